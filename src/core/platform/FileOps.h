@@ -1,0 +1,25 @@
+#pragma once
+// Moving, copying and creating without ever replacing an existing file.
+
+#include <QString>
+
+namespace varnelle::platform {
+
+/// Moves a file or folder; fails when the target exists (never replaces). Across file systems the
+/// data goes to a temporary name in the target folder (data, times, mode, xattrs), is synced,
+/// renamed into place without replacing, and only then is the source removed.
+bool MoveNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+
+/// Copies a file; fails when the target exists. Keeps the last write time and the mode.
+bool CopyNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+
+/// Creates a folder with all missing levels; true when it exists afterwards.
+bool ForceDirectories(const QString &folder, QString *error = nullptr);
+
+bool FileExists(const QString &path);       ///< a file (not a folder) exists at path
+bool DirectoryExists(const QString &path);  ///< a folder exists at path
+
+/// Moves a file or folder to the freedesktop.org trash.
+bool MoveToTrash(const QString &path, QString *error = nullptr);
+
+} // namespace varnelle::platform
