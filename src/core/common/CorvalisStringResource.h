@@ -1,0 +1,7 @@
+#pragma once
+// The tool components' text tables (TLangText, one per text). Each tool keeps its tables in its own
+// header below strings/; this header gathers them.
+
+#include "core/common/LangText.h"
+
+// one include per tool, kept sorted
