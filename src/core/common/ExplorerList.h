@@ -27,6 +27,15 @@ struct ExplorerFilter
 
 enum class ExplorerViewMode { LargeIcons, SmallIcons, List, Report, Thumbnails, Tile, Filmstrip };
 
+/// Decides which entries a list enumerates from its folder (the explorer filter box is one).
+class ExplorerEnumerationFilter
+{
+public:
+    virtual ~ExplorerEnumerationFilter() = default;
+    /// True when the entry with this in-folder name is to be listed.
+    virtual bool Includes(const QString &name, bool folder) const = 0;
+};
+
 class ExplorerList
 {
 public:
@@ -65,6 +74,10 @@ public:
     virtual void SetViewMode(ExplorerViewMode mode) = 0;
     virtual ExplorerFilter Filter() const = 0;
     virtual void SetFilter(const ExplorerFilter &filter) = 0;
+
+    /// Filter consulted on every enumeration of the folder (nullptr: list everything); the list
+    /// does not own it. Takes effect at the next Refresh().
+    virtual void SetEnumerationFilter(const ExplorerEnumerationFilter *filter) = 0;
 
     /// Full path of the item under a point in list-view coordinates, empty when none.
     virtual QString ItemAt(const QPoint &point) const = 0;
