@@ -1,0 +1,175 @@
+#pragma once
+// One explorer pane: folder tree with the filter box, drive and places bars, the file list in seven
+// views with thumbnails, its view buttons and status bar. Implements ExplorerList so every tool can
+// work on the list.
+
+#include "core/common/Allgemein.h"
+#include "core/common/ExplorerList.h"
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class QAbstractItemView;
+class QMenu;
+class QTreeView;
+
+namespace varnelle {
+
+class TVSTComboBoxFilter;
+class TExplorerModel;
+class TExplorerPanePrivate;
+
+/// Thumbnail settings of a list (the options dialog's "Thumbnails" and "Cache" pages).
+struct TThumbnailOptions
+{
+    QSize cellSize{120, 120};       ///< thumbnail cell in pixels
+    bool hideCaptions = false;      ///< thumbnail views draw no item names
+    bool loadAllAtOnce = true;      ///< make every thumbnail of the folder, not only the visible ones
+    bool useCache = false;          ///< read and write the freedesktop.org thumbnail cache
+    bool compressed = false;        ///< write cached thumbnails with strong PNG compression
+    int storageType = 0;            ///< 0 central, 1 per folder; kept for the settings, the cache is central
+    QString repositoryFolder;       ///< kept for the settings; the cache lives in $XDG_CACHE_HOME/thumbnails
+    bool useExifThumbnail = true;   ///< use the picture embedded in a JPEG's EXIF data when big enough
+};
+
+/// Texts the main window replaces when the language changes (shell table entries).
+struct TExplorerPackTexts
+{
+    QString newFolder = QStringLiteral("New Folder");          ///< default name of a new folder
+    QString paste = QStringLiteral("Paste");
+    QString pasteShortcut = QStringLiteral("Paste Shortcut");
+    QString properties = QStringLiteral("Properties");
+    QString newPrefix = QStringLiteral("New ");                ///< prefix of the New menu entries
+    QString folder = QStringLiteral("Folder");                 ///< New menu: folder entry
+    QString shortcut = QStringLiteral("Shortcut");             ///< New menu: link entry
+};
+
+class TExplorerPane : public QWidget, public ExplorerList
+{
+    Q_OBJECT
+public:
+    /// Parts the pane shows; the search result list uses ppList | ppStatusBar | ppViewButtons.
+    enum TPanePart {
+        ppTree = 0x01,         ///< folder tree with the filter box under it
+        ppDriveBar = 0x02,     ///< mounted drives above the tree
+        ppPlacesBar = 0x04,    ///< home, desktop, documents, … below the list
+        ppViewButtons = 0x08,  ///< the seven view buttons
+        ppStatusBar = 0x10,    ///< "Number", "Marked" and size fields
+        ppList = 0x20,         ///< always present
+        ppAll = 0x3F
+    };
+
+    /// Builds the pane; it shows no folder until BrowseTo(). UI thread only.
+    explicit TExplorerPane(QWidget *parent = nullptr, int parts = ppAll);
+    ~TExplorerPane() override;
+
+    // ---- ExplorerList (all synchronous: after BrowseTo()/Refresh() returns, Items() is current)
+
+    QList<ExplorerItem> Items() const override;
+    QList<ExplorerItem> SelectedItems() const override;
+    QString FirstSelectedPath() const override;
+    int ItemCount() const override;
+    int SelectedCount() const override;
+    QString CurrentFolder() const override;
+    /// Reads the folder (readdir + stat, about 0.1 s for 100 000 entries) and syncs the tree.
+    bool BrowseTo(const QString &folder) override;
+    void SelectAll() override;
+    void ClearSelection() override;
+    bool SetSelected(const QString &path, bool selected) override;
+    /// Adds an item at its sorted place (search results may come from many folders).
+    bool AddItem(const QString &path) override;
+    /// Removes every item; the list then shows no folder and watches nothing.
+    void Clear() override;
+    /// Nested; while suspended the views do not repaint. EndUpdate() repaints once.
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    /// Re-reads the folder, keeping selection, current item and scroll position of unchanged items.
+    void Refresh() override;
+    ExplorerViewMode ViewMode() const override;
+    void SetViewMode(ExplorerViewMode mode) override;
+    ExplorerFilter Filter() const override;
+    /// Takes effect at once (the folder is re-read).
+    void SetFilter(const ExplorerFilter &filter) override;
+    void SetEnumerationFilter(const ExplorerEnumerationFilter *filter) override;
+    /// Point in the coordinates of the list's viewport (the widget ListViewport() returns).
+    QString ItemAt(const QPoint &point) const override;
+
+    // ---- pane
+
+    /// Re-labels the pane's own texts (menus, view button hints, status prefixes).
+    void setLanguage(TLanguage language);
+    TLanguage Language() const;
+    /// Texts of the New menu and the background menu, replaced by the main window.
+    void setPackTexts(const TExplorerPackTexts &texts);
+    TExplorerPackTexts PackTexts() const;
+
+    void setThumbnailOptions(const TThumbnailOptions &options);
+    TThumbnailOptions ThumbnailOptions() const;
+
+    /// What the folder tree shows (folders are always shown; hidden ones on request).
+    void setTreeFilter(const ExplorerFilter &filter);
+    ExplorerFilter TreeFilter() const;
+    /// Re-reads the expanded nodes of the tree and the drive bar.
+    void RefreshTree();
+
+    /// Live updates by inotify on the shown folder (on by default).
+    void setWatching(bool on);
+    bool Watching() const;
+
+    /// Sum of the sizes of the selected non-folder items.
+    qint64 SelectedSize() const;
+    /// Size text for the status bars: "", "n Bytes", "x.xx KB|MB|GB" with the locale's decimal separator.
+    static QString SizeText(qint64 bytes);
+    /// Sets a status bar field (0..2) directly; the pane also fills them itself on every folder
+    /// and selection change.
+    void setStatusField(int index, const QString &text);
+    QString StatusField(int index) const;
+
+    /// Called before the item menu (onItems true) or the background menu (false) is shown; append
+    /// entries or submenus to the menu. The pane's own entries are already in it.
+    void setContextMenuHook(std::function<void(QMenu *menu, bool onItems)> hook);
+
+    /// The filter box under the tree (nullptr without ppTree); it is attached to this list.
+    TVSTComboBoxFilter *FilterBox() const;
+
+    /// Width of the tree panel (the splitter's first part), for storing at shutdown.
+    int TreePanelWidth() const;
+    void setTreePanelWidth(int width);
+
+    /// The widgets, for focus, hit tests and GUI tests.
+    QAbstractItemView *ListView() const;   ///< the view of the current mode
+    QWidget *ListViewport() const;         ///< its viewport (ItemAt() coordinates)
+    QTreeView *TreeView() const;           ///< nullptr without ppTree
+    TExplorerModel *Model() const;
+
+    /// Thumbnails still being made for the current folder (tests, benchmark).
+    int PendingThumbnails() const;
+    /// Focuses the list.
+    void FocusList();
+
+Q_SIGNALS:
+    /// The user works in the list or the tree (click, key, focus): bind the tools to this pane.
+    void Activated();
+    /// The list shows another folder (BrowseTo, tree, double click, places); path without trailing "/".
+    void FolderChanged(const QString &folder);
+    void SelectionChanged();
+    /// The mouse moves over the list; pos in viewport coordinates (thumbnail hint).
+    void ListMouseMove(const QPoint &pos);
+    /// The mouse left the list.
+    void ListMouseLeave();
+    /// A folder or link was created through the New menu or the background menu.
+    void ItemCreated(const QString &path);
+    /// Files were changed by the pane itself (paste, rename, trash, new item).
+    void ItemsChanged();
+    void ViewModeChanged(varnelle::ExplorerViewMode mode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class TExplorerPanePrivate;
+    TExplorerPanePrivate *d;
+};
+
+} // namespace varnelle
