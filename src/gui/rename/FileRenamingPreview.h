@@ -1,0 +1,79 @@
+#pragma once
+// Old and new file names side by side, fed by the rename tools while their preview is on.
+
+#include "core/common/Allgemein.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QSpinBox;
+class QTableView;
+class QToolButton;
+class QLabel;
+
+namespace varnelle {
+
+class TGradientFill;
+class PreviewNamesModel;
+
+class TFilenamePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFilenamePreview(QWidget *parent = nullptr);
+    ~TFilenamePreview() override;
+
+    /// Full paths before renaming; setting copies the list (cheap: implicitly shared).
+    QStringList FileNamesOld() const { return FFileNamesOld; }
+    void setFileNamesOld(const QStringList &names) { FFileNamesOld = names; }
+    /// Full paths after renaming, index-aligned with FileNamesOld.
+    QStringList FileNamesNew() const { return FFileNamesNew; }
+    void setFileNamesNew(const QStringList &names) { FFileNamesNew = names; }
+
+    /// German and English relabel; any other language keeps the captions last set.
+    TLanguage Language() const { return FLanguage; }
+    void setLanguage(TLanguage language);
+
+    /// Shows the file names (without folder) of both lists when they are equally long; lists of
+    /// different lengths leave the grid as it is. O(1) in the number of names: the grid reads the
+    /// names when it paints the visible rows.
+    void ShowNames();
+    /// Resets the grid to the header and one empty row and empties both lists.
+    void ClearPreview();
+
+    /// Grid rows below the header (an empty grid has one empty row).
+    int RowCount() const;
+    /// Text of a grid cell below the header: column 0 old name, 1 new name.
+    QString CellText(int row, int column) const;
+    /// Column header captions.
+    QString ColumnCaption(int column) const;
+    QString Title() const;
+    int ColumnWidth(int column) const;
+
+    QTableView *grid() const { return FGrid; }
+    QSpinBox *columnWidthBox() const { return FWidthBox; }
+    QToolButton *backButton() const { return FBackButton; }
+
+Q_SIGNALS:
+    /// The back button was clicked.
+    void OnBackBtnClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyColumnWidth(int width);
+
+    QStringList FFileNamesOld;
+    QStringList FFileNamesNew;
+    TLanguage FLanguage = lgGerman;
+
+    TGradientFill *FTitleBar = nullptr;
+    QLabel *FTitle = nullptr;
+    QSpinBox *FWidthBox = nullptr;
+    QToolButton *FBackButton = nullptr;
+    QTableView *FGrid = nullptr;
+    PreviewNamesModel *FModel = nullptr;
+};
+
+} // namespace varnelle
