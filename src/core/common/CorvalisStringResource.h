@@ -5,3 +5,5 @@
 #include "core/common/LangText.h"
 
 // one include per tool, kept sorted
+#include "core/common/strings/DialogStrings.h"
+#include "core/common/strings/PreviewStrings.h"
