@@ -6,4 +6,5 @@
 
 // one include per tool, kept sorted
 #include "core/common/strings/DialogStrings.h"
+#include "core/common/strings/FileRenamingStrings.h"
 #include "core/common/strings/PreviewStrings.h"
