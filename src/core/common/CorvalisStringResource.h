@@ -8,3 +8,4 @@
 #include "core/common/strings/DialogStrings.h"
 #include "core/common/strings/FileRenamingStrings.h"
 #include "core/common/strings/PreviewStrings.h"
+#include "core/common/strings/RenameStrings.h"
