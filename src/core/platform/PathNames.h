@@ -1,0 +1,25 @@
+#pragma once
+// File names as the kernel sees them (bytes) and as the program sees them (QString).
+//
+// Names are UTF-8. A name that is not valid UTF-8 still round-trips: each byte that cannot be
+// decoded becomes the lone surrogate U+DC80..U+DCFF and is turned back into that byte on encoding.
+// (Qt's own directory listings skip such names; these helpers let the platform layer handle them.)
+
+#include <QByteArray>
+#include <QString>
+
+namespace varnelle::platform {
+
+/// The bytes of a path for the kernel. Fails with a text for an empty path or one holding a NUL
+/// character (which would silently name a different file).
+bool EncodePath(const QString &path, QByteArray *out, QString *error = nullptr);
+/// The bytes of a path without checks (empty for an empty path).
+QByteArray EncodePath(const QString &path);
+/// The program's form of a path read from the kernel; lossless for any bytes except NUL.
+QString DecodePath(const QByteArray &bytes);
+/// True when the path holds an undecodable byte (shown to the user as U+FFFD).
+bool HasUndecodableBytes(const QString &path);
+/// The path for showing: undecodable bytes become U+FFFD, separators native.
+QString DisplayPath(const QString &path);
+
+} // namespace varnelle::platform

@@ -1,0 +1,77 @@
+#pragma once
+// Helpers shared by the POSIX implementations of the platform services (not public API).
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace varnelle::platform::posix {
+
+/// Closes the descriptor it owns.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+/// The path for messages, from kernel bytes.
+QString shown(const QByteArray &path);
+/// "<what> "<path>": <system error text>".
+QString sysError(const QString &what, const QByteArray &path, int err);
+/// Sets *error when given; returns false so callers can `return fail(...)`.
+bool fail(QString *error, const QString &text);
+
+/// The folder part of a path ("." for a bare name, "/" for a name in the root).
+QByteArray parentOf(const QByteArray &path);
+
+/// The extended attribute holding a creation time set by the program: decimal nanoseconds since
+/// 1970-01-01 UTC (may be negative).
+inline constexpr char kCrtimeXattr[] = "user.varnelle.crtime";
+QByteArray formatCrtime(qint64 nsSinceEpoch);
+bool parseCrtime(const QByteArray &text, qint64 *nsSinceEpoch);
+/// Birth time in ns since the epoch from statx; false when the file system has none.
+bool birthTime(int dirFd, const char *path, int flags, qint64 *nsSinceEpoch);
+
+/// Copies the file data from in to out (copy_file_range, falling back to read/write).
+bool copyData(int in, int out, const QByteArray &shownSrc, QString *error);
+/// Copies the extended attributes; attributes the target cannot take are dropped.
+void copyXattrs(int in, int out, bool withCrtime);
+
+struct CopyOptions
+{
+    bool keepOwner = false;        ///< chown the copy (only effective as root)
+    bool keepCreationTime = false; ///< store the source's creation time on the copy
+    bool oneFileSystem = true;     ///< refuse to cross mount points inside a folder
+};
+
+/// Copies a file, symbolic link or folder tree to dst, which must not exist, with data, mode,
+/// times and extended attributes, each file synced. On failure everything created is removed.
+bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error);
+
+/// Removes a file, link or folder tree without following links.
+bool removeTree(const QByteArray &path, QString *error);
+
+} // namespace varnelle::platform::posix

@@ -1,0 +1,336 @@
+#include "core/platform/PosixSupport.h"
+
+#include "core/platform/PathNames.h"
+
+#include <QList>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <vector>
+
+namespace varnelle::platform::posix {
+
+QString shown(const QByteArray &path)
+{
+    return DisplayPath(DecodePath(path));
+}
+
+QString sysError(const QString &what, const QByteArray &path, int err)
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(what, shown(path), qt_error_string(err));
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+QByteArray parentOf(const QByteArray &path)
+{
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return p.left(slash);
+}
+
+QByteArray formatCrtime(qint64 nsSinceEpoch)
+{
+    return QByteArray::number(nsSinceEpoch);
+}
+
+bool parseCrtime(const QByteArray &text, qint64 *nsSinceEpoch)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (ok)
+        *nsSinceEpoch = v;
+    return ok;
+}
+
+bool birthTime(int dirFd, const char *path, int flags, qint64 *nsSinceEpoch)
+{
+    struct statx stx = {};
+    if (::statx(dirFd, path, flags, STATX_BTIME, &stx) != 0 || !(stx.stx_mask & STATX_BTIME))
+        return false;
+    *nsSinceEpoch = qint64(stx.stx_btime.tv_sec) * 1000000000 + stx.stx_btime.tv_nsec;
+    return true;
+}
+
+namespace {
+
+bool writeAll(int out, const char *buf, ssize_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(out, buf, size_t(n));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        buf += w;
+        n -= w;
+    }
+    return true;
+}
+
+} // namespace
+
+bool copyData(int in, int out, const QByteArray &shownSrc, QString *error)
+{
+    // copy_file_range shares extents where the file system can; it refuses some pairs of file
+    // systems, so fall back to plain reads and writes.
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n > 0)
+            continue;
+        if (n == 0)
+            break;  // end of file, or a file whose size is not known in advance: the loop below
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
+            || errno == EPERM || errno == ETXTBSY)
+            break;
+        return fail(error, sysError(QStringLiteral("Cannot copy the data of"), shownSrc, errno));
+    }
+    std::vector<char> buf(1 << 20);
+    for (;;) {
+        const ssize_t r = ::read(in, buf.data(), buf.size());
+        if (r == 0)
+            return true;
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(error, sysError(QStringLiteral("Cannot read"), shownSrc, errno));
+        }
+        if (!writeAll(out, buf.data(), r))
+            return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, errno));
+    }
+}
+
+void copyXattrs(int in, int out, bool withCrtime)
+{
+    ssize_t size = ::flistxattr(in, nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, '\0');
+    size = ::flistxattr(in, names.data(), size_t(names.size()));
+    if (size <= 0)
+        return;
+    QByteArray value;
+    for (const QByteArray &name : names.left(size).split('\0')) {
+        if (name.isEmpty() || (!withCrtime && name == kCrtimeXattr))
+            continue;
+        const ssize_t len = ::fgetxattr(in, name.constData(), nullptr, 0);
+        if (len < 0)
+            continue;
+        value.resize(len);
+        const ssize_t got = ::fgetxattr(in, name.constData(), value.data(), size_t(len));
+        if (got < 0)
+            continue;
+        // a target without (these) extended attributes simply does not get them
+        ::fsetxattr(out, name.constData(), value.constData(), size_t(got), 0);
+    }
+}
+
+namespace {
+
+struct TreeCopier
+{
+    const CopyOptions &opt;
+    QString *error;
+    dev_t rootDev = 0;
+
+    bool finishMeta(int srcFd, int dstFd, const struct stat &st, const QByteArray &srcShown,
+                    const QByteArray &dstShown)
+    {
+        copyXattrs(srcFd, dstFd, opt.keepCreationTime);
+        if (opt.keepCreationTime) {
+            char probe[1];
+            if (::fgetxattr(srcFd, kCrtimeXattr, probe, 0) < 0) {
+                qint64 ns;
+                if (birthTime(srcFd, "", AT_EMPTY_PATH, &ns)) {
+                    const QByteArray text = formatCrtime(ns);
+                    ::fsetxattr(dstFd, kCrtimeXattr, text.constData(), size_t(text.size()), 0);
+                }
+            }
+        }
+        if (opt.keepOwner)
+            (void)!::fchown(dstFd, st.st_uid, st.st_gid);
+        if (::fchmod(dstFd, st.st_mode & 07777) != 0)
+            return fail(error, sysError(QStringLiteral("Cannot set the mode of"), dstShown, errno));
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        if (::futimens(dstFd, times) != 0)
+            return fail(error, sysError(QStringLiteral("Cannot set the times of"), dstShown, errno));
+        if (::fsync(dstFd) != 0 && errno != EINVAL && errno != EROFS)
+            return fail(error, sysError(QStringLiteral("Cannot write"), dstShown, errno));
+        Q_UNUSED(srcShown);
+        return true;
+    }
+
+    // Copies srcDir/srcName to dstDir/dstName; *created tells whether dstName was made.
+    bool copyAt(int srcDir, const char *srcName, int dstDir, const char *dstName,
+                const QByteArray &srcPath, const QByteArray &dstPath, bool *created)
+    {
+        *created = false;
+        struct stat st;
+        if (::fstatat(srcDir, srcName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return fail(error, sysError(QStringLiteral("Cannot read"), srcPath, errno));
+
+        if (S_ISREG(st.st_mode)) {
+            Fd in(::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            if (!in.valid())
+                return fail(error, sysError(QStringLiteral("Cannot open"), srcPath, errno));
+            Fd out(::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!out.valid())
+                return fail(error, sysError(QStringLiteral("Cannot create"), dstPath, errno));
+            *created = true;
+            return copyData(in.get(), out.get(), srcPath, error)
+                   && finishMeta(in.get(), out.get(), st, srcPath, dstPath);
+        }
+
+        if (S_ISDIR(st.st_mode)) {
+            if (opt.oneFileSystem && st.st_dev != rootDev)
+                return fail(error, QStringLiteral("\"%1\" is a mount point of another file system")
+                                       .arg(shown(srcPath)));
+            Fd src(::openat(srcDir, srcName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!src.valid())
+                return fail(error, sysError(QStringLiteral("Cannot open the folder"), srcPath, errno));
+            if (::mkdirat(dstDir, dstName, 0700) != 0)
+                return fail(error, sysError(QStringLiteral("Cannot create the folder"), dstPath, errno));
+            *created = true;
+            Fd dst(::openat(dstDir, dstName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!dst.valid())
+                return fail(error, sysError(QStringLiteral("Cannot open the folder"), dstPath, errno));
+            const int listFd = ::dup(src.get());
+            DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+            if (!dir) {
+                const int e = errno;
+                if (listFd >= 0)
+                    ::close(listFd);
+                return fail(error, sysError(QStringLiteral("Cannot list the folder"), srcPath, e));
+            }
+            bool ok = true;
+            for (;;) {
+                errno = 0;
+                const dirent *de = ::readdir(dir);
+                if (!de) {
+                    if (errno != 0)
+                        ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), srcPath, errno));
+                    break;
+                }
+                const QByteArray name(de->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                bool childCreated;
+                if (!copyAt(src.get(), de->d_name, dst.get(), de->d_name, srcPath + '/' + name,
+                            dstPath + '/' + name, &childCreated)) {
+                    ok = false;
+                    break;
+                }
+            }
+            ::closedir(dir);
+            return ok && finishMeta(src.get(), dst.get(), st, srcPath, dstPath);
+        }
+
+        if (S_ISLNK(st.st_mode)) {
+            QByteArray target(st.st_size > 0 ? st.st_size + 1 : 4096, '\0');
+            const ssize_t n = ::readlinkat(srcDir, srcName, target.data(), size_t(target.size()));
+            if (n < 0)
+                return fail(error, sysError(QStringLiteral("Cannot read the link"), srcPath, errno));
+            target.truncate(n);
+            if (::symlinkat(target.constData(), dstDir, dstName) != 0)
+                return fail(error, sysError(QStringLiteral("Cannot create the link"), dstPath, errno));
+            *created = true;
+            if (opt.keepOwner)
+                (void)!::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+            return true;
+        }
+
+        if (S_ISFIFO(st.st_mode)) {
+            if (::mkfifoat(dstDir, dstName, st.st_mode & 07777) != 0)
+                return fail(error, sysError(QStringLiteral("Cannot create"), dstPath, errno));
+            *created = true;
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+            return true;
+        }
+
+        return fail(error, QStringLiteral("\"%1\" is a device or socket and cannot be copied")
+                               .arg(shown(srcPath)));
+    }
+};
+
+bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *error)
+{
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(error, sysError(QStringLiteral("Cannot remove"), path, errno));
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(dirFd, name, 0) != 0)
+            return fail(error, sysError(QStringLiteral("Cannot remove"), path, errno));
+        return true;
+    }
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, sysError(QStringLiteral("Cannot open the folder"), path, errno));
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        const int e = errno;
+        ::close(fd);
+        return fail(error, sysError(QStringLiteral("Cannot list the folder"), path, e));
+    }
+    bool ok = true;
+    for (;;) {
+        errno = 0;
+        const dirent *de = ::readdir(dir);
+        if (!de) {
+            if (errno != 0)
+                ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), path, errno));
+            break;
+        }
+        const QByteArray child(de->d_name);
+        if (child == "." || child == "..")
+            continue;
+        if (!removeAt(::dirfd(dir), de->d_name, path + '/' + child, error)) {
+            ok = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    if (ok && ::unlinkat(dirFd, name, AT_REMOVEDIR) != 0)
+        return fail(error, sysError(QStringLiteral("Cannot remove the folder"), path, errno));
+    return ok;
+}
+
+} // namespace
+
+bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error)
+{
+    struct stat st;
+    if (::lstat(src.constData(), &st) != 0)
+        return fail(error, sysError(QStringLiteral("Cannot read"), src, errno));
+    TreeCopier copier{opt, error, st.st_dev};
+    bool created = false;
+    if (copier.copyAt(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), src, dst, &created))
+        return true;
+    if (created)
+        removeTree(dst, nullptr);
+    return false;
+}
+
+bool removeTree(const QByteArray &path, QString *error)
+{
+    return removeAt(AT_FDCWD, path.constData(), path, error);
+}
+
+} // namespace varnelle::platform::posix
