@@ -1,0 +1,162 @@
+#include "core/common/ProtocolFile.h"
+
+#include "core/common/Allgemein.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <system_error>
+
+namespace varnelle {
+
+namespace {
+
+QByteArray Encode(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::filesystem::path FsPath(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+} // namespace
+
+ProtocolFile::ProtocolFile(const QString &path) : m_path(path) {}
+
+ProtocolFile::~ProtocolFile() = default;
+
+QString ProtocolFile::PathFor(const QString &workingDirectory, const QString &fileName)
+{
+    return PathJoin(workingDirectory, fileName);
+}
+
+bool ProtocolFile::Start()
+{
+    if (m_started)
+        return true;
+    if (m_finished) {
+        m_error = QStringLiteral("the record is already finished");
+        return false;
+    }
+    const QFileInfo target(m_path);
+    const QString folder = target.absolutePath();
+    auto file = std::make_unique<QFile>();
+    bool opened = false;
+    for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
+        const QString name = QStringLiteral(".%1.%2.tmp")
+                                 .arg(target.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        file->setFileName(PathJoin(folder, name));
+        // Unbuffered: every write() of ours is one write call to the system, nothing waits in memory.
+        opened = file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!opened && !QFileInfo::exists(file->fileName()))
+            break;  // not a name clash: retrying will not help
+    }
+    if (!opened) {
+        m_error = file->errorString();
+        // An old record that cannot be replaced must not be undone as if it were this run's.
+        if (QFileInfo(m_path).isFile())
+            QFile::remove(m_path);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(FsPath(file->fileName()), FsPath(m_path), ec);
+    if (ec) {
+        m_error = QString::fromLocal8Bit(ec.message());
+        file->remove();
+        if (QFileInfo(m_path).isFile())
+            QFile::remove(m_path);
+        return false;
+    }
+    m_file = std::move(file);
+    m_started = true;
+    return true;
+}
+
+bool ProtocolFile::WriteRaw(const QByteArray &bytes)
+{
+    if (!Start())
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    if (m_file->write(bytes) != bytes.size()) {
+        m_error = m_file->errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ProtocolFile::AppendPair(const QString &oldPath, const QString &newPath)
+{
+    return AppendLines({oldPath, newPath});
+}
+
+bool ProtocolFile::AppendLines(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.contains(u'\r') || line.contains(u'\n')) {
+            // Still replace the old record: it must not pass for this run's.
+            Start();
+            m_error = QStringLiteral("a line break inside an entry cannot be recorded: %1").arg(line);
+            return false;
+        }
+    }
+    return WriteRaw(Encode(lines));
+}
+
+bool ProtocolFile::Finish()
+{
+    if (m_finished)
+        return m_started;
+    const bool ok = Start();
+    m_finished = true;
+    if (m_file)
+        m_file->close();
+    return ok;
+}
+
+bool ProtocolFile::Read(const QString &path, QStringList *lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringList result;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        const bool terminated = end >= 0;
+        if (!terminated)
+            end = data.size();
+        qsizetype stop = end;
+        if (terminated && stop > start && data.at(stop - 1) == '\r')
+            --stop;
+        result.append(QString::fromUtf8(data.constData() + start, stop - start));
+        start = end + 1;
+    }
+    if (lines)
+        *lines = result;
+    return true;
+}
+
+bool ProtocolFile::Write(const QString &path, const QStringList &lines)
+{
+    ProtocolFile record(path);
+    if (!lines.isEmpty() && !record.AppendLines(lines))
+        return false;
+    return record.Finish();
+}
+
+} // namespace varnelle

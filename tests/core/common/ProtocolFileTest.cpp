@@ -1,0 +1,143 @@
+#include "core/common/ProtocolFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace varnelle;
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class ProtocolFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir tmp;
+    QString path() const { return tmp.path() + "/Protokoll.txt"; }
+    QStringList folderEntries() const
+    {
+        return QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+} // namespace
+
+TEST_F(ProtocolFileTest, WritesCrLfUtf8AndReadsItBack)
+{
+    const QStringList lines = {"/m/Müller.mp3", "/m/Mueller.mp3", "", "/m/日本.txt"};
+    ASSERT_TRUE(ProtocolFile::Write(path(), lines));
+    EXPECT_EQ(Bytes(path()), QString("/m/Müller.mp3\r\n/m/Mueller.mp3\r\n\r\n/m/日本.txt\r\n").toUtf8());
+    QStringList read;
+    ASSERT_TRUE(ProtocolFile::Read(path(), &read));
+    EXPECT_EQ(read, lines);
+    EXPECT_EQ(folderEntries(), QStringList{"Protokoll.txt"});  // no temporary file left behind
+}
+
+TEST_F(ProtocolFileTest, ReadAcceptsLfMissingLastBreakAndBom)
+{
+    struct Case { QByteArray bytes; QStringList lines; };
+    const Case cases[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"\xEF\xBB\xBF" "a\r\n", {"a"}},
+        {"", {}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+    };
+    for (const Case &c : cases) {
+        Put(path(), c.bytes);
+        QStringList read = {"stale"};
+        ASSERT_TRUE(ProtocolFile::Read(path(), &read));
+        EXPECT_EQ(read, c.lines) << c.bytes.toStdString();
+    }
+    QStringList read;
+    EXPECT_FALSE(ProtocolFile::Read(tmp.path() + "/missing.txt", &read));
+}
+
+TEST_F(ProtocolFileTest, OldRecordStaysUntilTheFirstWriteThenEachPairIsOnDisk)
+{
+    Put(path(), "old\r\nrecord\r\n");
+    ProtocolFile record(path());
+    EXPECT_EQ(Bytes(path()), "old\r\nrecord\r\n");  // a declined run keeps the last undo
+    ASSERT_TRUE(record.AppendPair("/a/1.txt", "/a/2.txt"));
+    EXPECT_TRUE(record.Started());
+    EXPECT_EQ(Bytes(path()), "/a/1.txt\r\n/a/2.txt\r\n");  // visible before the writer finishes
+    ASSERT_TRUE(record.AppendLines({"x", "y", "z"}));
+    EXPECT_EQ(Bytes(path()), "/a/1.txt\r\n/a/2.txt\r\nx\r\ny\r\nz\r\n");
+    ASSERT_TRUE(record.Finish());
+    EXPECT_FALSE(record.AppendPair("late", "pair"));
+    EXPECT_EQ(Bytes(path()), "/a/1.txt\r\n/a/2.txt\r\nx\r\ny\r\nz\r\n");
+    EXPECT_EQ(folderEntries(), QStringList{"Protokoll.txt"});
+}
+
+TEST_F(ProtocolFileTest, RunWithoutLinesLeavesEmptyRecord)
+{
+    Put(path(), "old\r\n");
+    {
+        ProtocolFile untouched(path());
+    }
+    EXPECT_EQ(Bytes(path()), "old\r\n");
+    ProtocolFile record(path());
+    ASSERT_TRUE(record.Empty());
+    EXPECT_EQ(Bytes(path()), "");
+    QStringList read = {"stale"};
+    ASSERT_TRUE(ProtocolFile::Read(path(), &read));
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST_F(ProtocolFileTest, LineBreakInsideEntryIsRefusedWithoutShiftingPairs)
+{
+    Put(path(), "old\r\nrecord\r\n");
+    ProtocolFile record(path());
+    EXPECT_FALSE(record.AppendPair("/a/evil\nname", "/a/new"));
+    EXPECT_FALSE(record.ErrorString().isEmpty());
+    ASSERT_TRUE(record.AppendPair("/a/b", "/a/c"));
+    ASSERT_TRUE(record.Finish());
+    // The old record is gone (it must not be undone as this run's) and the pairs stay aligned.
+    EXPECT_EQ(Bytes(path()), "/a/b\r\n/a/c\r\n");
+}
+
+TEST_F(ProtocolFileTest, MissingFolderFails)
+{
+    ProtocolFile record(tmp.path() + "/no-such-folder/Protokoll.txt");
+    EXPECT_FALSE(record.AppendPair("a", "b"));
+    EXPECT_FALSE(record.ErrorString().isEmpty());
+    EXPECT_FALSE(record.Finish());
+    EXPECT_EQ(ProtocolFile::PathFor("/w", "p.txt"), "/w/p.txt");
+    EXPECT_EQ(ProtocolFile::PathFor("/w/", "p.txt"), "/w/p.txt");
+}
+
+TEST_F(ProtocolFileTest, KilledProcessLosesNoWrittenPair)
+{
+    Put(path(), "old\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ProtocolFile record(path());
+        for (int i = 0; i < 3; ++i)
+            record.AppendPair(QString("/o/%1").arg(i), QString("/n/%1").arg(i));
+        ::raise(SIGKILL);  // dies mid-run: no Finish, no destructor
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    QStringList read;
+    ASSERT_TRUE(ProtocolFile::Read(path(), &read));
+    EXPECT_EQ(read, (QStringList{"/o/0", "/n/0", "/o/1", "/n/1", "/o/2", "/n/2"}));
+}
