@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 namespace varnelle {
 
@@ -102,7 +101,6 @@ private:
     void ApplyLogicalSorting();
     void ComputeCounter();
     void ComputeTextOperation();
-    void ComputeDateTime();
     void ComputeExternal();
     void Busy(bool on) const;
 
@@ -112,8 +110,6 @@ private:
 
     QStringList FOldNames;
     QStringList FNewNames;
-    /// Per entry of FOldNames: the name on disk is not valid UTF-8, so the path cannot name it.
-    std::vector<bool> FUndecodable;
     QString FScanRoot;
     QString FDestination;
     int FLastNumberEnding = 0;

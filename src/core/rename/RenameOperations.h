@@ -1,0 +1,67 @@
+#pragma once
+// The per-name work of the rename engine: pure string functions, no file system.
+
+#include "core/rename/RenameSettings.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace varnelle::renameops {
+
+/// A path cut into folder (up to and including the last "/"), base name and extension (from the
+/// last "." of the name on, dot included).
+struct SplitName
+{
+    QStringView folder;
+    QStringView base;
+    QStringView ext;
+};
+SplitName Split(QStringView path);
+/// A name without folder cut into base and extension.
+SplitName SplitFileName(QStringView name);
+
+/// "File Extension:" of the counters: A-Z or a-z only.
+QString ApplyExtensionCase(QStringView ext, TExtensionCase mode);
+
+/// Decimal digits left-padded with "0" to `positions` (never cut).
+QString PaddedNumber(qint64 value, int positions);
+
+/// Parses a text of digits only into [minimum, maximum]; false otherwise.
+bool ParseBoundedNumber(const QString &text, qint64 minimum, qint64 maximum, qint64 *value);
+
+/// Adds one to the letter counter: the last character goes up, "z" wraps to "a" with a carry.
+/// False when every character was "z" (the counter then reads all "a").
+bool AdvanceLetters(QString &letters);
+
+QString InsertText(const QString &base, const QString &text, int position, TPositionFrom from);
+QString CutOut(const QString &base, int count, int position, TPositionFrom from);
+/// Case operation on the base name and the extension (dot included), each as "Employ To" says.
+void ChangeCase(QString &base, QString &ext, TCaseMode mode, TCaseApply apply);
+/// "Backwards" or "Move Sign Series" (the sign is one character, checked by the caller).
+QString ChangeOrder(const QString &base, TOrderMode mode, TOrderDirection direction, int positions,
+                    QStringView sign);
+/// The three shorten modes on base and extension (dot included).
+void Shorten(QString &base, QString &ext, TShortenMode mode, TPositionFrom from, int count,
+             TShortenApply apply);
+
+/// The extension a box entry stands for: "*.txt" and ".txt" give ".txt", "txt" gives ".txt",
+/// "*" alone gives "" (no extension).
+QString ExtensionOfBoxEntry(const QString &entry);
+
+// Name functions on the base name.
+QString FillNumbers(const QString &base, int places);            ///< ZSA
+QString RemoveSpecialCharacters(const QString &base);            ///< SZE
+QString ReplaceUmlauts(const QString &base);                     ///< SZU
+QString TrimSpaces(const QString &base);                         ///< LFA
+QString SpaceBeforeUpperCase(const QString &base);               ///< LVG
+QString SpaceBeforeSign(const QString &base, QChar sign);        ///< LVZ
+
+/// The date/time stamp of roDateTime from its parts (texts as they go into the stamp).
+QString DateTimeStamp(const QString &day, const QString &month, const QString &year,
+                      const QString &time, TStampFormat format, TDateTimeArrangement arrangement);
+
+/// True when a name computed by outside code stays inside the file's folder: not absolute and no
+/// ".." component. Subfolders ("a/b.txt") are allowed.
+bool IsContainedName(QStringView name);
+
+} // namespace varnelle::renameops
