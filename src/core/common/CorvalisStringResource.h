@@ -6,6 +6,7 @@
 
 // one include per tool, kept sorted
 #include "core/common/strings/DialogStrings.h"
+#include "core/common/strings/ExplorerStrings.h"
 #include "core/common/strings/FileRenamingStrings.h"
 #include "core/common/strings/PreviewStrings.h"
 #include "core/common/strings/RenameStrings.h"
