@@ -55,6 +55,11 @@ bool parseCrtime(const QByteArray &text, qint64 *nsSinceEpoch);
 /// Birth time in ns since the epoch from statx; false when the file system has none.
 bool birthTime(int dirFd, const char *path, int flags, qint64 *nsSinceEpoch);
 
+/// Sets (or with value == nullptr removes) an extended attribute of path, following links. The
+/// owner of a file without write permission may still change it, as with the other metadata:
+/// write permission is lent for the call. Returns 0 or the errno value.
+int changeXattr(const QByteArray &path, const char *name, const QByteArray *value);
+
 /// Copies the file data from in to out (copy_file_range, falling back to read/write).
 bool copyData(int in, int out, const QByteArray &shownSrc, QString *error);
 /// Copies the extended attributes; attributes the target cannot take are dropped.

@@ -66,6 +66,34 @@ bool birthTime(int dirFd, const char *path, int flags, qint64 *nsSinceEpoch)
 
 namespace {
 
+int applyXattr(const QByteArray &path, const char *name, const QByteArray *value)
+{
+    const int rc = value ? ::setxattr(path.constData(), name, value->constData(), size_t(value->size()), 0)
+                         : ::removexattr(path.constData(), name);
+    if (rc != 0 && !value && errno == ENODATA)
+        return 0;  // nothing to remove
+    return rc == 0 ? 0 : errno;
+}
+
+} // namespace
+
+int changeXattr(const QByteArray &path, const char *name, const QByteArray *value)
+{
+    int e = applyXattr(path, name, value);
+    if (e != EACCES)
+        return e;
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR))
+        return e;
+    if (::chmod(path.constData(), (st.st_mode & 07777) | S_IWUSR) != 0)
+        return e;
+    e = applyXattr(path, name, value);
+    ::chmod(path.constData(), st.st_mode & 07777);
+    return e;
+}
+
+namespace {
+
 bool writeAll(int out, const char *buf, ssize_t n)
 {
     while (n > 0) {
