@@ -1,0 +1,198 @@
+#include "gui/rename/FileRenamingPreview.h"
+
+#include "core/common/CorvalisStringResource.h"
+#include "gui/common/Gfvcl.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace varnelle {
+
+/// Two columns of file names read straight from the path lists: a row costs nothing until it is
+/// painted, so 100 000 names show at once.
+class PreviewNamesModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setNames(const QStringList &oldNames, const QStringList &newNames)
+    {
+        beginResetModel();
+        FOld = oldNames;
+        FNew = newNames;
+        endResetModel();
+    }
+    void setCaptions(const QString &oldCaption, const QString &newCaption)
+    {
+        FCaptions[0] = oldCaption;
+        FCaptions[1] = newCaption;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1);
+    }
+    QString caption(int column) const { return (column == 0 || column == 1) ? FCaptions[column] : QString(); }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        // An empty grid keeps one empty row under the header.
+        return parent.isValid() ? 0 : std::max<int>(1, int(FOld.size()));
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+
+    QString cell(int row, int column) const
+    {
+        const QStringList &list = column == 0 ? FOld : FNew;
+        if (row < 0 || row >= list.size() || column < 0 || column > 1)
+            return {};
+        const QString &path = list.at(row);
+        return path.mid(path.lastIndexOf(u'/') + 1);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            if (role == Qt::ToolTipRole) {
+                const QStringList &list = index.column() == 0 ? FOld : FNew;
+                return index.row() < list.size() ? QVariant(list.at(index.row())) : QVariant();
+            }
+            return cell(index.row(), index.column());
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return caption(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList FOld;
+    QStringList FNew;
+    QString FCaptions[2];
+};
+
+namespace {
+constexpr int TitleHeight = 36;
+constexpr int RowHeight = 16;
+} // namespace
+
+TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FilenamePreview"));
+    resize(250, 400);
+
+    FTitleBar = new TGradientFill(this);
+    FTitleBar->setObjectName(QStringLiteral("TitleBar"));
+    FTitleBar->setFixedHeight(TitleHeight);
+    FTitleBar->setBeginColor(QColor(0xC0, 0xC0, 0xC0));
+    FTitleBar->setEndColor(Qt::white);
+    FTitleBar->setNumberOfColors(255);
+    FTitleBar->setFillDirection(fdTopToBottom);
+
+    FTitle = new QLabel(FTitleBar);
+    FTitle->setObjectName(QStringLiteral("Title"));
+    FTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Comic Sans MS"));
+    titleFont.setPointSize(14);
+    FTitle->setFont(titleFont);
+
+    FWidthBox = new QSpinBox(FTitleBar);
+    FWidthBox->setObjectName(QStringLiteral("ColumnWidth"));
+    if (auto *edit = FWidthBox->findChild<QLineEdit *>())
+        edit->setReadOnly(true);
+    FWidthBox->setRange(0, 2048);
+    FWidthBox->setFixedWidth(64);
+    connect(FWidthBox, &QSpinBox::valueChanged, this, &TFilenamePreview::applyColumnWidth);
+
+    FBackButton = new QToolButton(FTitleBar);
+    FBackButton->setObjectName(QStringLiteral("BackButton"));
+    FBackButton->setIcon(QIcon::fromTheme(QStringLiteral("go-previous"),
+                                          style()->standardIcon(QStyle::SP_ArrowBack)));
+    FBackButton->setAutoRaise(true);
+    FBackButton->setFixedSize(28, 28);
+    connect(FBackButton, &QToolButton::clicked, this, &TFilenamePreview::OnBackBtnClick);
+
+    FModel = new PreviewNamesModel(this);
+    FGrid = new QTableView(this);
+    FGrid->setObjectName(QStringLiteral("Grid"));
+    FGrid->setModel(FModel);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setWordWrap(false);
+    FGrid->verticalHeader()->hide();
+    FGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FGrid->verticalHeader()->setMinimumSectionSize(RowHeight);
+    FGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    FGrid->horizontalHeader()->setStretchLastSection(false);
+    FGrid->horizontalHeader()->setHighlightSections(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FTitleBar);
+    layout->addWidget(FGrid);
+
+    setLanguage(lgGerman);
+    applyColumnWidth((width() - 22) / 2);
+}
+
+TFilenamePreview::~TFilenamePreview() = default;
+
+void TFilenamePreview::setLanguage(TLanguage language)
+{
+    FLanguage = language;
+    if (language != lgGerman && language != lgEnglish)
+        return;  // only German and English captions exist; the others keep the last ones
+    FTitle->setText(LangStr(PreviewStrings::PreviewTitle, language));
+    FModel->setCaptions(LangStr(PreviewStrings::PreviewOldName, language),
+                        LangStr(PreviewStrings::PreviewNewName, language));
+}
+
+void TFilenamePreview::ShowNames()
+{
+    if (FFileNamesOld.size() != FFileNamesNew.size())
+        return;
+    FModel->setNames(FFileNamesOld, FFileNamesNew);
+}
+
+void TFilenamePreview::ClearPreview()
+{
+    FFileNamesOld.clear();
+    FFileNamesNew.clear();
+    FModel->setNames({}, {});
+}
+
+int TFilenamePreview::RowCount() const { return FModel->rowCount(); }
+QString TFilenamePreview::CellText(int row, int column) const { return FModel->cell(row, column); }
+QString TFilenamePreview::ColumnCaption(int column) const { return FModel->caption(column); }
+QString TFilenamePreview::Title() const { return FTitle->text(); }
+int TFilenamePreview::ColumnWidth(int column) const { return FGrid->columnWidth(column); }
+
+void TFilenamePreview::applyColumnWidth(int width)
+{
+    FGrid->setColumnWidth(0, width);
+    FGrid->setColumnWidth(1, width);
+}
+
+void TFilenamePreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    FTitle->setGeometry(0, 0, w, TitleHeight);
+    FWidthBox->move(6, (TitleHeight - FWidthBox->sizeHint().height()) / 2);
+    FWidthBox->resize(FWidthBox->width(), FWidthBox->sizeHint().height());
+    FBackButton->move(w - FBackButton->width() - 4, (TitleHeight - FBackButton->height()) / 2);
+    const int column = (w - 22) / 2;
+    const QSignalBlocker block(FWidthBox);
+    FWidthBox->setMinimum(std::max(0, w / 2 - 11));
+    FWidthBox->setValue(w / 2 - 11);
+    applyColumnWidth(column);
+}
+
+} // namespace varnelle
