@@ -1,0 +1,247 @@
+// The rename run, its protocol record and undo, on real files.
+#include "RenameTestSupport.h"
+
+#include "core/common/ProtocolFile.h"
+#include "core/common/strings/RenameStrings.h"
+#include "core/platform/PathNames.h"
+
+#include <QDirIterator>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace varnelle;
+using namespace varnelle::test;
+
+namespace {
+
+using RenameRun = RenameFixture;
+
+QStringList ProtocolLines(const QString &path)
+{
+    QStringList lines;
+    ProtocolFile::Read(path, &lines);
+    return lines;
+}
+
+QByteArray Content(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(RenameRun, RenamesRecordsAndUndoes)
+{
+    const QStringList old = Select({"a.txt", "b.txt", "c.txt"});
+    TRenameSettings &s = engine.Settings();
+    s.MainName = "n";
+    s.StartValue = "1";
+    bool undoPossible = false;
+    int renamed = 0, undone = 0;
+    engine.OnRename = [&](bool possible) { ++renamed; undoPossible = possible; };
+    engine.OnUndo = [&] { ++undone; };
+
+    engine.RenameFiles();
+    ASSERT_EQ(renamed, 1);
+    EXPECT_TRUE(undoPossible);
+    EXPECT_EQ(sink.Messages().first().type, mtWarning);
+    EXPECT_EQ(sink.Messages().first().text, LangStr(RenameStrings::ConfirmRename, lgEnglish) + "\r" +
+                                                LangStr(RenameStrings::ConfirmUndoHint, lgEnglish));
+    EXPECT_EQ(sink.Count(), 1);
+    for (const char *n : {"n1.txt", "n2.txt", "n3.txt"})
+        EXPECT_TRUE(Exists(n)) << n;
+    EXPECT_EQ(Content(root + "n2.txt"), "x");
+    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()),
+              (QStringList{old[0], root + "n1.txt", old[1], root + "n2.txt", old[2], root + "n3.txt"}));
+
+    engine.Undo();
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(explorer.RefreshCount(), 1);
+    for (const char *n : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_TRUE(Exists(n)) << n;
+    EXPECT_FALSE(Exists("n1.txt"));
+}
+
+TEST_F(RenameRun, AnsweringNoChangesNothingAndKeepsTheOldRecord)
+{
+    Select({"a.txt"});
+    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {"/x/old", "/x/new"}));
+    engine.Settings().MainName = "n";
+    sink.SetDefaultAnswer(mrNo);
+    bool fired = false;
+    engine.OnRename = [&](bool) { fired = true; };
+    engine.RenameFiles();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(Exists("a.txt"));
+    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()), (QStringList{"/x/old", "/x/new"}));
+}
+
+TEST_F(RenameRun, AnExistingTargetIsNeverReplaced)
+{
+    Select({"a.txt"});
+    MakeFiles({"b.txt"}, "keep me");
+    TRenameSettings &s = engine.Settings();
+    s.Option = roReplace;
+    s.SymbolSeries = "a";
+    s.ReplaceThrough = "b";
+    engine.RenameFiles();
+    EXPECT_EQ(sink.LastText(), engine.FailureText(root + "a.txt"));
+    EXPECT_TRUE(sink.LastText().contains(root + "a.txt"));
+    EXPECT_EQ(Content(root + "b.txt"), "keep me");
+    EXPECT_EQ(Content(root + "a.txt"), "x");
+    // the failed pair is still recorded; its undo fails quietly and leaves both files
+    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()), (QStringList{root + "a.txt", root + "b.txt"}));
+    engine.Undo();
+    EXPECT_EQ(Content(root + "b.txt"), "keep me");
+    EXPECT_EQ(Content(root + "a.txt"), "x");
+}
+
+TEST_F(RenameRun, ChainFailsForTheFirstFileOnly)
+{
+    Select({"1.txt", "2.txt"});
+    TRenameSettings &s = engine.Settings();
+    s.MainName = "";
+    s.StartValue = "2";  // 1 -> 2 (taken), 2 -> 3
+    engine.RenameFiles();
+    EXPECT_TRUE(Exists("1.txt"));
+    EXPECT_TRUE(Exists("3.txt"));
+    EXPECT_EQ(sink.LastText(), engine.FailureText(root + "1.txt"));
+}
+
+TEST_F(RenameRun, MoveAndCopyIntoNewFolders)
+{
+    MakeFiles({"A/x.txt", "A/B/y.txt"});
+    TRenameSettings &s = engine.Settings();
+    s.Recursive = true;
+    s.Option = roCase;
+    s.CaseMode = cmUpperCase;
+    s.Target = rtCopy;
+    s.Destination = root + "T/deep";
+    explorer.SetCurrentFolder(root + "A");
+    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {"/x/old", "/x/new"}));
+    bool undoPossible = true;
+    engine.OnRename = [&](bool possible) { undoPossible = possible; };
+    engine.RenameFiles();
+    EXPECT_FALSE(undoPossible);
+    EXPECT_TRUE(sink.Messages().first().text.endsWith(LangStr(RenameStrings::ConfirmNoUndo, lgEnglish)));
+    EXPECT_TRUE(Exists("T/deep/X.txt") && Exists("T/deep/B/Y.txt"));
+    EXPECT_TRUE(Exists("A/x.txt") && Exists("A/B/y.txt"));
+    EXPECT_TRUE(ProtocolLines(engine.ProtocolPath()).isEmpty());  // a copy run empties the record
+
+    s.Target = rtMove;
+    s.Destination = root + "M";
+    engine.RenameFiles();
+    EXPECT_TRUE(Exists("M/X.txt") && Exists("M/B/Y.txt"));
+    EXPECT_FALSE(Exists("A/x.txt"));
+    engine.Undo();
+    EXPECT_TRUE(Exists("A/x.txt") && Exists("A/B/y.txt"));
+}
+
+TEST_F(RenameRun, UndoIgnoresALeftOverLineAndMissingRecords)
+{
+    MakeFiles({"n1", "n2"});
+    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {root + "o1", root + "n1", root + "o2", root + "n2", root + "o3"}));
+    engine.Undo();
+    EXPECT_TRUE(Exists("o1") && Exists("o2"));
+    QFile::remove(engine.ProtocolPath());
+    int undone = 0;
+    engine.OnUndo = [&] { ++undone; };
+    engine.Undo();  // no record: nothing, no message
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(sink.Count(), 0);
+}
+
+TEST_F(RenameRun, UnchangedNamesAreLeftAloneWithoutMessage)
+{
+    Select({"a.doc", "b.txt"});
+    TRenameSettings &s = engine.Settings();
+    s.Option = roExtension;
+    s.OldExtension = "*.doc";
+    s.NewExtension = "*.pdf";
+    engine.RenameFiles();
+    EXPECT_EQ(sink.Count(), 1);  // the question only
+    EXPECT_TRUE(Exists("a.pdf") && Exists("b.txt"));
+    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()).size(), 2);
+}
+
+TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
+{
+    // a name that is not UTF-8, one with a newline, and one at the length limit
+    const QByteArray latin1 = QFile::encodeName(root) + "caf\xe9.txt";
+    {
+        const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const QString undecodable = platform::DecodePath(latin1);
+    const QStringList normal = MakeFiles({"line\nbreak.txt", QString(250, u'l') + ".txt"});
+    explorer.SelectFiles({undecodable});
+    explorer.SelectFiles(normal);
+    TRenameSettings &s = engine.Settings();
+    s.Option = roInsert;
+    s.InsertText = "-new-";
+    s.InsertPosition = 0;
+    engine.RenameFiles();
+    // every file is still there, under its old or its new name; nothing else appeared
+    int files = 0;
+    for (QDirIterator it(root, QDir::Files); it.hasNext(); it.next())
+        ++files;
+    EXPECT_EQ(files, 3);
+    EXPECT_TRUE(Exists("-new-line\nbreak.txt") || Exists("line\nbreak.txt"));
+    EXPECT_TRUE(Exists(QString(250, u'l') + ".txt"));  // 255 + 5 characters is too long: failed
+    // the record holds only lines that name real moves (each pair complete)
+    const QStringList lines = ProtocolLines(engine.ProtocolPath());
+    EXPECT_EQ(lines.size() % 2, 0);
+    for (const QString &l : lines)
+        EXPECT_FALSE(l.contains(u'\n'));
+    engine.Undo();
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(latin1)) || ::access(latin1.constData(), F_OK) == 0);
+    EXPECT_TRUE(Exists("line\nbreak.txt"));
+}
+
+TEST_F(RenameRun, KilledRunLeavesARecordThatUndoesEveryMove)
+{
+    constexpr int count = 3000;
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("f%1.dat").arg(i, 5, 10, QChar(u'0')));
+    const QStringList paths = MakeFiles(names, "");
+    explorer.SelectFiles(paths);
+    TRenameSettings &s = engine.Settings();
+    s.Option = roInsert;
+    s.InsertText = "moved_";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine.RenameFiles();
+        ::_exit(0);
+    }
+    // kill the run somewhere in the middle
+    for (int tries = 0; tries < 20000; ++tries) {
+        if (QFile::exists(root + "moved_" + names[count / 3]))
+            break;
+        ::usleep(200);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    int moved = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool atOld = QFile::exists(paths[i]);
+        const bool atNew = QFile::exists(root + "moved_" + names[i]);
+        ASSERT_NE(atOld, atNew) << i;
+        moved += atNew ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0);
+
+    engine.Undo();
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(QFile::exists(paths[i])) << names[i].toStdString();
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(Content(paths[i]), names[i].toUtf8());
+}
+
+} // namespace
