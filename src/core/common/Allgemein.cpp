@@ -1,5 +1,6 @@
 #include "core/common/Allgemein.h"
 
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/Drives.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileOps.h"
@@ -12,6 +13,8 @@
 #include <QThread>
 #include <QTimer>
 #include <limits>
+#include <sys/stat.h>
+#include <vector>
 
 namespace varnelle {
 
@@ -26,8 +29,8 @@ bool IsMainThread()
 // Taken means the name cannot be used for a new entry: a dangling link blocks it as well.
 bool PathTaken(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    platform::DirEntry entry;
+    return platform::StatEntry(path, &entry);
 }
 
 QString RemoveChars(const QString &text, const QString &chars)
@@ -73,18 +76,29 @@ bool IsLatin1Lower(char32_t c)
     return (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xF6) || (c >= 0xF8 && c <= 0xFD);
 }
 
-// A folder entry worth descending into: a real folder (links are not followed, so no cycles).
-QFileInfoList SubfolderEntries(const QString &folder)
+// Entries of a folder in file-system order; names that are not valid UTF-8 are kept.
+std::vector<platform::DirEntry> Entries(const QString &folder, bool onlyFolders = false)
 {
-    QDir dir(folder);
-    return dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                             QDir::NoSort);
+    std::vector<platform::DirEntry> entries;
+    platform::ListDirectory(folder, &entries, onlyFolders);
+    return entries;
 }
 
-bool WildcardMatch(const QString &name, qsizetype n, const QString &mask, qsizetype m)
+// A folder worth descending into: a real folder, never a link (no cycles, no leaving the tree).
+bool IsRealFolder(const platform::DirEntry &e)
+{
+    return e.isDir && !e.isLink;
+}
+
+bool IsRegularFile(const platform::DirEntry &e)
+{
+    return S_ISREG(e.mode);
+}
+
+bool WildcardMatch(const QString &name, const QString &mask)
 {
     // Iterative matcher with one backtrack point for the last "*".
-    qsizetype starM = -1, starN = 0;
+    qsizetype n = 0, m = 0, starM = -1, starN = 0;
     while (n < name.size()) {
         if (m < mask.size() && mask.at(m) == u'*') {
             starM = m++;
@@ -109,46 +123,41 @@ void FindFilesIn(const QString &folder, const QString &mask, QStringList &list)
 {
     if (IsMainThread())
         QCoreApplication::processEvents();
-    const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    for (const QFileInfo &file : files) {
-        const QString name = file.fileName();
-        if (!MatchesMask(name, mask))
+    const std::vector<platform::DirEntry> entries = Entries(folder);
+    for (const platform::DirEntry &e : entries) {
+        if (!IsRegularFile(e) || !MatchesMask(e.name, mask))
             continue;
-        const QString path = folder + name;
+        const QString path = folder + e.name;
         const auto attributes = platform::GetFileAttributes(path);
         if (attributes && (*attributes & platform::faSystem))
             continue;
         list.append(path);
     }
-    for (const QFileInfo &sub : SubfolderEntries(folder)) {
-        if (sub.fileName().startsWith(u'.'))
-            continue;
-        FindFilesIn(folder + sub.fileName() + u'/', mask, list);
-    }
+    for (const platform::DirEntry &e : entries)
+        if (IsRealFolder(e) && !e.name.startsWith(u'.'))
+            FindFilesIn(folder + e.name + u'/', mask, list);
 }
 
 quint64 FolderSizeOf(const QString &folder, bool recursive)
 {
     quint64 total = 0;
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries)
-        if (entry.isFile() && !entry.isSymLink())
-            total += static_cast<quint64>(qMax<qint64>(0, entry.size()));
-    if (recursive)
-        for (const QFileInfo &sub : SubfolderEntries(folder))
-            total += FolderSizeOf(IncludeTrailingPathDelimiter(sub.filePath()), true);
+    for (const platform::DirEntry &e : Entries(folder)) {
+        if (e.isLink)
+            continue;
+        if (IsRegularFile(e))
+            total += static_cast<quint64>(qMax<qint64>(0, e.size));
+        else if (recursive && e.isDir)
+            total += FolderSizeOf(folder + e.name + u'/', true);
+    }
     return total;
 }
 
 void ListSubfoldersOf(const QString &folder, QStringList &list)
 {
-    for (const QFileInfo &sub : SubfolderEntries(folder)) {
-        if (sub.fileName().startsWith(u'.'))
+    for (const platform::DirEntry &e : Entries(folder, true)) {
+        if (!IsRealFolder(e) || e.name.startsWith(u'.'))
             continue;
-        const QString path = folder + sub.fileName() + u'/';
+        const QString path = folder + e.name + u'/';
         list.append(path);
         ListSubfoldersOf(path, list);
     }
@@ -393,7 +402,7 @@ bool MatchesMask(const QString &name, const QString &mask)
 {
     if (mask == u"*" || mask == u"*.*")
         return true;
-    return WildcardMatch(name, 0, mask, 0);
+    return WildcardMatch(name, mask);
 }
 
 } // namespace varnelle

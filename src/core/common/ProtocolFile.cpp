@@ -1,6 +1,7 @@
 #include "core/common/ProtocolFile.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/PathNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ QByteArray Encode(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += line.toUtf8();
+        bytes += platform::EncodePath(line);  // UTF-8; bytes of undecodable names come back as they were
         bytes += "\r\n";
     }
     return bytes;
@@ -24,7 +25,7 @@ QByteArray Encode(const QStringList &lines)
 
 std::filesystem::path FsPath(const QString &path)
 {
-    return std::filesystem::path(path.toStdU16String());
+    return std::filesystem::path(platform::EncodePath(path).toStdString());
 }
 
 } // namespace
@@ -143,7 +144,7 @@ bool ProtocolFile::Read(const QString &path, QStringList *lines)
         qsizetype stop = end;
         if (terminated && stop > start && data.at(stop - 1) == '\r')
             --stop;
-        result.append(QString::fromUtf8(data.constData() + start, stop - start));
+        result.append(platform::DecodePath(data.mid(start, stop - start)));
         start = end + 1;
     }
     if (lines)

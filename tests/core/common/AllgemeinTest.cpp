@@ -1,5 +1,6 @@
 #include "core/common/Allgemein.h"
 #include "core/platform/FileAttributes.h"
+#include "core/platform/PathNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 using namespace varnelle;
 
@@ -205,12 +208,15 @@ TEST_F(FolderTest, FindFilesRecursive)
     Touch(root() + "sub/three.mp3");
     Touch(root() + ".dot/four.mp3");
     Touch(root() + "system.mp3");
+    // A name that is not valid UTF-8 is found and keeps its bytes.
+    const QByteArray rawName = QFile::encodeName(root()) + "caf\xe9.mp3";
+    ::close(::open(rawName.constData(), O_CREAT | O_WRONLY, 0644));
     QString error;
     const bool xattrs = platform::SetFileAttributes(root() + "system.mp3", platform::faSystem, &error);
     QStringList list;
     FindFilesRecursive(root() + "*.mp3", list);
     list.sort();
-    QStringList expected = {root() + ".hidden.mp3", root() + "one.MP3", root() + "sub/three.mp3",
+    QStringList expected = {platform::DecodePath(rawName), root() + ".hidden.mp3", root() + "one.MP3", root() + "sub/three.mp3",
                             root() + "two.mp3"};
     if (!xattrs)
         expected.append(root() + "system.mp3");
@@ -220,6 +226,7 @@ TEST_F(FolderTest, FindFilesRecursive)
     list.clear();
     FindFilesRecursive(root() + "*.*", list);
     EXPECT_EQ(list.last(), root() + "sub/three.mp3");
+    ::unlink(rawName.constData());  // Qt cannot remove a name it cannot decode
 }
 
 TEST_F(FolderTest, DeleteToRecycleBinMovesIntoTheTrash)

@@ -1,4 +1,5 @@
 #include "core/common/ProtocolFile.h"
+#include "core/platform/PathNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,16 @@ TEST_F(ProtocolFileTest, WritesCrLfUtf8AndReadsItBack)
     ASSERT_TRUE(ProtocolFile::Read(path(), &read));
     EXPECT_EQ(read, lines);
     EXPECT_EQ(folderEntries(), QStringList{"Protokoll.txt"});  // no temporary file left behind
+}
+
+TEST_F(ProtocolFileTest, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const QString odd = platform::DecodePath("/m/caf\xe9.mp3");
+    ASSERT_TRUE(ProtocolFile::Write(path(), {odd, "/m/cafe.mp3"}));
+    EXPECT_EQ(Bytes(path()), QByteArray("/m/caf\xe9.mp3\r\n/m/cafe.mp3\r\n"));
+    QStringList read;
+    ASSERT_TRUE(ProtocolFile::Read(path(), &read));
+    EXPECT_EQ(read, (QStringList{odd, "/m/cafe.mp3"}));
 }
 
 TEST_F(ProtocolFileTest, ReadAcceptsLfMissingLastBreakAndBom)
