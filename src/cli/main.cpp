@@ -1,8 +1,14 @@
 // varnelle-cli: scripted batch renaming over the rename engine.
-#include <cstdio>
+#include "cli/CliCommands.h"
 
-int main(int, char **)
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
 {
-    std::fprintf(stderr, "varnelle-cli: not built yet\n");
-    return 1;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Helmwick"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnelle"));
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return varnelle::cli::Run(args);
 }
