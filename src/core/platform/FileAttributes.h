@@ -17,6 +17,9 @@ enum : quint32 {
 std::optional<quint32> GetFileAttributes(const QString &path, QString *error = nullptr);
 
 /// Sets read-only, hidden, system and archive as given (faDirectory and faNormal are ignored).
+/// Read-only removes every write permission; clearing it gives write permission to the owner.
+/// The stored word also carries read-only (as Samba expects) and keeps bits this program does not
+/// manage; without any bit the xattr is removed. A name starting with "." stays hidden.
 /// Fails with a text when the path is missing, not permitted, or the file system has no user
 /// extended attributes and a bit that needs one is to be stored.
 bool SetFileAttributes(const QString &path, quint32 attributes, QString *error = nullptr);

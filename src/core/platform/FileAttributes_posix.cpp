@@ -1,0 +1,117 @@
+#include "core/platform/FileAttributes.h"
+
+#include "core/platform/PathNames.h"
+#include "core/platform/PosixSupport.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace varnelle::platform {
+
+using namespace posix;
+
+namespace {
+
+constexpr char kDosAttrib[] = "user.DOSATTRIB";
+// The bits kept in user.DOSATTRIB; read-only is stored too so that Samba shows the same.
+constexpr quint32 kStoredBits = faReadOnly | faHidden | faSystem | faArchive;
+
+// The attribute word at the start of user.DOSATTRIB: "0x" + hex, as written by us or as the text
+// head of Samba's binary form. -1 when there is none.
+qint64 storedAttributes(const QByteArray &path, int *err = nullptr)
+{
+    char buf[256];
+    const ssize_t n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);
+    if (err)
+        *err = n < 0 ? errno : 0;
+    if (n < 3 || buf[0] != '0' || (buf[1] != 'x' && buf[1] != 'X'))
+        return -1;
+    qint64 value = 0;
+    for (ssize_t i = 2; i < n && i < 10; ++i) {
+        const char c = buf[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+bool dotName(const QByteArray &path)
+{
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    const QByteArray name = p.mid(p.lastIndexOf('/') + 1);
+    return name.startsWith('.') && name != "." && name != "..";
+}
+
+} // namespace
+
+std::optional<quint32> GetFileAttributes(const QString &path, QString *error)
+{
+    QByteArray p;
+    if (!EncodePath(path, &p, error))
+        return std::nullopt;
+    struct stat st;
+    if (::stat(p.constData(), &st) != 0) {
+        fail(error, sysError(QStringLiteral("Cannot read the attributes of"), p, errno));
+        return std::nullopt;
+    }
+    quint32 attrs = 0;
+    if (S_ISDIR(st.st_mode))
+        attrs |= faDirectory;
+    if ((st.st_mode & 0222) == 0)
+        attrs |= faReadOnly;
+    if (dotName(p))
+        attrs |= faHidden;
+    const qint64 stored = storedAttributes(p);
+    if (stored > 0)
+        attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
+    return attrs == 0 ? quint32(faNormal) : attrs;
+}
+
+bool SetFileAttributes(const QString &path, quint32 attributes, QString *error)
+{
+    QByteArray p;
+    if (!EncodePath(path, &p, error))
+        return false;
+    struct stat st;
+    if (::stat(p.constData(), &st) != 0)
+        return fail(error, sysError(QStringLiteral("Cannot set the attributes of"), p, errno));
+
+    // The extended attribute first: when the file system cannot store it nothing has changed.
+    const qint64 old = storedAttributes(p);
+    const quint32 keep = old > 0 ? quint32(old) & ~(kStoredBits | faDirectory | faNormal) : 0;
+    const quint32 word = keep | (attributes & kStoredBits);
+    int e;
+    if (word == 0) {
+        e = changeXattr(p, kDosAttrib, nullptr);
+    } else {
+        const QByteArray text = "0x" + QByteArray::number(word, 16);
+        e = changeXattr(p, kDosAttrib, &text);
+    }
+    const bool needsXattr = (attributes & (faHidden | faSystem | faArchive)) != 0;
+    if (e == ENOTSUP && needsXattr)
+        return fail(error, QStringLiteral("The file system of \"%1\" cannot store the hidden, system and archive attributes")
+                               .arg(shown(p)));
+    if (e != 0 && e != ENOTSUP)
+        return fail(error, sysError(QStringLiteral("Cannot set the attributes of"), p, e));
+
+    mode_t mode = st.st_mode & 07777;
+    if (attributes & faReadOnly)
+        mode &= ~mode_t(0222);
+    else if ((mode & 0222) == 0)
+        mode |= S_IWUSR;  // writable again for the owner; what group and others had is not known
+    if (mode != (st.st_mode & 07777) && ::chmod(p.constData(), mode) != 0)
+        return fail(error, sysError(QStringLiteral("Cannot set the attributes of"), p, errno));
+    return true;
+}
+
+} // namespace varnelle::platform
