@@ -652,8 +652,7 @@ void FileRenameEngine::RenameFiles()
                 }
                 if (copy) {
                     platform::CopyNoReplace(old, target);  // a failed copy is not reported
-                } else if (platform::HasUndecodableBytes(old) || platform::HasUndecodableBytes(target) ||
-                           !protocol.AppendPair(old, target)) {
+                } else if (!protocol.AppendPair(old, target)) {
                     // Without its line in the record the move could not be undone: leave the file.
                     Message(FailureText(old));
                 } else if (!platform::MoveNoReplace(old, target)) {

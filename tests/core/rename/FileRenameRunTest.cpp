@@ -188,6 +188,8 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
     for (QDirIterator it(root, QDir::Files); it.hasNext(); it.next())
         ++files;
     EXPECT_EQ(files, 3);
+    const QByteArray renamedLatin1 = QFile::encodeName(root) + "-new-caf\xe9.txt";
+    EXPECT_EQ(::access(renamedLatin1.constData(), F_OK), 0);  // the bytes of the name are kept
     EXPECT_TRUE(Exists("-new-line\nbreak.txt") || Exists("line\nbreak.txt"));
     EXPECT_TRUE(Exists(QString(250, u'l') + ".txt"));  // 255 + 5 characters is too long: failed
     // the record holds only lines that name real moves (each pair complete)
@@ -196,7 +198,7 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
     for (const QString &l : lines)
         EXPECT_FALSE(l.contains(u'\n'));
     engine.Undo();
-    EXPECT_TRUE(QFile::exists(QFile::decodeName(latin1)) || ::access(latin1.constData(), F_OK) == 0);
+    EXPECT_EQ(::access(latin1.constData(), F_OK), 0);
     EXPECT_TRUE(Exists("line\nbreak.txt"));
 }
 

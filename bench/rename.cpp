@@ -1,0 +1,286 @@
+// Rename engine speed: name computation for the live preview, and the run and undo against a bare
+// loop of renameat2(RENAME_NOREPLACE) over the same files.
+#include "core/common/ExplorerList.h"
+#include "core/common/MessageSink.h"
+#include "core/rename/FileRenameEngine.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace varnelle;
+
+namespace {
+
+constexpr int FileCount = 100000;
+
+class BenchList : public ExplorerList
+{
+public:
+    QList<ExplorerItem> items;
+    QString folder;
+    QList<ExplorerItem> Items() const override { return items; }
+    QList<ExplorerItem> SelectedItems() const override { return items; }
+    QString FirstSelectedPath() const override { return items.isEmpty() ? QString() : items.first().path; }
+    int ItemCount() const override { return int(items.size()); }
+    int SelectedCount() const override { return int(items.size()); }
+    QString CurrentFolder() const override { return folder; }
+    bool BrowseTo(const QString &) override { return false; }
+    void SelectAll() override {}
+    void ClearSelection() override {}
+    bool SetSelected(const QString &, bool) override { return false; }
+    bool AddItem(const QString &) override { return false; }
+    void Clear() override {}
+    void BeginUpdate() override {}
+    void EndUpdate() override {}
+    void Refresh() override {}
+    ExplorerViewMode ViewMode() const override { return ExplorerViewMode::List; }
+    void SetViewMode(ExplorerViewMode) override {}
+    ExplorerFilter Filter() const override { return {}; }
+    void SetFilter(const ExplorerFilter &) override {}
+    void SetEnumerationFilter(const ExplorerEnumerationFilter *) override {}
+    QString ItemAt(const QPoint &) const override { return {}; }
+};
+
+class YesSink : public MessageSink
+{
+public:
+    int LangMessageDlg(const QString &, TMsgDlgType, TMsgDlgButtons buttons, TLanguage, int) override
+    {
+        return buttons.testFlag(mbYes) ? mrYes : mrOk;
+    }
+};
+
+QString FileName(int i) { return QStringLiteral("Holiday Photo %1 of 2024.jpg").arg(i, 6, 10, QChar(u'0')); }
+
+void Select(BenchList &list, const QString &folder)
+{
+    list.items.clear();
+    list.items.reserve(FileCount);
+    for (int i = 0; i < FileCount; ++i) {
+        const QString name = FileName(i);
+        list.items.append({folder + name, name, true, false});
+    }
+}
+
+enum class Case { NumberIndex, Replace, Functions };
+
+void Configure(TRenameSettings &s, Case c)
+{
+    s = TRenameSettings();
+    s.Language = lgEnglish;
+    switch (c) {
+    case Case::NumberIndex:
+        s.Option = roNumberIndex;
+        s.MainName = "Picture ";
+        s.Positions = 6;
+        s.StartValue = "1";
+        break;
+    case Case::Replace:
+        s.Option = roReplace;
+        s.SymbolSeries = "Photo";
+        s.ReplaceThrough = "Picture";
+        break;
+    case Case::Functions:
+        s.Layer = rlFunctions;
+        s.FunctionExpression = "<N:ZSA8:ZED ;_:LVG>";
+        break;
+    }
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// Gather + compute as the preview does it; median of several runs in milliseconds.
+double ComputeMs(Case c)
+{
+    BenchList list;
+    Select(list, "/photos/2024/");
+    YesSink sink;
+    FileRenameEngine engine;
+    engine.SetExplorerList(&list);
+    engine.SetMessageSink(&sink);
+    Configure(engine.Settings(), c);
+    std::vector<double> runs;
+    for (int r = 0; r < 9; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Preview();
+        runs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+void BM_Compute(benchmark::State &state, Case c)
+{
+    BenchList list;
+    Select(list, "/photos/2024/");
+    YesSink sink;
+    FileRenameEngine engine;
+    engine.SetExplorerList(&list);
+    engine.SetMessageSink(&sink);
+    Configure(engine.Settings(), c);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.Preview());
+    state.SetItemsProcessed(state.iterations() * FileCount);
+}
+BENCHMARK_CAPTURE(BM_Compute, number_index, Case::NumberIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Compute, replace, Case::Replace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Compute, three_functions, Case::Functions)->Unit(benchmark::kMillisecond);
+
+void MakeFiles(const QString &folder)
+{
+    for (int i = 0; i < FileCount; ++i) {
+        const QByteArray p = QFile::encodeName(folder + FileName(i));
+        const int fd = ::open(p.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+/// The baseline: a bare loop renaming every file (from prefix `from` to prefix `to`).
+double RawRenameMs(const QString &folder, const QString &from, const QString &to)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> pairs;
+    pairs.reserve(FileCount);
+    for (int i = 0; i < FileCount; ++i)
+        pairs.emplace_back(QFile::encodeName(folder + from + FileName(i)), QFile::encodeName(folder + to + FileName(i)));
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const auto &[a, b] : pairs)
+        ::syscall(SYS_renameat2, AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    return Ms(std::chrono::steady_clock::now() - t0);
+}
+
+struct RunFigures
+{
+    double raw = 0, run = 0, rawBack = 0, undo = 0;
+};
+
+RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
+{
+    RunFigures f;
+    f.raw = RawRenameMs(folder, "", "raw_");
+    f.rawBack = RawRenameMs(folder, "raw_", "");
+
+    BenchList list;
+    Select(list, folder);
+    YesSink sink;
+    FileRenameEngine engine;
+    engine.SetExplorerList(&list);
+    engine.SetMessageSink(&sink);
+    TRenameSettings &s = engine.Settings();
+    s.Language = lgEnglish;
+    s.Option = roInsert;
+    s.InsertText = "run_";
+    s.WorkingDirectory = work;
+    auto t0 = std::chrono::steady_clock::now();
+    engine.RenameFiles();
+    f.run = Ms(std::chrono::steady_clock::now() - t0);
+    t0 = std::chrono::steady_clock::now();
+    engine.Undo();
+    f.undo = Ms(std::chrono::steady_clock::now() - t0);
+    return f;
+}
+
+/// Runs in a fresh child process: one whole run over the files, then prints the peak resident size.
+int MemoryChild(const QString &folder, const QString &work)
+{
+    BenchList list;
+    Select(list, folder);
+    YesSink sink;
+    FileRenameEngine engine;
+    engine.SetExplorerList(&list);
+    engine.SetMessageSink(&sink);
+    TRenameSettings &s = engine.Settings();
+    s.Option = roInsert;
+    s.InsertText = "mem_";
+    s.WorkingDirectory = work;
+    engine.RenameFiles();
+    engine.Undo();
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%lld\n", line.mid(6).trimmed().split(' ').first().toLongLong());
+    return 0;
+}
+
+double PeakMemoryMb(const QString &folder, const QString &work)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::execl("/proc/self/exe", "bench_rename", "--memory-child", folder.toLocal8Bit().constData(),
+                work.toLocal8Bit().constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char buffer[64] = {};
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer - 1);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return n > 0 ? std::atof(buffer) / 1024.0 : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--memory-child") == 0)
+        return MemoryChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("figure compute_number_index_100k %.1f ms\n", ComputeMs(Case::NumberIndex));
+    std::printf("figure compute_replace_100k %.1f ms\n", ComputeMs(Case::Replace));
+    std::printf("figure compute_three_functions_100k %.1f ms\n", ComputeMs(Case::Functions));
+
+    QTemporaryDir tmp(QDir::tempPath() + "/bench_rename_XXXXXX");
+    const QString folder = tmp.path() + "/files/";
+    const QString work = tmp.path() + "/work/";
+    QDir().mkpath(folder);
+    QDir().mkpath(work);
+    MakeFiles(folder);
+
+    std::vector<RunFigures> rounds;
+    for (int r = 0; r < 3; ++r)
+        rounds.push_back(MeasureRunAndUndo(folder, work));
+    auto median = [&](double RunFigures::*field) {
+        std::vector<double> v;
+        for (const RunFigures &f : rounds)
+            v.push_back(f.*field);
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto medianRatio = [&](double RunFigures::*num, double RunFigures::*den) {
+        std::vector<double> v;
+        for (const RunFigures &f : rounds)
+            v.push_back(f.*num / f.*den);
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("figure raw_rename_100k %.0f ms\n", median(&RunFigures::raw));
+    std::printf("figure rename_run_100k %.0f ms\n", median(&RunFigures::run));
+    std::printf("figure undo_100k %.0f ms\n", median(&RunFigures::undo));
+    std::printf("figure rename_run_vs_raw %.2f ratio\n", medianRatio(&RunFigures::run, &RunFigures::raw));
+    std::printf("figure undo_vs_raw %.2f ratio\n", medianRatio(&RunFigures::undo, &RunFigures::rawBack));
+    std::printf("figure rename_peak_memory_100k %.1f MB\n", PeakMemoryMb(folder, work));
+    return 0;
+}

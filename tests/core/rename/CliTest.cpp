@@ -1,0 +1,82 @@
+// varnelle-cli end to end: dry run output, messages and exit statuses, a run and its undo.
+#include "RenameTestSupport.h"
+
+#include <QProcess>
+
+using namespace varnelle::test;
+
+namespace {
+
+using Cli = RenameFixture;
+
+struct Result
+{
+    int code = -1;
+    QString out, err;
+};
+
+Result RunCli(const QStringList &args)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
+    p.setArguments(args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST_F(Cli, DryRunRunAndUndo)
+{
+    const QStringList files = MakeFiles({"b.txt", "a.txt"});
+    const QStringList common = {"--working-dir", root + "work", "--language", "en"};
+    Result r = RunCli(QStringList{"rename", "--dry-run", "--rule", "number-index", "--main-name", "n",
+                                  "--positions", "2", "--start", "9"} + common + files);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, files[0] + "\t" + root + "n09.txt\n" + files[1] + "\t" + root + "n10.txt\n");
+    EXPECT_TRUE(Exists("b.txt"));
+
+    // without --yes and without a terminal the question is answered No
+    r = RunCli(QStringList{"rename", "--rule", "case", "--case", "upper"} + common + files);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("message: Do you really want to rename the files ? Undo is just possible right after action."));
+    EXPECT_TRUE(Exists("b.txt"));
+
+    r = RunCli(QStringList{"rename", "--yes", "--rule", "case", "--case", "upper"} + common + files);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(Exists("B.txt") && Exists("A.txt"));
+
+    r = RunCli(QStringList{"undo"} + common);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(Exists("b.txt") && Exists("a.txt"));
+}
+
+TEST_F(Cli, ChecksAndUsageErrors)
+{
+    const QStringList files = MakeFiles({"a.txt", "b.txt"});
+    const QStringList common = {"--working-dir", root + "work", "--language", "en"};
+    struct Case { QStringList args; int code; const char *err; };
+    const Case cases[] = {
+        {{"rename", "--rule", "number-index", "--positions", "1", "--start", "9"}, 2, "message: Number of positions too low !"},
+        {{"rename", "--rule", "replace", "--series", "a", "--by", "b", "--target", "move"}, 2,
+         "message: You haven`t entered a destination directory yet !"},
+        {{"rename", "--rule", "functions", "--expression", "<N>"}, 2, "message: You haven`t selected a renaming function yet !"},
+        {{"rename", "--rule", "replace", "--main-name", "x"}, 64, "does not belong here"},
+        {{"rename", "--rule", "case", "--case", "shout"}, 64, "unknown value"},
+        {{"rename", "--rule", "nonsense"}, 64, "unknown rule"},
+    };
+    for (const Case &c : cases) {
+        const Result r = RunCli(c.args + common + QStringList{"--dry-run"} + files);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
+    }
+    // a folder with --recursive is the scanned folder
+    MakeFiles({"sub/deep/c.txt"});
+    const Result r = RunCli(QStringList{"rename", "--dry-run", "--recursive", "--rule", "insert", "--text", "x_"} + common +
+                            QStringList{root + "sub"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, root + "sub/deep/c.txt\t" + root + "sub/deep/x_c.txt\n");
+}
+
+} // namespace
