@@ -1,0 +1,35 @@
+#pragma once
+// Fast listing of one folder: readdir plus one fstatat per entry, no QFileInfo overhead.
+
+#include <QString>
+#include <vector>
+
+namespace varnelle::platform {
+
+struct DirEntry
+{
+    QString name;          ///< in-folder name
+    qint64 size = 0;       ///< bytes (0 for folders)
+    qint64 mtimeSecs = 0;  ///< last write time, seconds since the epoch
+    qint32 mtimeNsecs = 0;
+    quint32 mode = 0;      ///< st_mode of the target (links followed)
+    quint32 nlink = 0;     ///< link count; 2 for a folder without subfolders where the file system counts them
+    bool isDir = false;    ///< a folder, or a link to one
+    bool isLink = false;   ///< a symbolic link (also a broken one)
+};
+
+/// Lists a folder without "." and "..". With onlyFolders, entries that are not folders are
+/// skipped without a stat where the file system reports the type. False with an error text when
+/// the folder cannot be opened.
+bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders = false,
+                   QString *error = nullptr);
+
+/// Stat of one path into an entry (name = last path component); false when it does not exist.
+bool StatEntry(const QString &path, DirEntry *entry);
+
+/// Creates a symbolic link at linkPath pointing to target; fails when linkPath exists.
+bool CreateSymlink(const QString &target, const QString &linkPath, QString *error = nullptr);
+/// The target a symbolic link names, empty when path is no link.
+QString SymlinkTarget(const QString &path);
+
+} // namespace varnelle::platform

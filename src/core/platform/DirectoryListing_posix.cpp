@@ -1,0 +1,125 @@
+#include "core/platform/DirectoryListing.h"
+
+#include "core/platform/PathNames.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace varnelle::platform {
+
+namespace {
+
+void fill(DirEntry *e, const struct stat &st)
+{
+    e->mode = st.st_mode;
+    e->nlink = quint32(st.st_nlink);
+    e->isDir = S_ISDIR(st.st_mode);
+    e->size = e->isDir ? 0 : qint64(st.st_size);
+    e->mtimeSecs = qint64(st.st_mtim.tv_sec);
+    e->mtimeNsecs = qint32(st.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders,
+                   QString *error)
+{
+    entries->clear();
+    QByteArray enc;
+    if (!EncodePath(folder, &enc, error))
+        return false;
+    const int fd = ::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    while (const dirent *de = ::readdir(dir)) {
+        const char *n = de->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        if (onlyFolders && de->d_type != DT_DIR && de->d_type != DT_LNK && de->d_type != DT_UNKNOWN)
+            continue;
+        DirEntry e;
+        struct stat st;
+        if (::fstatat(fd, n, &st, 0) == 0) {
+            fill(&e, st);
+            e.isLink = de->d_type == DT_LNK
+                       || (de->d_type == DT_UNKNOWN && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0
+                           && S_ISLNK(st.st_mode));
+        } else if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            // a broken link: list it as what it is
+            fill(&e, st);
+            e.isLink = S_ISLNK(st.st_mode);
+        } else {
+            continue;  // vanished between readdir and stat
+        }
+        if (onlyFolders && !e.isDir)
+            continue;
+        e.name = DecodePath(QByteArray::fromRawData(n, qsizetype(std::strlen(n))));
+        entries->push_back(std::move(e));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool StatEntry(const QString &path, DirEntry *entry)
+{
+    QByteArray enc;
+    if (!EncodePath(path, &enc))
+        return false;
+    struct stat st;
+    bool link = false;
+    if (::lstat(enc.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode)) {
+        link = true;
+        struct stat target;
+        if (::stat(enc.constData(), &target) == 0)
+            st = target;
+    }
+    fill(entry, st);
+    entry->isLink = link;
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    entry->name = slash >= 0 && p.size() > 1 ? p.mid(slash + 1) : p;
+    return true;
+}
+
+bool CreateSymlink(const QString &target, const QString &linkPath, QString *error)
+{
+    QByteArray t, l;
+    if (!EncodePath(target, &t, error) || !EncodePath(linkPath, &l, error))
+        return false;
+    if (::symlink(t.constData(), l.constData()) != 0) {
+        if (error)
+            *error = DisplayPath(linkPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+QString SymlinkTarget(const QString &path)
+{
+    QByteArray p;
+    if (!EncodePath(path, &p))
+        return {};
+    QByteArray buf(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(p.constData(), buf.data(), size_t(buf.size()));
+    return n > 0 ? DecodePath(buf.left(n)) : QString();
+}
+
+} // namespace varnelle::platform

@@ -1,0 +1,558 @@
+#include "gui/explorer/ExplorerModel.h"
+
+#include "core/platform/DirectoryListing.h"
+#include "core/platform/FileAttributes.h"
+#include "core/platform/FileOps.h"
+#include "gui/explorer/ExplorerIcons.h"
+#include "gui/explorer/ThumbnailLoader.h"
+
+#include <QDateTime>
+#include <QImageReader>
+#include <QLocale>
+#include <QMimeData>
+#include <QSet>
+#include <QUrl>
+#include <algorithm>
+#include <numeric>
+
+namespace varnelle {
+
+namespace {
+
+QString joinPath(const QString &dir, const QString &name)
+{
+    if (dir.endsWith(QLatin1Char('/')))
+        return dir + name;
+    return dir + QLatin1Char('/') + name;
+}
+
+bool isZipName(const QString &name)
+{
+    return name.size() > 4 && name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+}
+
+inline char16_t fold(char16_t c)
+{
+    if (c < 128)
+        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
+    return QChar::toCaseFolded(c);
+}
+
+TExplorerEntry fromDirEntry(platform::DirEntry &&d, const QString &dir)
+{
+    TExplorerEntry e;
+    e.name = std::move(d.name);
+    e.dir = dir;
+    e.size = d.size;
+    e.mtimeSecs = d.mtimeSecs;
+    e.mtimeNsecs = d.mtimeNsecs;
+    e.mode = d.mode;
+    e.isDir = d.isDir;
+    e.isLink = d.isLink;
+    e.isZip = !d.isDir && isZipName(e.name);
+    return e;
+}
+
+QString sizeColumnText(const TExplorerEntry &e)
+{
+    if (e.isDir)
+        return {};
+    // whole kilobytes rounded up, as file managers of this kind show them
+    const qint64 kb = (e.size + 1023) / 1024;
+    return QLocale().toString(kb) + QStringLiteral(" KB");
+}
+
+QString attributeText(const TExplorerEntry &e)
+{
+    if (e.attributes < 0) {
+        const auto a = platform::GetFileAttributes(e.path());
+        e.attributes = a ? qint16(*a & 0x7FFF) : 0;
+    }
+    QString s;
+    if (e.attributes & platform::faReadOnly)
+        s += QLatin1Char('R');
+    if (e.attributes & platform::faHidden)
+        s += QLatin1Char('H');
+    if (e.attributes & platform::faSystem)
+        s += QLatin1Char('S');
+    if (e.attributes & platform::faArchive)
+        s += QLatin1Char('A');
+    return s;
+}
+
+} // namespace
+
+QString TExplorerEntry::path() const
+{
+    return joinPath(dir, name);
+}
+
+TExplorerModel::TExplorerModel(QObject *parent)
+    : QAbstractTableModel(parent),
+      m_headers{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),
+                QStringLiteral("Modified"), QStringLiteral("Attributes")}
+{
+}
+
+bool TExplorerModel::IsPicture(const QString &name)
+{
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> s;
+        for (const QByteArray &f : QImageReader::supportedImageFormats())
+            s.insert(QString::fromLatin1(f).toLower());
+        // formats Qt reads only as containers of something else are no help here
+        s.remove(QStringLiteral("pdf"));
+        s.remove(QStringLiteral("svgz"));
+        return s;
+    }();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && suffixes.contains(name.mid(dot + 1).toLower());
+}
+
+int TExplorerModel::NaturalCompare(const QString &a, const QString &b)
+{
+    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
+    const char16_t *ea = pa + a.size(), *eb = pb + b.size();
+    auto digit = [](char16_t c) { return c >= '0' && c <= '9'; };
+    while (pa < ea && pb < eb) {
+        if (digit(*pa) && digit(*pb)) {
+            const char16_t *sa = pa, *sb = pb;
+            while (sa < ea && *sa == '0')
+                ++sa;
+            while (sb < eb && *sb == '0')
+                ++sb;
+            const char16_t *da = sa, *db = sb;
+            while (da < ea && digit(*da))
+                ++da;
+            while (db < eb && digit(*db))
+                ++db;
+            if ((da - sa) != (db - sb))
+                return (da - sa) < (db - sb) ? -1 : 1;
+            for (; sa < da; ++sa, ++sb)
+                if (*sa != *sb)
+                    return *sa < *sb ? -1 : 1;
+            pa = da;
+            pb = db;
+            continue;
+        }
+        const char16_t ca = fold(*pa), cb = fold(*pb);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++pa;
+        ++pb;
+    }
+    if (pa < ea)
+        return 1;
+    if (pb < eb)
+        return -1;
+    return 0;
+}
+
+bool TExplorerModel::accepts(const TExplorerEntry &e) const
+{
+    if (e.hidden() && !m_filter.hidden)
+        return false;
+    if (e.folder() ? !m_filter.folders : !m_filter.nonFolders)
+        return false;
+    return !m_enumFilter || m_enumFilter->Includes(e.name, e.folder());
+}
+
+bool TExplorerModel::less(const TExplorerEntry &a, const TExplorerEntry &b) const
+{
+    if (a.folder() != b.folder())
+        return a.folder();
+    int c = 0;
+    switch (m_sortColumn) {
+    case colSize:
+        c = a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
+        break;
+    case colType:
+        c = TExplorerIcons::TypeName(a).compare(TExplorerIcons::TypeName(b), Qt::CaseInsensitive);
+        break;
+    case colModified:
+        c = a.mtimeSecs < b.mtimeSecs ? -1 : a.mtimeSecs > b.mtimeSecs ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    if (c == 0)
+        c = NaturalCompare(a.name, b.name);
+    if (c == 0)
+        c = a.name.compare(b.name);
+    if (c == 0)
+        c = a.dir.compare(b.dir);
+    return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
+void TExplorerModel::sortEntries(std::vector<TExplorerEntry> *v) const
+{
+    std::sort(v->begin(), v->end(), [this](const TExplorerEntry &a, const TExplorerEntry &b) { return less(a, b); });
+}
+
+bool TExplorerModel::readFolder(const QString &folder, std::vector<TExplorerEntry> *out, QString *error) const
+{
+    std::vector<platform::DirEntry> raw;
+    if (!platform::ListDirectory(folder, &raw, false, error))
+        return false;
+    out->clear();
+    out->reserve(raw.size());
+    for (auto &d : raw) {
+        TExplorerEntry e = fromDirEntry(std::move(d), folder);
+        if (accepts(e))
+            out->push_back(std::move(e));
+    }
+    sortEntries(out);
+    return true;
+}
+
+bool TExplorerModel::LoadFolder(const QString &folder, QString *error)
+{
+    std::vector<TExplorerEntry> fresh;
+    if (!readFolder(folder, &fresh, error))
+        return false;
+    beginResetModel();
+    m_entries = std::move(fresh);
+    m_folder = folder;
+    invalidateRows();
+    endResetModel();
+    return true;
+}
+
+bool TExplorerModel::Reload()
+{
+    if (m_folder.isEmpty()) {
+        // a list of added paths: drop what is gone, refresh the rest
+        std::vector<TExplorerEntry> fresh;
+        fresh.reserve(m_entries.size());
+        for (const TExplorerEntry &e : m_entries) {
+            platform::DirEntry d;
+            if (platform::StatEntry(e.path(), &d)) {
+                TExplorerEntry n = fromDirEntry(std::move(d), e.dir);
+                n.name = e.name;
+                fresh.push_back(std::move(n));
+            }
+        }
+        sortEntries(&fresh);
+        applyDiff(std::move(fresh));
+        return true;
+    }
+    std::vector<TExplorerEntry> fresh;
+    if (!readFolder(m_folder, &fresh, nullptr))
+        return false;
+    applyDiff(std::move(fresh));
+    return true;
+}
+
+void TExplorerModel::applyDiff(std::vector<TExplorerEntry> &&fresh)
+{
+    // Both lists are sorted by the same order: one merge walk tells removed, added and kept rows.
+    const auto same = [](const TExplorerEntry &a, const TExplorerEntry &b) {
+        return a.name == b.name && a.dir == b.dir && a.folder() == b.folder();
+    };
+    std::vector<char> keepOld(m_entries.size(), 0);
+    std::vector<int> oldOfNew(fresh.size(), -1);
+    size_t i = 0, j = 0;
+    while (i < m_entries.size() && j < fresh.size()) {
+        if (same(m_entries[i], fresh[j])) {
+            keepOld[i] = 1;
+            oldOfNew[j] = int(i);
+            ++i;
+            ++j;
+        } else if (less(m_entries[i], fresh[j])) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    // An entry whose sort key changed (say its size, when sorted by size) shows up as removed and
+    // added again; that is rare and harmless.
+
+    // removals, last range first
+    for (qsizetype r = qsizetype(m_entries.size()) - 1; r >= 0;) {
+        if (keepOld[size_t(r)]) {
+            --r;
+            continue;
+        }
+        qsizetype first = r;
+        while (first > 0 && !keepOld[size_t(first - 1)])
+            --first;
+        beginRemoveRows({}, int(first), int(r));
+        m_entries.erase(m_entries.begin() + first, m_entries.begin() + r + 1);
+        invalidateRows();
+        endRemoveRows();
+        r = first - 1;
+    }
+    // the kept entries are now a subsequence of fresh: insert the rest in ascending order
+    int changedFirst = -1, changedLast = -1;
+    for (size_t n = 0; n < fresh.size();) {
+        if (oldOfNew[n] >= 0) {
+            TExplorerEntry &cur = m_entries[n];
+            const TExplorerEntry &nw = fresh[n];
+            if (cur.size != nw.size || cur.mtimeSecs != nw.mtimeSecs || cur.mtimeNsecs != nw.mtimeNsecs
+                || cur.mode != nw.mode || cur.isLink != nw.isLink) {
+                cur = nw;
+                if (changedFirst < 0)
+                    changedFirst = int(n);
+                changedLast = int(n);
+            }
+            ++n;
+            continue;
+        }
+        size_t last = n;
+        while (last + 1 < fresh.size() && oldOfNew[last + 1] < 0)
+            ++last;
+        beginInsertRows({}, int(n), int(last));
+        m_entries.insert(m_entries.begin() + qsizetype(n), std::make_move_iterator(fresh.begin() + qsizetype(n)),
+                         std::make_move_iterator(fresh.begin() + qsizetype(last) + 1));
+        invalidateRows();
+        endInsertRows();
+        n = last + 1;
+    }
+    if (changedFirst >= 0)
+        Q_EMIT dataChanged(index(changedFirst, 0), index(changedLast, colCount - 1));
+    // attributes in extended attributes change without a new mode or time: read them again
+    for (TExplorerEntry &e : m_entries)
+        e.attributes = -1;
+    if (!m_entries.empty())
+        Q_EMIT dataChanged(index(0, colAttributes), index(int(m_entries.size()) - 1, colAttributes),
+                           {Qt::DisplayRole});
+}
+
+void TExplorerModel::Clear()
+{
+    beginResetModel();
+    m_entries.clear();
+    m_folder.clear();
+    invalidateRows();
+    endResetModel();
+}
+
+bool TExplorerModel::AddPath(const QString &path)
+{
+    platform::DirEntry d;
+    if (!platform::StatEntry(path, &d))
+        return false;
+    QString dir = path;
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    const qsizetype slash = dir.lastIndexOf(QLatin1Char('/'));
+    dir = slash > 0 ? dir.left(slash) : QStringLiteral("/");
+    TExplorerEntry e = fromDirEntry(std::move(d), dir);
+    if (RowOf(e.path()) >= 0)
+        return false;
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), e,
+                                     [this](const TExplorerEntry &a, const TExplorerEntry &b) { return less(a, b); });
+    const int row = int(it - m_entries.begin());
+    beginInsertRows({}, row, row);
+    m_entries.insert(it, std::move(e));
+    invalidateRows();
+    endInsertRows();
+    return true;
+}
+
+bool TExplorerModel::RemovePath(const QString &path)
+{
+    const int row = RowOf(path);
+    if (row < 0)
+        return false;
+    beginRemoveRows({}, row, row);
+    m_entries.erase(m_entries.begin() + row);
+    invalidateRows();
+    endRemoveRows();
+    return true;
+}
+
+int TExplorerModel::RowOf(const QString &path) const
+{
+    if (!m_rowsValid) {
+        m_rows.clear();
+        m_rows.reserve(qsizetype(m_entries.size()));
+        for (size_t r = 0; r < m_entries.size(); ++r)
+            m_rows.insert(m_entries[r].path(), int(r));
+        m_rowsValid = true;
+    }
+    return m_rows.value(path, -1);
+}
+
+void TExplorerModel::RequestAllThumbnails()
+{
+    if (!m_thumbs)
+        return;
+    // queued newest-first, so feed the list backwards to get it made top-down
+    for (size_t r = m_entries.size(); r-- > 0;) {
+        const TExplorerEntry &e = m_entries[r];
+        if (!e.folder() && IsPicture(e.name))
+            m_thumbs->Request(e.path(), e.mtimeSecs);
+    }
+}
+
+void TExplorerModel::ThumbnailReady(const QString &path)
+{
+    const int row = RowOf(path);
+    if (row >= 0) {
+        const QModelIndex i = index(row, 0);
+        Q_EMIT dataChanged(i, i, {ThumbnailRole, Qt::DecorationRole});
+    }
+}
+
+void TExplorerModel::setHeaderTexts(const QStringList &texts)
+{
+    if (texts.size() == colCount) {
+        m_headers = texts;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, colCount - 1);
+    }
+}
+
+int TExplorerModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int TExplorerModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : colCount;
+}
+
+QVariant TExplorerModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_entries.size()))
+        return {};
+    const TExplorerEntry &e = m_entries[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case colName: return e.name;
+        case colSize: return sizeColumnText(e);
+        case colType: return TExplorerIcons::TypeName(e);
+        case colModified:
+            return QLocale().toString(QDateTime::fromSecsSinceEpoch(e.mtimeSecs), QLocale::ShortFormat);
+        case colAttributes: return attributeText(e);
+        default: return {};
+        }
+    case Qt::EditRole:
+        return index.column() == colName ? QVariant(e.name) : QVariant();
+    case Qt::DecorationRole:
+        return index.column() == colName ? QVariant(TExplorerIcons::Icon(e)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return index.column() == colSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    case Qt::ToolTipRole:
+        return index.column() == colName ? QVariant(e.path()) : QVariant();
+    case PathRole: return e.path();
+    case FolderRole: return e.folder();
+    case PictureRole: return !e.folder() && IsPicture(e.name);
+    case SizeRole: return e.size;
+    case TypeRole: return TExplorerIcons::TypeName(e);
+    case ThumbnailRole:
+        if (m_thumbs && m_wantThumbs && !e.folder() && IsPicture(e.name))
+            return m_thumbs->Thumbnail(e.path(), e.mtimeSecs);
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool TExplorerModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != colName)
+        return false;
+    TExplorerEntry &e = m_entries[size_t(index.row())];
+    const QString name = value.toString().trimmed();
+    if (name == e.name)
+        return false;
+    const QString oldPath = e.path();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0))) {
+        Q_EMIT RenameFailed(oldPath, tr("\"%1\" is not a valid name.").arg(name));
+        return false;
+    }
+    const QString newPath = joinPath(e.dir, name);
+    QString error;
+    if (!platform::MoveNoReplace(oldPath, newPath, &error)) {
+        Q_EMIT RenameFailed(oldPath, error);
+        return false;
+    }
+    e.name = name;
+    e.isZip = !e.isDir && isZipName(name);
+    invalidateRows();
+    Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(colCount - 1));
+    Q_EMIT Renamed(oldPath, newPath);
+    return true;
+}
+
+QVariant TExplorerModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < colCount)
+        return m_headers.value(section);
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section == colSize)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags TExplorerModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (index.column() == colName)
+        f |= Qt::ItemIsEditable;
+    if (m_entries[size_t(index.row())].isDir)
+        f |= Qt::ItemIsDropEnabled;
+    return f;
+}
+
+void TExplorerModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= colCount)
+        return;
+    if (column == m_sortColumn && order == m_sortOrder)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> perm(m_entries.size());
+    std::iota(perm.begin(), perm.end(), 0);
+    std::stable_sort(perm.begin(), perm.end(), [this](int a, int b) { return less(m_entries[size_t(a)], m_entries[size_t(b)]); });
+    std::vector<int> newRowOf(perm.size());
+    std::vector<TExplorerEntry> sorted;
+    sorted.reserve(perm.size());
+    for (size_t n = 0; n < perm.size(); ++n) {
+        newRowOf[size_t(perm[n])] = int(n);
+        sorted.push_back(std::move(m_entries[size_t(perm[n])]));
+    }
+    m_entries = std::move(sorted);
+    invalidateRows();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &i : from)
+        to.append(index(newRowOf[size_t(i.row())], i.column()));
+    changePersistentIndexList(from, to);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QStringList TExplorerModel::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData *TExplorerModel::mimeData(const QModelIndexList &indexes) const
+{
+    QList<QUrl> urls;
+    QSet<int> rows;
+    for (const QModelIndex &i : indexes)
+        if (i.isValid() && !rows.contains(i.row())) {
+            rows.insert(i.row());
+            urls.append(QUrl::fromLocalFile(m_entries[size_t(i.row())].path()));
+        }
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+    return mime;
+}
+
+Qt::DropActions TExplorerModel::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+} // namespace varnelle

@@ -1,0 +1,127 @@
+#pragma once
+// The file list's model: the entries of one folder (or of added paths), sorted with folders first.
+// Reads synchronously so the list is current as soon as a call returns.
+
+#include "core/common/ExplorerList.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <vector>
+
+namespace varnelle {
+
+class TThumbnailLoader;
+
+struct TExplorerEntry
+{
+    QString name;           ///< in-folder name
+    QString dir;            ///< containing folder without trailing "/" ("/" for the root)
+    qint64 size = 0;
+    qint64 mtimeSecs = 0;
+    qint32 mtimeNsecs = 0;
+    quint32 mode = 0;
+    bool isDir = false;     ///< a real folder (or a link to one)
+    bool isZip = false;     ///< a "*.zip" file, shown as a folder
+    bool isLink = false;
+    mutable qint16 attributes = -1;  ///< DOS attribute bits, read on first display
+
+    bool folder() const { return isDir || isZip; }
+    bool hidden() const { return name.startsWith(QLatin1Char('.')); }
+    QString path() const;
+};
+
+class TExplorerModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum TColumn { colName, colSize, colType, colModified, colAttributes, colCount };
+    enum TRole {
+        PathRole = Qt::UserRole + 1,  ///< full path
+        FolderRole,                   ///< folder flag (zip archives included)
+        ThumbnailRole,                ///< QImage when made, else null (asks the loader)
+        PictureRole,                  ///< true when a thumbnail can be made
+        SizeRole,                     ///< qint64
+        TypeRole                      ///< type text
+    };
+
+    explicit TExplorerModel(QObject *parent = nullptr);
+
+    /// Reads a folder, replacing everything; false (and nothing changed) when it cannot be read.
+    bool LoadFolder(const QString &folder, QString *error = nullptr);
+    /// Re-reads the folder and applies only the differences (rows keep selection and place).
+    /// False when the folder is gone.
+    bool Reload();
+    /// Empties the list; it then shows no folder.
+    void Clear();
+    /// Adds one path at its sorted place; false when it does not exist or is already listed.
+    bool AddPath(const QString &path);
+    /// Removes the row of a path; false when not listed.
+    bool RemovePath(const QString &path);
+
+    QString Folder() const { return m_folder; }
+    void setFilter(const ExplorerFilter &filter) { m_filter = filter; }
+    ExplorerFilter Filter() const { return m_filter; }
+    void setEnumerationFilter(const ExplorerEnumerationFilter *filter) { m_enumFilter = filter; }
+
+    const TExplorerEntry &Entry(int row) const { return m_entries[size_t(row)]; }
+    int Count() const { return int(m_entries.size()); }
+    /// Row of a full path, -1 when not listed. O(1) after the first call following a change.
+    int RowOf(const QString &path) const;
+
+    /// Thumbnails for ThumbnailRole; nullptr for none.
+    void setThumbnailLoader(TThumbnailLoader *loader) { m_thumbs = loader; }
+    /// Thumbnails are asked for only while on (the thumbnail and filmstrip views).
+    void setThumbnailsWanted(bool on) { m_wantThumbs = on; }
+    /// Asks the loader for every picture of the list (load all at once).
+    void RequestAllThumbnails();
+    /// The loader made the thumbnail of a path: repaint its row.
+    void ThumbnailReady(const QString &path);
+
+    void setHeaderTexts(const QStringList &texts);
+    int SortColumn() const { return m_sortColumn; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+
+    /// True when the name has an extension QImageReader can read.
+    static bool IsPicture(const QString &name);
+    /// Natural order: digit runs by value, other characters without case.
+    static int NaturalCompare(const QString &a, const QString &b);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    void sort(int column, Qt::SortOrder order) override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+
+Q_SIGNALS:
+    /// A name edit failed; the text says why.
+    void RenameFailed(const QString &path, const QString &error);
+    /// An item was renamed by an edit.
+    void Renamed(const QString &oldPath, const QString &newPath);
+
+private:
+    bool readFolder(const QString &folder, std::vector<TExplorerEntry> *out, QString *error) const;
+    bool accepts(const TExplorerEntry &e) const;
+    bool less(const TExplorerEntry &a, const TExplorerEntry &b) const;
+    void sortEntries(std::vector<TExplorerEntry> *v) const;
+    void applyDiff(std::vector<TExplorerEntry> &&fresh);
+    void invalidateRows() { m_rowsValid = false; }
+
+    std::vector<TExplorerEntry> m_entries;
+    QString m_folder;
+    ExplorerFilter m_filter;
+    const ExplorerEnumerationFilter *m_enumFilter = nullptr;
+    TThumbnailLoader *m_thumbs = nullptr;
+    bool m_wantThumbs = false;
+    int m_sortColumn = colName;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QStringList m_headers;
+    mutable QHash<QString, int> m_rows;
+    mutable bool m_rowsValid = false;
+};
+
+} // namespace varnelle
