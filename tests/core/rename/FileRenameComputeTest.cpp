@@ -70,13 +70,13 @@ TEST_F(RenameCompute, RecursiveWalkFollowsMasksDepthFirstAndSkipsDotFolders)
     const QStringList expectedTxt = {root + "A/.dotfile.txt", root + "A/x.txt", root + "A/B/z.txt"};
     const QStringList expectedJpg = {root + "A/y.JPG", root + "A/B/C/w.jpg"};
     ASSERT_EQ(got.size(), 5);
-    QStringList txt = got.mid(0, 3), jpg = got.mid(3);
-    EXPECT_EQ(txt.mid(2), QStringList{root + "A/B/z.txt"});
-    txt.sort();
-    QStringList sortedTxt = expectedTxt.mid(0, 2);
+    // the two files of A come in listing order, before the file of A/B
+    QStringList topTxt = got.mid(0, 2), sortedTxt = expectedTxt.mid(0, 2);
+    topTxt.sort();
     sortedTxt.sort();
-    EXPECT_EQ(txt.mid(0, 2), sortedTxt);
-    EXPECT_EQ(jpg, expectedJpg);
+    EXPECT_EQ(topTxt, sortedTxt);
+    EXPECT_EQ(got.at(2), root + "A/B/z.txt");
+    EXPECT_EQ(got.mid(3), expectedJpg);
 }
 
 TEST_F(RenameCompute, NumberIndexCounterTable)
@@ -119,9 +119,12 @@ TEST_F(RenameCompute, CounterChecksTable)
         {roNumberIndex, 2, "1x", "1", "a", enMainName, "x", 1, &InvalidStartValue},
         {roNumberIndex, 2, "1", "0", "a", enMainName, "x", 1, &InvalidIncrement},
         {roNumberIndex, 2, "1", "", "a", enMainName, "x", 1, &InvalidIncrement},
-        {roCharacterIndex, 1, "0", "1", "y", enMainName, "", 3, &PositionsTooLow},  // y, z, then past z
-        {roCharacterIndex, 1, "0", "1", "y", enMainName, "", 2, nullptr},
+        {roCharacterIndex, 1, "0", "1", "x", enMainName, "", 2, nullptr},           // 26 - 24 = 2
+        {roCharacterIndex, 1, "0", "1", "y", enMainName, "", 2, &PositionsTooLow},  // 26 - 25 = 1
         {roCharacterIndex, 2, "0", "1", "zz", enMainName, "", 2, &PositionsTooLow},
+        // "ba" passes 26^2 - 2 = 674 but would run past "zz" after 650 files
+        {roCharacterIndex, 2, "0", "1", "ba", enMainName, "", 650, nullptr},
+        {roCharacterIndex, 2, "0", "1", "ba", enMainName, "", 651, &PositionsTooLow},
         {roCompleteName, 3, "1", "5", "a", enNumberIndex, "", 1, &NoMainName},
         {roCompleteName, 1, "8", "5", "a", enNumberIndex, "m", 3, &PositionsTooLow},  // 10 - 8 = 2
         {roCompleteName, 1, "", "5", "a", enMainName, "m", 3, nullptr},  // the start value is not read
@@ -130,8 +133,8 @@ TEST_F(RenameCompute, CounterChecksTable)
         FakeExplorerList list;
         QStringList files;
         for (int i = 0; i < c.files; ++i)
-            files.append(QStringLiteral("f%1.txt").arg(i));
-        list.SelectFiles(MakeFiles(files));
+            files.append(root + QStringLiteral("f%1.txt").arg(i));
+        list.SelectFiles(files);  // computing names needs no files on disk
         engine.SetExplorerList(&list);
         sink.Clear();
         TRenameSettings &s = engine.Settings();
@@ -143,8 +146,8 @@ TEST_F(RenameCompute, CounterChecksTable)
         s.ExistingNames = c.existing;
         s.MainName = c.main;
         const bool ok = engine.Preview();
-        EXPECT_EQ(ok, c.message == nullptr) << c.option << " " << c.start;
-        EXPECT_EQ(sink.LastText(), c.message ? En(*c.message) : QString()) << c.option << " " << c.start;
+        EXPECT_EQ(ok, c.message == nullptr) << int(c.option) << " " << c.letters << " " << c.files;
+        EXPECT_EQ(sink.LastText(), c.message ? En(*c.message) : QString()) << int(c.option) << " " << c.files;
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/strings/RenameStrings.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/PathNames.h"
 
-#include <QDirIterator>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -184,9 +184,11 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
     s.InsertPosition = 0;
     engine.RenameFiles();
     // every file is still there, under its old or its new name; nothing else appeared
+    std::vector<platform::DirEntry> entries;
+    ASSERT_TRUE(platform::ListDirectory(root, &entries));
     int files = 0;
-    for (QDirIterator it(root, QDir::Files); it.hasNext(); it.next())
-        ++files;
+    for (const platform::DirEntry &e : entries)
+        files += e.isDir ? 0 : 1;
     EXPECT_EQ(files, 3);
     const QByteArray renamedLatin1 = QFile::encodeName(root) + "-new-caf\xe9.txt";
     EXPECT_EQ(::access(renamedLatin1.constData(), F_OK), 0);  // the bytes of the name are kept
@@ -199,6 +201,7 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
         EXPECT_FALSE(l.contains(u'\n'));
     engine.Undo();
     EXPECT_EQ(::access(latin1.constData(), F_OK), 0);
+    ::unlink(latin1.constData());  // Qt cannot list it, so the temporary folder could not remove it
     EXPECT_TRUE(Exists("line\nbreak.txt"));
 }
 
@@ -238,6 +241,7 @@ TEST_F(RenameRun, KilledRunLeavesARecordThatUndoesEveryMove)
         moved += atNew ? 1 : 0;
     }
     EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, count);  // really killed in the middle
 
     engine.Undo();
     for (int i = 0; i < count; ++i)
