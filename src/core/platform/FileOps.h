@@ -19,7 +19,9 @@ bool ForceDirectories(const QString &folder, QString *error = nullptr);
 bool FileExists(const QString &path);       ///< a file (not a folder) exists at path
 bool DirectoryExists(const QString &path);  ///< a folder exists at path
 
-/// Moves a file or folder to the freedesktop.org trash.
+/// Moves a file or folder (a link itself, not its target) to the freedesktop.org trash: the home
+/// trash, or for another file system the trash at its top folder; where that cannot be made, the
+/// home trash takes a copy and the original is removed afterwards. Creates the trash folders.
 bool MoveToTrash(const QString &path, QString *error = nullptr);
 
 } // namespace varnelle::platform
