@@ -1,14 +1,21 @@
-// Program entry: until the main window is built, an empty window with the program's title.
-#include <QApplication>
-#include <QMainWindow>
+// Program entry: the application with its error handler, the main window, the language dialog on
+// a first start, the message loop.
+#include "gui/shell/Application.h"
+#include "gui/shell/frmHaupt.h"
+
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Varnelle V2.06 (Stand: 21.03.2008)"));
-    window.resize(1024, 768);
-    window.show();
+    varnelle::TApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Varnelle"));
+    if (QIcon::themeSearchPaths().indexOf(QStringLiteral("/usr/share/icons")) < 0)
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+
+    varnelle::TFormHaupt window;
+    window.ShowLanguageDialogAtStart();
+    window.showMaximized();
     return app.exec();
 }

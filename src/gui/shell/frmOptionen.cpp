@@ -1,0 +1,519 @@
+#include "gui/shell/frmOptionen.h"
+
+#include "core/shell/fktStringResource.h"
+#include "gui/common/Gfvcl.h"
+#include "gui/common/itDialogs.h"
+#include "core/shell/Settings.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace varnelle {
+
+namespace {
+
+
+struct ChooserTexts
+{
+    const char *titleDe, *promptDe, *titleEn, *promptEn;
+};
+
+constexpr ChooserTexts Choosers[3] = {
+    {"Linkes Startverzeichnis auswählen", "Bitte wählen Sie das gewünschte Startverzeichnis aus:",
+     "Select Left Start-Directory", "Please select the start directory:"},
+    {"Rechtes Startverzeichnis auswählen", "Bitte wählen Sie das gewünschte Startverzeichnis aus:",
+     "Select Right Start-Directory", "Please select the start directory:"},
+    {"Arbeitsverzeichnis auswählen", "Bitte wählen Sie das gewünschte Arbeitsverzeichnis aus:",
+     "Select Working Directory", "Please select the working directory:"},
+};
+
+} // namespace
+
+TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      FSettings(settings), FProgramFolder(IncludeTrailingPathDelimiter(programFolder))
+{
+    setObjectName(QStringLiteral("FormOptionen"));
+    setModal(true);
+    setFixedSize(692, 516);
+
+    auto label = [this](auto *w, const TLangText &text) {
+        FRelabel.push_back([w, &text](TLanguage l) { w->setText(LangStr(text, l)); });
+    };
+    auto title = [this](QGroupBox *w, const TLangText &text) {
+        FRelabel.push_back([w, &text](TLanguage l) { w->setTitle(LangStr(text, l)); });
+    };
+
+    FTitle = new QLabel(this);
+    QFont tf = FTitle->font();
+    tf.setBold(true);
+    FTitle->setFont(tf);
+    FTitle->setGeometry(24, 2, 300, 18);
+    label(FTitle, ShellStrings::OptionsTitle);
+
+    auto *panel = new QWidget(this);
+    panel->setGeometry(21, 21, 692 - 42, 516 - 42);
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    PageControl = new QTabWidget(panel);
+    outer->addWidget(PageControl, 1);
+
+    // ---- Basic Adjustments
+    auto *basic = new QWidget;
+    auto *bg = new QGridLayout(basic);
+    int row = 0;
+    auto folderRow = [&](QLineEdit *&edit, const TLangText &caption, int box) {
+        auto *l = new QLabel;
+        label(l, caption);
+        edit = new QLineEdit;
+        edit->setReadOnly(true);
+        auto *b = new QToolButton;
+        b->setText(QStringLiteral("..."));
+        connect(b, &QToolButton::clicked, this, [this, box] { ChooseFolder(box); });
+        bg->addWidget(l, row, 0);
+        bg->addWidget(edit, row, 1, 1, 2);
+        bg->addWidget(b, row, 3);
+        ++row;
+    };
+    folderRow(EditStartLinks, ShellStrings::OptStartFolderLeft, 0);
+    folderRow(EditStartRechts, ShellStrings::OptStartFolderRight, 1);
+    folderRow(EditArbeitsverzeichnis, ShellStrings::OptWorkingDirectory, 2);
+
+    auto *logLabel = new QLabel;
+    label(logLabel, ShellStrings::OptLogFileName);
+    EditProtokolldatei = new QLineEdit;
+    bg->addWidget(logLabel, row, 0);
+    bg->addWidget(EditProtokolldatei, row++, 1, 1, 2);
+
+    auto *startLabel = new QLabel;
+    label(startLabel, ShellStrings::OptStartValueConstant);
+    EditStartwert = new QLineEdit;
+    EditStartwert->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditStartwert));
+    EditStartwert->setMaximumWidth(120);
+    bg->addWidget(startLabel, row, 0);
+    bg->addWidget(EditStartwert, row++, 1);
+
+    auto *memos = new QHBoxLayout;
+    auto memo = [&](QPlainTextEdit *&m, const TLangText &caption) {
+        auto *box = new QVBoxLayout;
+        auto *l = new QLabel;
+        label(l, caption);
+        m = new QPlainTextEdit;
+        m->setMaximumHeight(70);
+        box->addWidget(l);
+        box->addWidget(m);
+        memos->addLayout(box);
+    };
+    memo(MemoExtensions, ShellStrings::OptOwnFileExtensions);
+    memo(MemoMasks, ShellStrings::OptOwnFilterMasks);
+    bg->addLayout(memos, row++, 0, 1, 4);
+
+    auto radioGroup = [&](QGroupBox *&group, QButtonGroup *&buttons, const TLangText &caption,
+                          std::initializer_list<const TLangText *> items) {
+        group = new QGroupBox;
+        title(group, caption);
+        buttons = new QButtonGroup(this);
+        auto *l = new QVBoxLayout(group);
+        int id = 0;
+        for (const TLangText *item : items) {
+            auto *r = new QRadioButton;
+            label(r, *item);
+            buttons->addButton(r, id++);
+            l->addWidget(r);
+        }
+        buttons->button(0)->setChecked(true);
+    };
+    auto *formats = new QHBoxLayout;
+    radioGroup(RadioGroupDatum, DatumButtons, ShellStrings::OptDateFormat, {&ShellStrings::OptDayMonthYear, &ShellStrings::OptMonthDayYear});
+    radioGroup(RadioGroupZeit, ZeitButtons, ShellStrings::OptTimeFormat, {&ShellStrings::Opt24Hours, &ShellStrings::Opt12Hours});
+    formats->addWidget(RadioGroupDatum);
+    formats->addWidget(RadioGroupZeit);
+    formats->addStretch();
+    bg->addLayout(formats, row++, 0, 1, 4);
+    CheckShowHidden = new QCheckBox;
+    label(CheckShowHidden, ShellStrings::OptShowHidden);
+    bg->addWidget(CheckShowHidden, row++, 0, 1, 4);
+    bg->setRowStretch(row, 1);
+    bg->setColumnStretch(1, 1);
+    PageControl->addTab(basic, QString());
+
+    // ---- Thumbnails
+    auto *thumbs = new QWidget;
+    auto *th = new QHBoxLayout(thumbs);
+    auto *popup = new QGroupBox;
+    title(popup, ShellStrings::OptPopUpThumbnailPreview);
+    auto *pl = new QVBoxLayout(popup);
+    CheckThumbLinks = new QCheckBox;
+    label(CheckThumbLinks, ShellStrings::OptLeft);
+    CheckThumbRechts = new QCheckBox;
+    label(CheckThumbRechts, ShellStrings::OptRight);
+    pl->addWidget(CheckThumbLinks);
+    pl->addWidget(CheckThumbRechts);
+    auto *sizeRow = new QHBoxLayout;
+    auto *sizeLabel = new QLabel;
+    label(sizeLabel, ShellStrings::OptSizePixel);
+    SpinHintSize = new QSpinBox;
+    SpinHintSize->setRange(50, 750);
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(SpinHintSize);
+    sizeRow->addStretch();
+    pl->addLayout(sizeRow);
+    auto *transLabel = new QLabel;
+    label(transLabel, ShellStrings::OptTransparency);
+    pl->addWidget(transLabel);
+    TrackTransparenz = new QSlider(Qt::Horizontal);
+    TrackTransparenz->setRange(0, 255);
+    TrackTransparenz->setTickInterval(5);
+    TrackTransparenz->setTickPosition(QSlider::TicksBelow);
+    pl->addWidget(TrackTransparenz);
+    auto *ends = new QHBoxLayout;
+    auto *lt = new QLabel;
+    label(lt, ShellStrings::OptTransparent);
+    auto *lo = new QLabel;
+    label(lo, ShellStrings::OptOpaque);
+    ends->addWidget(lt);
+    ends->addStretch();
+    ends->addWidget(lo);
+    pl->addLayout(ends);
+    pl->addStretch();
+    th->addWidget(popup);
+
+    auto *preview = new QGroupBox;
+    title(preview, ShellStrings::OptThumbnailPreview);
+    auto *pvl = new QVBoxLayout(preview);
+    auto *inner = new QTabWidget;
+    pvl->addWidget(inner);
+    auto *innerThumbs = new QWidget;
+    auto *itl = new QVBoxLayout(innerThumbs);
+    CheckUseExif = new QCheckBox;
+    label(CheckUseExif, ShellStrings::OptUseExifThumbnail);
+    CheckHideCaption = new QCheckBox;
+    label(CheckHideCaption, ShellStrings::OptHideCaption);
+    CheckDetails = new QCheckBox;
+    label(CheckDetails, ShellStrings::OptShowThumbnailDetails);
+    CheckLoadAll = new QCheckBox;
+    label(CheckLoadAll, ShellStrings::OptLoadAllThumbsAtOnce);
+    for (QCheckBox *c : {CheckUseExif, CheckHideCaption, CheckDetails, CheckLoadAll})
+        itl->addWidget(c);
+    auto sizeSlider = [&](QSlider *&slider, const TLangText &caption) {
+        auto *l = new QLabel;
+        label(l, caption);
+        slider = new QSlider(Qt::Horizontal);
+        slider->setRange(2, 50);
+        slider->setPageStep(1);
+        QSlider *s = slider;
+        connect(s, &QSlider::valueChanged, this, [s](int v) {
+            // the pixel size, shown where the user drags
+            s->setToolTip(QString::number(v * 10));
+            if (s->isVisible())
+                QToolTip::showText(QCursor::pos(), s->toolTip(), s);
+        });
+        itl->addWidget(l);
+        itl->addWidget(slider);
+    };
+    sizeSlider(TrackBreite, ShellStrings::OptWidth);
+    sizeSlider(TrackHoehe, ShellStrings::OptHeight);
+    itl->addStretch();
+    inner->addTab(innerThumbs, QString());
+    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(0, LangStr(ShellStrings::OptThumbnailsInnerTab, l)); });
+
+    auto *innerCache = new QWidget;
+    auto *icl = new QVBoxLayout(innerCache);
+    CheckUseCache = new QCheckBox;
+    label(CheckUseCache, ShellStrings::OptUseCachedThumbs);
+    icl->addWidget(CheckUseCache);
+    radioGroup(RadioGroupStorage, StorageButtons, ShellStrings::OptStorageLocation, {&ShellStrings::OptCentral, &ShellStrings::OptPerFolder});
+    icl->addWidget(RadioGroupStorage);
+    CheckCompressed = new QCheckBox;
+    label(CheckCompressed, ShellStrings::OptCompressed);
+    icl->addWidget(CheckCompressed);
+    icl->addStretch();
+    inner->addTab(innerCache, QString());
+    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(1, LangStr(ShellStrings::OptCache, l)); });
+    connect(CheckUseCache, &QCheckBox::toggled, this, [this](bool on) {
+        RadioGroupStorage->setEnabled(on);
+        CheckCompressed->setEnabled(on);
+    });
+    th->addWidget(preview, 1);
+    PageControl->addTab(thumbs, QString());
+
+    // ---- External DLLs
+    auto *dlls = new QWidget;
+    auto *dg = new QGridLayout(dlls);
+    auto *linkedLabel = new QLabel;
+    label(linkedLabel, ShellStrings::OptLinkedDLLs);
+    auto *availLabel = new QLabel;
+    label(availLabel, ShellStrings::OptAvailableDLLs);
+    ListLinked = new QListWidget;
+    ListLinked->setSortingEnabled(true);
+    ListLinked->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListAvailable = new QListWidget;
+    BtnAddDll = new QPushButton;
+    label(BtnAddDll, ShellStrings::OptAddDLL);
+    BtnRemoveDll = new QPushButton;
+    label(BtnRemoveDll, ShellStrings::OptRemoveDLL);
+    dg->addWidget(linkedLabel, 0, 0);
+    dg->addWidget(availLabel, 0, 2);
+    dg->addWidget(ListLinked, 1, 0, 2, 1);
+    dg->addWidget(BtnAddDll, 1, 1, Qt::AlignBottom);
+    dg->addWidget(BtnRemoveDll, 2, 1, Qt::AlignTop);
+    dg->addWidget(ListAvailable, 1, 2, 2, 1);
+    connect(BtnAddDll, &QPushButton::clicked, this, &TFormOptionen::AddDll);
+    connect(BtnRemoveDll, &QPushButton::clicked, this, &TFormOptionen::RemoveDlls);
+    PageControl->addTab(dlls, QString());
+
+    FRelabel.push_back([this](TLanguage l) {
+        PageControl->setTabText(0, LangStr(ShellStrings::OptBasicAdjustments, l));
+        PageControl->setTabText(1, LangStr(ShellStrings::OptThumbnailsTab, l));
+        PageControl->setTabText(2, LangStr(ShellStrings::OptExternalDLLs, l));
+    });
+
+    // ---- bottom strip
+    auto *strip = new TGradientFill;
+    strip->setBeginColor(Qt::white);
+    strip->setEndColor(QColor(192, 192, 192));
+    strip->setNumberOfColors(255);
+    strip->setFixedHeight(46);
+    auto *sl = new QHBoxLayout(strip);
+    BitBtnOK = new QPushButton;
+    BitBtnOK->setFixedSize(125, 30);
+    BitBtnOK->setDefault(true);
+    label(BitBtnOK, ShellStrings::ButtonOK);
+    BitBtnAbort = new QPushButton;
+    BitBtnAbort->setFixedSize(125, 30);
+    label(BitBtnAbort, ShellStrings::ButtonAbort);
+    sl->addStretch();
+    sl->addWidget(BitBtnOK);
+    sl->addWidget(BitBtnAbort);
+    outer->addWidget(strip);
+    connect(BitBtnOK, &QPushButton::clicked, this, &TFormOptionen::Confirm);
+    connect(BitBtnAbort, &QPushButton::clicked, this, &QDialog::reject);
+
+    InstallDragToMove(this);
+    InstallDragToMove(this, panel);
+
+    LoadDllList();
+}
+
+void TFormOptionen::Relabel()
+{
+    for (auto &f : FRelabel)
+        f(FLanguage);
+}
+
+void TFormOptionen::showEvent(QShowEvent *event)
+{
+    Relabel();
+    PageControl->setCurrentIndex(0);
+    FillFromSettings();
+    FillAvailableDlls();
+    BitBtnOK->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFormOptionen::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    PaintDialogFrame(this);
+}
+
+void TFormOptionen::FillFromSettings()
+{
+    const TSettings &s = *FSettings;
+    if (QAbstractButton *b = DatumButtons->button(s.Datum))
+        b->setChecked(true);
+    if (QAbstractButton *b = ZeitButtons->button(s.Zeit))
+        b->setChecked(true);
+    auto fill = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        e->setToolTip(text);
+    };
+    fill(EditStartLinks, QDir::toNativeSeparators(s.StartverzeichnisLinks));
+    fill(EditStartRechts, QDir::toNativeSeparators(s.StartverzeichnisRechts));
+    fill(EditArbeitsverzeichnis, QDir::toNativeSeparators(s.Arbeitsverzeichnis));
+    fill(EditProtokolldatei, s.Protokolldatei);
+    EditStartwert->setText(QString::number(s.Startwert));
+    CheckShowHidden->setChecked(s.ShowHidden);
+    CheckThumbLinks->setChecked(s.ThumbLinks);
+    CheckThumbRechts->setChecked(s.ThumbRechts);
+    SpinHintSize->setValue(s.ThumbHintSize);
+    TrackTransparenz->setValue(s.ThumbTransparenz & 0xFF);
+    CheckUseExif->setChecked(s.UseExifThumbnail);
+    CheckHideCaption->setChecked(s.HideCaptions);
+    CheckDetails->setChecked(s.ThumbnailDetails);
+    CheckLoadAll->setChecked(s.LoadAllThumbsAtOnce);
+    TrackBreite->setValue(s.ThumbBreite);
+    TrackHoehe->setValue(s.ThumbHoehe);
+    CheckUseCache->setChecked(s.SaveThumbnails);
+    RadioGroupStorage->setEnabled(s.SaveThumbnails);
+    CheckCompressed->setEnabled(s.SaveThumbnails);
+    if (QAbstractButton *b = StorageButtons->button(s.StorageType))
+        b->setChecked(true);
+    CheckCompressed->setChecked(s.StorageCompressed);
+}
+
+QStringList TFormOptionen::LinkedDlls() const
+{
+    QStringList r;
+    for (int i = 0; i < ListLinked->count(); ++i)
+        r << ListLinked->item(i)->text();
+    return r;
+}
+
+void TFormOptionen::LoadDllList()
+{
+    QFile f(FSettings->DllListPath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    ListLinked->clear();
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty())
+            ListLinked->addItem(line);
+    }
+}
+
+void TFormOptionen::SaveDllList() const
+{
+    QSaveFile f(FSettings->DllListPath());
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QByteArray data;
+    for (const QString &name : LinkedDlls())
+        data += name.toUtf8() + "\r\n";
+    f.write(data);
+    f.commit();
+}
+
+void TFormOptionen::FillAvailableDlls()
+{
+    ListAvailable->clear();
+    const QStringList files = QDir(FProgramFolder).entryList({QStringLiteral("*.so*")}, QDir::Files, QDir::Name);
+    ListAvailable->addItems(files);
+}
+
+void TFormOptionen::AddDll()
+{
+    QListWidgetItem *item = ListAvailable->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = ExtractFileName(item->text());
+    if (LinkedDlls().contains(name))
+        return;
+    ListLinked->addItem(name);
+    DllListChanged();
+}
+
+void TFormOptionen::RemoveDlls()
+{
+    for (int i = ListLinked->count() - 1; i >= 0; --i)
+        if (ListLinked->item(i)->isSelected())
+            delete ListLinked->takeItem(i);
+    DllListChanged();
+}
+
+void TFormOptionen::DllListChanged()
+{
+    SaveDllList();
+    if (OnDllListChanged)
+        OnDllListChanged(LinkedDlls());
+}
+
+QLineEdit *TFormOptionen::FolderBox(int box) const
+{
+    return box == 0 ? EditStartLinks : box == 1 ? EditStartRechts : EditArbeitsverzeichnis;
+}
+
+void TFormOptionen::ChooseFolder(int box)
+{
+    QLineEdit *edit = FolderBox(box);
+    QString start = QDir::fromNativeSeparators(edit->text());
+    if (!start.isEmpty()) {
+        if (!DriveReady(start)) {
+            edit->setText(QStringLiteral("/"));
+            edit->setToolTip(edit->text());
+            return;
+        }
+        if (!QDir(start).exists())
+            start = NearestExistingFolder(start);
+    }
+    const ChooserTexts &t = Choosers[box];
+    const bool german = FLanguage == lgGerman;
+    const bool english = FLanguage == lgEnglish;
+    const QString title = german ? QString::fromUtf8(t.titleDe) : english ? QString::fromUtf8(t.titleEn) : QString();
+    const QString prompt = german ? QString::fromUtf8(t.promptDe) : english ? QString::fromUtf8(t.promptEn) : QString();
+    SelectFolder(start, title, prompt, FLanguage, this);
+    edit->setText(QDir::toNativeSeparators(start));
+    edit->setToolTip(edit->text());
+}
+
+void TFormOptionen::Confirm()
+{
+    TSettings &s = *FSettings;
+    auto folder = [](QLineEdit *e) {
+        const QString t = QDir::fromNativeSeparators(e->text());
+        return t.isEmpty() ? t : IncludeTrailingPathDelimiter(t);
+    };
+    s.StartverzeichnisLinks = folder(EditStartLinks);
+    s.StartverzeichnisRechts = folder(EditStartRechts);
+    const QString work = folder(EditArbeitsverzeichnis);
+    if (!work.isEmpty())
+        s.Arbeitsverzeichnis = work;
+    s.Protokolldatei = EditProtokolldatei->text();
+    if (DatumButtons->checkedId() >= 0)
+        s.Datum = DatumButtons->checkedId();
+    if (ZeitButtons->checkedId() >= 0)
+        s.Zeit = ZeitButtons->checkedId();
+    // An empty box or a number beyond the integer range keeps the previous start value.
+    bool ok = false;
+    const int start = EditStartwert->text().toInt(&ok);
+    if (ok)
+        s.Startwert = start;
+    s.ShowHidden = CheckShowHidden->isChecked();
+    s.ThumbLinks = CheckThumbLinks->isChecked();
+    s.ThumbRechts = CheckThumbRechts->isChecked();
+    s.ThumbHintSize = SpinHintSize->value();
+    s.ThumbTransparenz = TrackTransparenz->value() & 0xFF;
+    s.StorageCompressed = CheckCompressed->isChecked();
+    s.HideCaptions = CheckHideCaption->isChecked();
+    s.UseExifThumbnail = CheckUseExif->isChecked();
+    s.ThumbnailDetails = CheckDetails->isChecked();
+    s.LoadAllThumbsAtOnce = CheckLoadAll->isChecked();
+    s.SaveThumbnails = CheckUseCache->isChecked();
+    if (StorageButtons->checkedId() >= 0)
+        s.StorageType = StorageButtons->checkedId();
+    s.ThumbHoehe = TrackHoehe->value();
+    s.ThumbBreite = TrackBreite->value();
+    s.Write();
+    if (OnApply)
+        OnApply();
+    accept();
+}
+
+} // namespace varnelle

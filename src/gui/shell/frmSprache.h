@@ -1,0 +1,54 @@
+#pragma once
+// The language dialog: German or English for the shell and every tool, and whether to ask again
+// at the next start. Borderless, framed, dragged by any point.
+
+#include "core/common/Allgemein.h"
+
+#include <QDialog>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace varnelle {
+
+struct TSettings;
+class TGradientFill;
+
+class TFormSprache : public QDialog
+{
+    Q_OBJECT
+public:
+    /// `settings` holds `Sprache` and `Sprachwahl`; it must outlive the dialog.
+    TFormSprache(TSettings *settings, QWidget *parent = nullptr);
+
+    /// Runs after OK has set `Sprache`, with the language chosen (the main window's ApplyLanguage).
+    std::function<void(TLanguage)> OnApplyLanguage;
+
+    int RadioIndex() const;
+    void setRadioIndex(int index);
+
+    QGroupBox *RadioGroupSprache = nullptr;
+    QRadioButton *RadioDeutsch = nullptr;
+    QRadioButton *RadioEnglish = nullptr;
+    QCheckBox *CheckBox01 = nullptr;
+    QPushButton *BitBtnOK = nullptr;
+    QPushButton *BitBtnAbort = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Relabel();
+    void Confirm();
+
+    TSettings *FSettings;
+    QButtonGroup *FGroup = nullptr;
+};
+
+} // namespace varnelle

@@ -1,0 +1,385 @@
+// The main window driven through its real widgets on real files.
+#include "ScriptedSink.h"
+
+#include "core/common/CommandAbort.h"
+#include "core/shell/Settings.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/rename/FileRenaming.h"
+#include "gui/rename/FileRenamingPreview.h"
+#include "gui/shell/Application.h"
+#include "gui/shell/frmHaupt.h"
+#include "gui/shell/frmInfo.h"
+#include "gui/shell/frmSprache.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+
+namespace {
+
+void Touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write("data of " + path.toUtf8());
+}
+
+QStringList NamesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList ListNames(const TExplorerPane *pane)
+{
+    QStringList names;
+    for (const ExplorerItem &item : pane->Items())
+        names << item.name;
+    names.sort();
+    return names;
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    QString photos, other, work;
+    test::ScriptedSink sink;
+    std::unique_ptr<TFormHaupt> w;
+
+    void SetUp() override
+    {
+        TSettings::DeleteKey();
+        photos = root.path() + "/Fotos";
+        other = root.path() + "/Anderes";
+        work = root.path() + "/work";
+        for (const QString &d : {photos, other, work})
+            QDir().mkpath(d);
+        for (const char *n : {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg"})
+            Touch(photos + "/" + n);
+        Touch(photos + "/liesmich.txt");
+        QDir().mkpath(photos + "/Unterordner");
+    }
+
+    void TearDown() override { w.reset(); }
+
+    void Start(int sprache = 0)
+    {
+        TSettings s = TSettings::Read();
+        s.StartverzeichnisLinks = photos + "/";
+        s.StartverzeichnisRechts = other + "/";
+        s.Arbeitsverzeichnis = work + "/";
+        ASSERT_TRUE(s.Write());
+        ASSERT_TRUE(TSettings::WriteLanguage(sprache, false));
+        w = std::make_unique<TFormHaupt>();
+        w->setMessageSink(&sink);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1400, 900);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    TExplorerPane *Left() const { return w->VirtualExplorerEasyListview01; }
+    TExplorerPane *Right() const { return w->VirtualExplorerEasyListview02; }
+
+    template <class T> T *Tool(const char *name) const
+    {
+        T *child = w->FileRename01->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // Clicks an item of a pane's list as the user would; ctrl adds to the selection.
+    void ClickItem(TExplorerPane *pane, const QString &name, bool ctrl)
+    {
+        QAbstractItemView *view = pane->ListView();
+        QAbstractItemModel *model = view->model();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex index = model->index(r, 0, view->rootIndex());
+            if (index.data(Qt::DisplayRole).toString() == name) {
+                view->scrollTo(index);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                                  ctrl ? Qt::ControlModifier : Qt::NoModifier, view->visualRect(index).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << name.toStdString();
+    }
+
+    void SelectPhotos()
+    {
+        ClickItem(Left(), "DSC_0815.jpg", false);
+        ClickItem(Left(), "DSC_0816.jpg", true);
+        ClickItem(Left(), "DSC_0817.jpg", true);
+        ASSERT_EQ(Left()->SelectedCount(), 3);
+    }
+
+    void SetUpNumberIndex(const QString &mainName)
+    {
+        QTest::mouseClick(Tool<QRadioButton>("RadioGroupOptions0"), Qt::LeftButton);
+        QLineEdit *name = Tool<QLineEdit>("EditMainName");
+        name->clear();
+        QTest::keyClicks(name, mainName);
+        Tool<QSpinBox>("SpinPositions")->setValue(3);
+        Tool<QSpinBox>("SpinStartValue")->setValue(1);
+    }
+
+    // Switches the language through the dialog of the File menu.
+    void ChooseLanguage(bool english)
+    {
+        QTimer::singleShot(0, w.get(), [this, english] {
+            TFormSprache *dlg = w->FormSprache;
+            ASSERT_TRUE(dlg->isVisible());
+            (english ? dlg->RadioEnglish : dlg->RadioDeutsch)->click();
+            dlg->BitBtnOK->click();
+        });
+        w->Action("ChangeLanguage")->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
+{
+    Start();
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Varnelle V2.06 (Stand: 21.03.2008)"));
+    EXPECT_EQ(Left()->CurrentFolder(), photos);
+    EXPECT_EQ(w->LeftPath(), photos + "/");
+    EXPECT_EQ(w->RightPath(), other + "/");
+    EXPECT_EQ(w->PageControlHaupt->count(), 1);  // only tabs whose tools exist
+    EXPECT_EQ(w->PageControlHaupt->tabText(0), QString::fromUtf8("Dateien"));
+    EXPECT_EQ(w->PageControlDateien->tabText(0), QString::fromUtf8("Umbenennen"));
+    EXPECT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Left());
+    EXPECT_EQ(w->FileRename01->WorkingDirectory(), work + "/");
+    EXPECT_TRUE(w->FileRename01->RenameLayers() == TSetRenameLayers({rlGeneral, rlFunctions}));
+    EXPECT_TRUE(w->Action("Rename")->isEnabled());
+    EXPECT_FALSE(w->Action("Attributes")->isEnabled());
+    EXPECT_FALSE(w->Action("Sort")->isEnabled());
+    EXPECT_FALSE(w->Action("Undo")->isEnabled());
+    EXPECT_EQ(w->Action("Undo")->text(), QString::fromUtf8("Rückgängig: "));
+    EXPECT_TRUE(w->TwoPaneLayout());
+}
+
+// The Overview's typical request, end to end.
+TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Urlaub");
+
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    ASSERT_TRUE(w->FileRename01->PreviewActive());
+    EXPECT_EQ(w->RightPage(), rpPreview);
+    EXPECT_TRUE(w->TwoPaneLayout());
+    TFilenamePreview *preview = w->FilenamePreview01;
+    ASSERT_EQ(preview->RowCount(), 3);
+    EXPECT_EQ(preview->CellText(0, 0), "DSC_0815.jpg");
+    EXPECT_EQ(preview->CellText(0, 1), "Urlaub001.jpg");
+    EXPECT_EQ(preview->CellText(2, 1), "Urlaub003.jpg");
+    EXPECT_TRUE(sink.texts.isEmpty()) << sink.texts.join(" | ").toStdString();
+
+    sink.answers = {mrYes};
+    w->Action("Rename")->trigger();
+    ASSERT_EQ(sink.types.size(), 1) << sink.texts.join(" | ").toStdString();
+    EXPECT_EQ(sink.types[0], mtConfirmation);
+
+    const QStringList renamed = {"Urlaub001.jpg", "Urlaub002.jpg", "Urlaub003.jpg", "liesmich.txt"};
+    EXPECT_EQ(NamesIn(photos), renamed);
+    QStringList listed = renamed;
+    listed << "Unterordner";
+    listed.sort();
+    EXPECT_EQ(ListNames(Left()), listed);
+
+    QAction *undo = w->Action("Undo");
+    EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
+    EXPECT_EQ(undo->toolTip(), QString::fromUtf8("Alte Namen wiederherstellen"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(w->UndoOwner(), uoFileRename);
+
+    undo->trigger();
+    const QStringList original = {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"};
+    EXPECT_EQ(NamesIn(photos), original);
+    listed = original;
+    listed << "Unterordner";
+    listed.sort();
+    EXPECT_EQ(ListNames(Left()), listed);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(w->UndoOwner(), uoNone);
+}
+
+TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Kopie");
+    const QString target = root.path() + "/Ziel";
+    QDir().mkpath(target);
+    QTest::mouseClick(Tool<QRadioButton>("RadioGroupRenameMode2"), Qt::LeftButton);  // copy
+    Tool<QLineEdit>("EditDestination")->setText(target + "/");
+
+    QAction *undo = w->Action("Undo");
+    w->Action("Rename")->trigger();
+    EXPECT_EQ(NamesIn(target), QStringList({"Kopie001.jpg", "Kopie002.jpg", "Kopie003.jpg"}))
+        << sink.texts.join(" | ").toStdString();
+    EXPECT_EQ(NamesIn(photos).size(), 4);  // the originals stay
+    // A copy cannot be undone: the entry names the operation but stays disabled.
+    EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
+    EXPECT_FALSE(undo->isEnabled());
+
+    QTest::mouseClick(Tool<QRadioButton>("RadioGroupRenameMode0"), Qt::LeftButton);  // in place
+    SelectPhotos();
+    w->Action("Rename")->trigger();
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
+    EXPECT_TRUE(NamesIn(photos).contains("DSC_0815.jpg"));
+}
+
+TEST_F(MainWindowTest, NoAnswerToTheConfirmationRenamesNothing)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Urlaub");
+    sink.answers = {mrNo};
+    w->Action("Rename")->trigger();
+    EXPECT_EQ(NamesIn(photos), QStringList({"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"}));
+    EXPECT_FALSE(w->Action("Undo")->isEnabled());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Urlaub");
+    w->Action("Rename")->trigger();
+    ASSERT_TRUE(w->Action("Undo")->isEnabled());
+
+    ChooseLanguage(true);
+    EXPECT_EQ(w->CurrentLanguage(), lgEnglish);
+    EXPECT_EQ(w->MenuDatei->title(), "File");
+    EXPECT_EQ(w->Action("Quit")->text(), "Quit Program");
+    EXPECT_EQ(w->Action("Rename")->text(), "Rename Files");
+    EXPECT_EQ(w->Action("MarkAll")->text(), "Mark All Files");
+    EXPECT_EQ(w->MenuAktionen->title(), "Actions");
+    EXPECT_EQ(w->PageControlHaupt->tabText(0), "Files");
+    EXPECT_EQ(w->PageControlDateien->tabText(0), "Rename");
+    EXPECT_EQ(w->CheckBoxHideTabs->text(), "Hide Tabsheets");
+    EXPECT_EQ(w->FileRename01->Language(), lgEnglish);
+    EXPECT_EQ(w->FilenamePreview01->Language(), lgEnglish);
+    EXPECT_EQ(Tool<QRadioButton>("RadioGroupOptions0")->text(), "Number Index");
+    // The next operation names itself again; until then the entry is bare.
+    EXPECT_EQ(w->Action("Undo")->text(), "Undo: ");
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Varnelle V2.06 (Stand: 21.03.2008)"));
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Helmwick", "Varnelle");
+    EXPECT_EQ(s.value("V2.00/Sprache").toInt(), 1);
+
+    ChooseLanguage(false);
+    EXPECT_EQ(w->MenuDatei->title(), "Datei");
+    EXPECT_EQ(w->Action("Quit")->text(), "Programm beenden");
+    EXPECT_EQ(w->Action("Rename")->text(), "Dateien umbenennen");
+    EXPECT_EQ(Tool<QRadioButton>("RadioGroupOptions0")->text(), "Zahlenindex");
+}
+
+TEST_F(MainWindowTest, EnglishStartAndAboutWindowFollowTheLanguage)
+{
+    Start(1);
+    EXPECT_EQ(w->windowTitle(), "Varnelle V2.06 (Release: 21.03.2008)");
+    EXPECT_EQ(w->Action("Options")->text(), "Options");
+    QTimer::singleShot(0, w.get(), [this] {
+        EXPECT_EQ(w->FormInfo->Label01->text(), "Varnelle V2.06");
+        EXPECT_EQ(w->FormInfo->BitBtnClose->text(), "&Close");
+        w->FormInfo->BitBtnClose->click();
+    });
+    w->Action("Info")->trigger();
+    EXPECT_FALSE(w->FormInfo->isVisible());
+}
+
+TEST_F(MainWindowTest, EscapedFailureShowsInStatusLineAndOnStandardError)
+{
+    Start();
+    testing::internal::CaptureStderr();
+    HandleApplicationException(std::make_exception_ptr(std::runtime_error("Datenträger voll")));
+    HandleApplicationException(std::make_exception_ptr(CommandAbort()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w->StatusLine->text(), QString::fromUtf8("Datenträger voll"));
+    EXPECT_NE(err.find("Datenträger voll"), std::string::npos);
+    EXPECT_EQ(err.find("command ended"), std::string::npos);  // a silent abort stays silent
+}
+
+TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningAndWritesNothing)
+{
+    Start();
+    sink.answers = {mrNo};
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Helmwick", "Varnelle");
+    EXPECT_FALSE(s.contains("V2.00/PanelExplorerL02"));
+
+    sink.answers = {mrYes};
+    EXPECT_TRUE(w->close());
+    s.sync();
+    EXPECT_TRUE(s.contains("V2.00/PanelExplorerL02"));
+    EXPECT_TRUE(s.contains("V2.00/PanelExplorerR02"));
+}
+
+TEST_F(MainWindowTest, MarkAllFilesSelectsFilesAndZipButNoFolder)
+{
+    Touch(photos + "/archiv.ZIP");
+    Start();
+    w->Action("MarkAll")->trigger();
+    QStringList selected;
+    for (const ExplorerItem &item : Left()->SelectedItems())
+        selected << item.name;
+    selected.sort();
+    EXPECT_EQ(selected, QStringList({"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "archiv.ZIP", "liesmich.txt"}));
+}
+
+TEST_F(MainWindowTest, RenameFromItemMenuRefreshesThroughTheTimer)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Menu");
+    Left()->setWatching(false);  // only the timer may bring the new names into the list
+    QMenu menu;
+    w->AddItemMenuEntries(&menu);
+    QAction *rename = menu.findChild<QAction *>("ItemMenuRenameFiles");
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->text(), "Dateien umbenennen");
+    rename->trigger();
+    EXPECT_TRUE(NamesIn(photos).contains("Menu001.jpg"));
+    EXPECT_TRUE(w->TimerRefresh->isActive());
+    EXPECT_FALSE(ListNames(Left()).contains("Menu001.jpg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()).contains("Menu001.jpg"); }, 3000));
+}
+
+TEST_F(MainWindowTest, PreviewBackButtonReturnsToTheExplorer)
+{
+    Start();
+    SelectPhotos();
+    SetUpNumberIndex("Urlaub");
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    ASSERT_EQ(w->RightPage(), rpPreview);
+    QTest::mouseClick(w->FilenamePreview01->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->FileRename01->PreviewActive());
+    EXPECT_EQ(w->RightPage(), rpExplorer);
+}
