@@ -325,31 +325,54 @@ void FileRenameEngine::ComputeCounter()
         throw CommandAbort();
     }
 
+    // One buffer per name: the preview runs this for every file on every keystroke.
     const bool atEnd = s.InsertIndex == iiAtTheEnd;
+    const QStringView mainName = s.MainName;
+    QString counterText;
     for (qsizetype i = 0; i < count; ++i) {
         const SplitName parts = Split(FOldNames.at(i));
-        const QString ext = ApplyExtensionCase(parts.ext, s.ExtensionCase);
-        QString base;
+        const QStringView prefix = s.Target == rtRename ? parts.folder : QStringView(FDestination);
+        qint64 value = 0;
         switch (s.Option) {
-        case roNumberIndex: {
-            const QString number = PaddedNumber(start + i * step, n);
-            base = atEnd ? s.MainName + number : number + s.MainName;
-            break;
-        }
+        case roNumberIndex: value = start + i * step; break;
         case roCharacterIndex:
             if (i > 0)
                 AdvanceLetters(letters);
-            base = atEnd ? s.MainName + letters : letters + s.MainName;
             break;
-        default:
-            base = numbered ? PaddedNumber(start + i, n) + parts.base : s.MainName + parts.base;
-            break;
+        default: value = start + i; break;
         }
-        const QStringView folder = parts.folder;
-        if (s.Target == rtRename)
-            FNewNames[i] = folder + base + ext;
-        else
-            FNewNames[i] = FDestination + base + ext;
+        if (s.Option == roCharacterIndex) {
+            counterText = letters;
+        } else if (numbered) {
+            counterText.setNum(value);
+            if (counterText.size() < n)
+                counterText.prepend(QString(n - counterText.size(), u'0'));
+        }
+        QString name;
+        name.reserve(prefix.size() + mainName.size() + counterText.size() + parts.base.size() + parts.ext.size());
+        name += prefix;
+        if (s.Option == roCompleteName) {
+            name += numbered ? QStringView(counterText) : mainName;
+            name += parts.base;
+        } else if (atEnd) {
+            name += mainName;
+            name += counterText;
+        } else {
+            name += counterText;
+            name += mainName;
+        }
+        const qsizetype extStart = name.size();
+        name += parts.ext;
+        if (s.ExtensionCase != ecDoNotChange) {
+            for (qsizetype k = extStart; k < name.size(); ++k) {
+                const char16_t u = name.at(k).unicode();
+                if (s.ExtensionCase == ecUpperCase && u >= u'a' && u <= u'z')
+                    name[k] = QChar(u - 32);
+                else if (s.ExtensionCase == ecLowerCase && u >= u'A' && u <= u'Z')
+                    name[k] = QChar(u + 32);
+            }
+        }
+        FNewNames[i] = std::move(name);
     }
     if (s.Option == roNumberIndex)
         FLastNumberEnding = static_cast<int>(start + count - 1);
@@ -397,22 +420,27 @@ void FileRenameEngine::ComputeTextOperation()
 
     // Only a run with a destination needs a prefix other than the file's own folder.
     const bool ownFolder = s.Target == rtRename;
-    QString prefix;
+    QString prefixStore;
     for (qsizetype i = 0; i < count; ++i) {
         const QString &old = FOldNames.at(i);
         const SplitName parts = Split(old);
-        if (ownFolder)
-            prefix = parts.folder.toString();
-        else
-            prefix = DestinationPrefix(int(i));
+        if (!ownFolder)
+            prefixStore = DestinationPrefix(int(i));
+        const QStringView prefix = ownFolder ? parts.folder : QStringView(prefixStore);
+        if (s.Option == roReplace) {
+            const QStringView name = QStringView(old).mid(parts.folder.size());
+            if (ownFolder && !name.contains(s.SymbolSeries))
+                continue;  // unchanged
+            QString out;
+            out.reserve(prefix.size() + name.size() + 16);
+            out += prefix;
+            AppendReplaced(out, name, s.SymbolSeries, s.ReplaceThrough);
+            FNewNames[i] = std::move(out);
+            continue;
+        }
         QString base = parts.base.toString();
         QString ext = parts.ext.toString();
         switch (s.Option) {
-        case roReplace: {
-            const QString name = ReplaceAll(old.mid(parts.folder.size()), s.SymbolSeries, s.ReplaceThrough);
-            FNewNames[i] = prefix + name;
-            continue;
-        }
         case roInsert:
             if (base.size() < s.InsertPosition)
                 continue;  // left alone: keeps its old path
@@ -542,18 +570,23 @@ void FileRenameEngine::ComputeFunctions()
 
     const qsizetype count = FOldNames.size();
     // The in-folder names as the steps change them; the folder part always comes from the old path.
-    QStringList names;
-    names.reserve(count);
-    for (const QString &old : FOldNames)
-        names.append(old.mid(old.lastIndexOf(u'/') + 1));
+    std::vector<QString> names(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &old = FOldNames.at(i);
+        names[i] = QStringView(old).mid(old.lastIndexOf(u'/') + 1).toString();
+    }
 
+    enum Code { ZSA, ZED, SZE, SZU, LFA, LVG, LVZ };
+    QString scratch;
     for (const QString &function : functions) {
-        const QString code = function.left(3).toUpper();
+        const QString codeText = function.left(3).toUpper();
         const QString parameter = function.mid(3);
+        Code code;
         int places = 0;
         QString search, replacement;
         QChar sign;
-        if (code == u"ZSA") {
+        if (codeText == u"ZSA") {
+            code = ZSA;
             bool digits = !parameter.isEmpty();
             for (QChar c : parameter) {
                 if (c < u'0' || c > u'9') {
@@ -566,7 +599,8 @@ void FileRenameEngine::ComputeFunctions()
                 Message(LangStr(rs::InvalidPositions, lg));
                 throw CommandAbort();
             }
-        } else if (code == u"ZED") {
+        } else if (codeText == u"ZED") {
+            code = ZED;
             const qsizetype semicolon = parameter.indexOf(u';');
             if (semicolon < 0) {
                 Message(LangStr(rs::ReplaceNeedsSemicolon, lg));
@@ -574,13 +608,22 @@ void FileRenameEngine::ComputeFunctions()
             }
             search = parameter.left(semicolon);
             replacement = parameter.mid(semicolon + 1);
-        } else if (code == u"LVZ") {
+        } else if (codeText == u"LVZ") {
+            code = LVZ;
             if (parameter.isEmpty() || parameter.at(0) < u'A' || parameter.at(0) > u'Z') {
                 Message(LangStr(rs::InvalidSign, lg));
                 throw CommandAbort();
             }
             sign = parameter.at(0);
-        } else if (code != u"SZE" && code != u"SZU" && code != u"LFA" && code != u"LVG") {
+        } else if (codeText == u"SZE") {
+            code = SZE;
+        } else if (codeText == u"SZU") {
+            code = SZU;
+        } else if (codeText == u"LFA") {
+            code = LFA;
+        } else if (codeText == u"LVG") {
+            code = LVG;
+        } else {
             throw CommandAbort();  // not a function of the catalogue: ends silently
         }
 
@@ -588,27 +631,29 @@ void FileRenameEngine::ComputeFunctions()
             const SplitName parts = SplitFileName(name);
             if (parts.base.isEmpty())
                 continue;
-            const QString base = parts.base.toString();
-            QString result;
-            if (code == u"ZSA")
-                result = FillNumbers(base, places);
-            else if (code == u"ZED")
-                result = ReplaceAll(base, search, replacement);
-            else if (code == u"SZE")
-                result = RemoveSpecialCharacters(base);
-            else if (code == u"SZU")
-                result = ReplaceUmlauts(base);
-            else if (code == u"LFA")
-                result = TrimSpaces(base);
-            else if (code == u"LVG")
-                result = SpaceBeforeUpperCase(base);
-            else
-                result = SpaceBeforeSign(base, sign);
-            name = result + parts.ext;
+            scratch.resize(0);  // keeps its buffer
+            switch (code) {
+            case ZSA: FillNumbersTo(parts.base, places, scratch); break;
+            case ZED: AppendReplaced(scratch, parts.base, search, replacement); break;
+            case SZE: RemoveSpecialCharactersTo(parts.base, scratch); break;
+            case SZU: ReplaceUmlautsTo(parts.base, scratch); break;
+            case LFA: TrimSpacesTo(parts.base, scratch); break;
+            case LVG: SpaceBeforeUpperCaseTo(parts.base, scratch); break;
+            case LVZ: SpaceBeforeSignTo(parts.base, sign, scratch); break;
+            }
+            scratch += parts.ext;
+            std::swap(name, scratch);
         }
     }
-    for (qsizetype i = 0; i < count; ++i)
-        FNewNames[i] = DestinationPrefix(int(i)) + names.at(i);
+    const bool ownFolder = m_settings.Target == rtRename;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (ownFolder) {
+            const QString &old = FOldNames.at(i);
+            FNewNames[i] = QStringView(old).left(old.lastIndexOf(u'/') + 1) + names[i];
+        } else {
+            FNewNames[i] = DestinationPrefix(int(i)) + names[i];
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -242,83 +242,94 @@ QString ExtensionOfBoxEntry(const QString &entry)
     return e;
 }
 
-QString FillNumbers(const QString &base, int places)
+void AppendReplaced(QString &out, QStringView text, QStringView from, QStringView to)
 {
-    QString out;
-    out.reserve(base.size() + places);
-    qsizetype i = 0;
+    if (from.isEmpty()) {
+        out += text;
+        return;
+    }
+    qsizetype pos = 0;
+    for (qsizetype hit = text.indexOf(from); hit >= 0; hit = text.indexOf(from, pos)) {
+        out += text.mid(pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out += text.mid(pos);
+}
+
+void FillNumbersTo(QStringView base, int places, QString &out)
+{
     const qsizetype n = base.size();
+    qsizetype i = 0;
     while (i < n) {
-        if (base.at(i) >= u'0' && base.at(i) <= u'9') {
+        if (base[i] >= u'0' && base[i] <= u'9') {
             qsizetype j = i;
-            while (j < n && base.at(j) >= u'0' && base.at(j) <= u'9')
+            while (j < n && base[j] >= u'0' && base[j] <= u'9')
                 ++j;
             for (qsizetype pad = j - i; pad < places; ++pad)
                 out += u'0';
-            out += QStringView(base).mid(i, j - i);
+            out += base.mid(i, j - i);
             i = j;
         } else {
-            out += base.at(i++);
+            out += base[i++];
         }
     }
-    return out;
 }
 
-QString RemoveSpecialCharacters(const QString &base)
+void RemoveSpecialCharactersTo(QStringView base, QString &out)
 {
     static const QString special = QStringLiteral("!\"$%&()*+,/:;<=>?[\\]^`|") + QChar(0xA7) +
                                    QChar(0xB0) + QChar(0xB4) + QChar(0xC4) + QChar(0xD6) +
                                    QChar(0xDC) + QChar(0xDF) + QChar(0xE4) + QChar(0xF6) + QChar(0xFC);
-    QString out;
-    out.reserve(base.size());
     for (QChar c : base)
         if (!special.contains(c))
             out += c;
-    return out;
 }
 
-QString ReplaceUmlauts(const QString &base)
+void ReplaceUmlautsTo(QStringView base, QString &out)
 {
-    static const std::pair<char16_t, const char *> table[] = {
-        {0xC4, "Ae"}, {0xD6, "Oe"}, {0xDC, "Ue"}, {0xE4, "ae"}, {0xF6, "oe"}, {0xFC, "ue"}, {0xDF, "ss"}};
-    QString out = base;
-    for (const auto &[from, to] : table)
-        out = ReplaceAll(out, QString(QChar(from)), QString::fromLatin1(to));
-    return out;
+    // The seven replacements are of single characters, so doing them in one pass gives the same
+    // result as doing them one after the other.
+    for (QChar c : base) {
+        switch (c.unicode()) {
+        case 0xC4: out += QLatin1String("Ae"); break;
+        case 0xD6: out += QLatin1String("Oe"); break;
+        case 0xDC: out += QLatin1String("Ue"); break;
+        case 0xE4: out += QLatin1String("ae"); break;
+        case 0xF6: out += QLatin1String("oe"); break;
+        case 0xFC: out += QLatin1String("ue"); break;
+        case 0xDF: out += QLatin1String("ss"); break;
+        default: out += c; break;
+        }
+    }
 }
 
-QString TrimSpaces(const QString &base)
+void TrimSpacesTo(QStringView base, QString &out)
 {
     qsizetype b = 0, e = base.size();
-    while (b < e && base.at(b) == u' ')
+    while (b < e && base[b] == u' ')
         ++b;
-    while (e > b && base.at(e - 1) == u' ')
+    while (e > b && base[e - 1] == u' ')
         --e;
-    return base.mid(b, e - b);
+    out += base.mid(b, e - b);
 }
 
-QString SpaceBeforeUpperCase(const QString &base)
+void SpaceBeforeUpperCaseTo(QStringView base, QString &out)
 {
-    QString out;
-    out.reserve(base.size() * 2);
     for (qsizetype i = 0; i < base.size(); ++i) {
-        if (i > 0 && base.at(i) >= u'A' && base.at(i) <= u'Z')
+        if (i > 0 && base[i] >= u'A' && base[i] <= u'Z')
             out += u' ';
-        out += base.at(i);
+        out += base[i];
     }
-    return out;
 }
 
-QString SpaceBeforeSign(const QString &base, QChar sign)
+void SpaceBeforeSignTo(QStringView base, QChar sign, QString &out)
 {
-    QString out;
-    out.reserve(base.size() * 2);
     for (qsizetype i = 0; i < base.size(); ++i) {
-        if (i > 0 && base.at(i) == sign)
+        if (i > 0 && base[i] == sign)
             out += u' ';
-        out += base.at(i);
+        out += base[i];
     }
-    return out;
 }
 
 QString DateTimeStamp(const QString &day, const QString &month, const QString &year,

@@ -48,13 +48,25 @@ void Shorten(QString &base, QString &ext, TShortenMode mode, TPositionFrom from,
 /// "*" alone gives "" (no extension).
 QString ExtensionOfBoxEntry(const QString &entry);
 
-// Name functions on the base name.
-QString FillNumbers(const QString &base, int places);            ///< ZSA
-QString RemoveSpecialCharacters(const QString &base);            ///< SZE
-QString ReplaceUmlauts(const QString &base);                     ///< SZU
-QString TrimSpaces(const QString &base);                         ///< LFA
-QString SpaceBeforeUpperCase(const QString &base);               ///< LVG
-QString SpaceBeforeSign(const QString &base, QChar sign);        ///< LVZ
+/// Appends text with every occurrence of `from` replaced by `to`, scanning from the left and
+/// continuing behind each replacement. Empty `from`: the text unchanged.
+void AppendReplaced(QString &out, QStringView text, QStringView from, QStringView to);
+
+// Name functions on the base name; the *To forms append to `out` (the preview calls them for
+// every file on every keystroke, so they avoid temporaries).
+void FillNumbersTo(QStringView base, int places, QString &out);   ///< ZSA
+void RemoveSpecialCharactersTo(QStringView base, QString &out);   ///< SZE
+void ReplaceUmlautsTo(QStringView base, QString &out);            ///< SZU
+void TrimSpacesTo(QStringView base, QString &out);                ///< LFA
+void SpaceBeforeUpperCaseTo(QStringView base, QString &out);      ///< LVG
+void SpaceBeforeSignTo(QStringView base, QChar sign, QString &out);  ///< LVZ
+
+inline QString FillNumbers(QStringView base, int places) { QString o; FillNumbersTo(base, places, o); return o; }
+inline QString RemoveSpecialCharacters(QStringView base) { QString o; RemoveSpecialCharactersTo(base, o); return o; }
+inline QString ReplaceUmlauts(QStringView base) { QString o; ReplaceUmlautsTo(base, o); return o; }
+inline QString TrimSpaces(QStringView base) { QString o; TrimSpacesTo(base, o); return o; }
+inline QString SpaceBeforeUpperCase(QStringView base) { QString o; SpaceBeforeUpperCaseTo(base, o); return o; }
+inline QString SpaceBeforeSign(QStringView base, QChar sign) { QString o; SpaceBeforeSignTo(base, sign, o); return o; }
 
 /// The date/time stamp of roDateTime from its parts (texts as they go into the stamp).
 QString DateTimeStamp(const QString &day, const QString &month, const QString &year,

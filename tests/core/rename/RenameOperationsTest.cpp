@@ -107,16 +107,16 @@ TEST(RenameOperations, Shorten)
 
 TEST(RenameOperations, NameFunctions)
 {
-    EXPECT_EQ(FillNumbers("Track 7 of 12", 3), "Track 007 of 012");
-    EXPECT_EQ(FillNumbers("a1234b5", 2), "a1234b05");
-    EXPECT_EQ(FillNumbers("9", 0), "9");
+    EXPECT_EQ(FillNumbers(u"Track 7 of 12", 3), "Track 007 of 012");
+    EXPECT_EQ(FillNumbers(u"a1234b5", 2), "a1234b05");
+    EXPECT_EQ(FillNumbers(u"9", 0), "9");
     EXPECT_EQ(RemoveSpecialCharacters(U("a!b\"c$d%e&f(g)h*i+j,k/l:m;n<o=p>q?r[s\\t]u^v`w|x§y°z´ÄÖÜßäöü-")), "abcdefghijklmnopqrstuvwxyz-");
     EXPECT_EQ(ReplaceUmlauts(U("ÄÖÜäöüß Müller")), "AeOeUeaeoeuess Mueller");
-    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
-    EXPECT_EQ(TrimSpaces("\ta "), "\ta");  // only character 32
-    EXPECT_EQ(SpaceBeforeUpperCase("MyFile005"), "My File005");
-    EXPECT_EQ(SpaceBeforeUpperCase("My File"), "My  File");
-    EXPECT_EQ(SpaceBeforeSign("AbAcA", u'A'), "Ab Ac A");
+    EXPECT_EQ(TrimSpaces(u"  a b  "), "a b");
+    EXPECT_EQ(TrimSpaces(u"\ta "), "\ta");  // only character 32
+    EXPECT_EQ(SpaceBeforeUpperCase(u"MyFile005"), "My File005");
+    EXPECT_EQ(SpaceBeforeUpperCase(u"My File"), "My  File");
+    EXPECT_EQ(SpaceBeforeSign(u"AbAcA", u'A'), "Ab Ac A");
 }
 
 TEST(RenameOperations, Counters)
