@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,12 +27,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnelle {
@@ -51,28 +55,85 @@ const char *const ExtensionPresets[] = {"*.bak", "*.doc", "*.exe", "*.gif", "*.h
                                         "*.jpeg", "*.jpg", "*.mp3", "*.mpeg", "*.mpg", "*.pas",
                                         "*.res", "*.tmp", "*.txt", "*.vqf", "*.zip"};
 
-/// A titled group of radio buttons with one checked item, refilled from text tables.
+/// A titled group of radio buttons with one checked item, refilled from text tables. A scrolling
+/// group keeps its buttons in a scroll area, so it can be lower than its items.
 class RadioGroup : public QGroupBox
 {
 public:
-    RadioGroup(const char *name, int itemCount, int columns, QWidget *parent)
+    RadioGroup(const char *name, int itemCount, int columns, QWidget *parent, bool scrolling = false)
         : QGroupBox(parent), m_group(new QButtonGroup(this))
     {
         setObjectName(QString::fromLatin1(name));
-        auto *grid = new QGridLayout(this);
-        grid->setContentsMargins(4, 2, 4, 2);
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(0);
-        const int rows = (itemCount + columns - 1) / columns;
+        auto *outer = new QVBoxLayout(this);
+        outer->setContentsMargins(3, 1, 3, 1);
+        QWidget *holder = this;
+        if (scrolling) {
+            m_scroll = new QScrollArea(this);
+            m_scroll->setFrameShape(QFrame::NoFrame);
+            m_scroll->setWidgetResizable(true);
+            m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            holder = new QWidget;
+            m_scroll->setWidget(holder);
+            outer->addWidget(m_scroll);
+        }
+        m_grid = new QGridLayout;
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setHorizontalSpacing(6);
+        m_grid->setVerticalSpacing(0);
+        if (scrolling)
+            holder->setLayout(m_grid);
+        else
+            outer->addLayout(m_grid);
         for (int i = 0; i < itemCount; ++i) {
-            auto *button = new QRadioButton(this);
+            auto *button = new QRadioButton(holder);
             button->setObjectName(objectName() + QString::number(i));
             m_group->addButton(button, i);
-            grid->addWidget(button, i % rows, i / rows);
         }
-        grid->setRowStretch(rows, 1);
+        setColumns(columns);
         m_group->button(0)->setChecked(true);
+        if (scrolling)
+            QObject::connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+                if (on)
+                    revealChecked();
+            });
     }
+
+    /// Scrolls the checked item into view once the layout has settled.
+    void revealChecked()
+    {
+        if (!m_scroll)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (QAbstractButton *b = m_group->checkedButton())
+                m_scroll->ensureWidgetVisible(b, 0, 2);
+        });
+    }
+
+    int columns() const { return m_columns; }
+    void setColumns(int columns)
+    {
+        m_columns = columns;
+        const QList<QAbstractButton *> buttons = m_group->buttons();
+        for (QAbstractButton *b : buttons)
+            m_grid->removeWidget(b);
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            m_grid->setRowStretch(r, 0);
+        const int count = int(buttons.size());
+        const int rows = (count + columns - 1) / columns;
+        for (int i = 0; i < count; ++i)
+            m_grid->addWidget(m_group->button(i), i % rows, i / rows);
+        m_grid->setRowStretch(rows, 1);
+        revealChecked();
+        if (m_scroll) {
+            // as wide as the buttons need, so only the height scrolls; one column scrolls, more
+            // columns show every item
+            const QSize need = m_scroll->widget()->minimumSizeHint();
+            m_scroll->setMinimumWidth(need.width() + m_scroll->verticalScrollBar()->sizeHint().width());
+            m_scroll->setMinimumHeight(columns > 1 ? need.height() : need.height() * 3 / count);
+        }
+    }
+    /// Re-measures the scroll area after the texts or the font changed.
+    void updateScrollWidth() { setColumns(m_columns); }
 
     template <std::size_t N>
     void setTexts(const TLangText &caption, const std::array<TLangText, N> &items, TLanguage language)
@@ -80,6 +141,8 @@ public:
         setTitle(LangStr(caption, language));
         for (std::size_t i = 0; i < N; ++i)
             m_group->button(int(i))->setText(LangStr(items[i], language));
+        if (m_scroll)
+            updateScrollWidth();
     }
 
     int itemIndex() const { return m_group->checkedId(); }
@@ -92,6 +155,9 @@ public:
 
 private:
     QButtonGroup *m_group;
+    QGridLayout *m_grid = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    int m_columns = 1;
 };
 
 QLabel *makeLabel(const char *name, QWidget *parent)
@@ -128,8 +194,8 @@ QWidget *makePage(const char *name)
 QGridLayout *pageGrid(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(6);
+    grid->setContentsMargins(2, 1, 2, 1);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     return grid;
 }
@@ -208,10 +274,14 @@ struct TFileRename::Private
     bool busy = false;      ///< a rename run, undo or preview is going on
     int quiet = 0;          ///< > 0: controls are being set up, no preview per change
     bool showSecond = false;  ///< narrow layout: the second page is showing
+    bool fitting = false;
+    /// Room the controls need per layout state and point size (see fitFont).
+    QHash<QString, QSize> neededSize;
     TRenameLayer activeLayer = rlGeneral;
     std::vector<TRenameLayer> tabLayers;  ///< layer of each visible tab, in tab order
 
     // --- controls ---
+    QWidget *content = nullptr;
     QTabWidget *tabs = nullptr;
     QWidget *generalTab = nullptr;
     QWidget *functionsTab = nullptr;
@@ -304,6 +374,7 @@ struct TFileRename::Private
     void counterStatesChanged();
     void layerEntered(TRenameLayer layer);
     void applyLayout();
+    void fitFont();
     void previewToggled(bool down);
     void fileListToggled(bool on);
     void recursiveToggled(bool on);
@@ -319,17 +390,20 @@ struct TFileRename::Private
 void TFileRename::Private::build()
 {
     q->setMinimumSize(MinWidth, MinHeight);
-    auto *row = new QHBoxLayout(q);
+    content = q;
+    auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
 
-    tabs = new QTabWidget(q);
+    tabs = new QTabWidget(content);
     tabs->setObjectName(QStringLiteral("PageControl"));
     tabs->setDocumentMode(false);
     generalTab = buildGeneralTab();
     functionsTab = buildFunctionsTab();
     row->addWidget(tabs, 1);
-    row->addWidget(buildSidePanel(), 0);
+    QWidget *side = buildSidePanel();
+    side->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(side, 0);
 }
 
 QWidget *TFileRename::Private::buildGeneralTab()
@@ -340,7 +414,7 @@ QWidget *TFileRename::Private::buildGeneralTab()
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(4);
 
-    options = new RadioGroup("RadioGroupOptions", 12, 2, tab);
+    options = new RadioGroup("RadioGroupOptions", 12, 2, tab, true);
     row->addWidget(options, 0);
 
     settingsArea = new QWidget(tab);
@@ -421,25 +495,27 @@ void TFileRename::Private::buildStammname1(QWidget *page)
     incrementLabel = makeLabel("LabelIncrement", page);
     increment = makeSpin("SpinIncrement", 1, 1000, 1, page);
 
+    // captions above their fields, so the page stays narrow
     auto *startRow = new QHBoxLayout;
-    startRow->setSpacing(2);
+    startRow->setSpacing(1);
     startRow->addWidget(startValue, 1);
     startRow->addWidget(startConstButton);
     startRow->addWidget(lastNumberButton);
+    auto *lettersRow = new QHBoxLayout;
+    lettersRow->addWidget(startLettersLabel);
+    lettersRow->addWidget(startLetters, 1);
 
     grid->addWidget(mainNameLabel, 0, 0);
-    grid->addWidget(mainName, 0, 1, 1, 2);
-    grid->addWidget(positionsLabel, 1, 0);
-    grid->addWidget(positions, 1, 1);
-    grid->addWidget(startValueLabel, 2, 0);
-    grid->addLayout(startRow, 2, 1, 1, 2);
-    grid->addWidget(startLettersLabel, 3, 0);
-    grid->addWidget(startLetters, 3, 1);
-    grid->addWidget(incrementLabel, 4, 0);
-    grid->addWidget(increment, 4, 1);
-    grid->addWidget(makeMoreButton(page), 4, 2, Qt::AlignRight);
+    grid->addWidget(makeMoreButton(page), 0, 1, 1, 2, Qt::AlignRight);
+    grid->addWidget(mainName, 1, 0, 1, 3);
+    grid->addWidget(positionsLabel, 2, 0);
+    grid->addWidget(startValueLabel, 2, 1);
+    grid->addWidget(incrementLabel, 2, 2);
+    grid->addWidget(positions, 3, 0);
+    grid->addLayout(startRow, 3, 1);
+    grid->addWidget(increment, 3, 2);
+    grid->addLayout(lettersRow, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
     grid->setRowStretch(5, 1);
 
     QObject::connect(startConstButton, &QToolButton::clicked, q,
@@ -550,18 +626,18 @@ void TFileRename::Private::buildTextPages()
     grid = pageGrid(page);
     shortenMode = new RadioGroup("RadioGroupShorten", 3, 1, page);
     shortenFrom = new RadioGroup("RadioGroupShortenFrom", 2, 1, page);
-    shortenApply = new RadioGroup("RadioGroupShortenApply", 2, 2, page);
+    shortenApply = new RadioGroup("RadioGroupShortenApply", 2, 1, page);
     shortenCountLabel = makeLabel("LabelShortenCount", page);
     shortenCountLabel->setWordWrap(true);
     shortenCount = makeSpin("SpinShortenCount", 0, 255, 0, page);
     grid->addWidget(shortenMode, 0, 0);
-    grid->addWidget(shortenFrom, 0, 1);
+    grid->addWidget(shortenFrom, 1, 0, 2, 1);
     auto *countRow = new QHBoxLayout;
     countRow->addWidget(shortenCountLabel, 1);
-    countRow->addWidget(shortenCount, 0);
-    grid->addLayout(countRow, 1, 0, 1, 2);
-    grid->addWidget(shortenApply, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    countRow->addWidget(shortenCount, 0, Qt::AlignTop);
+    grid->addLayout(countRow, 0, 1);
+    grid->addWidget(shortenApply, 1, 1);
+    grid->setRowStretch(2, 1);
     shortenApply->hide();
     firstPages->addWidget(page);
 
@@ -605,27 +681,29 @@ void TFileRename::Private::buildDatePages(QWidget *first, QWidget *second)
     ownDate->setText(QString());
     ownTime->setText(QString());
     datePlace = new RadioGroup("RadioGroupDatePlace", 2, 1, first);
-    dateArrangement = new RadioGroup("RadioGroupArrangement", 4, 2, first);
+    dateArrangement = new RadioGroup("RadioGroupArrangement", 4, 1, second);
 
     auto *fields = new QGridLayout;
     fields->setSpacing(2);
     fields->addWidget(ownDateLabel, 0, 0);
-    fields->addWidget(ownDate, 0, 1);
-    fields->addWidget(ownTimeLabel, 1, 0);
-    fields->addWidget(ownTime, 1, 1);
+    fields->addWidget(ownDate, 1, 0);
+    fields->addWidget(ownTimeLabel, 2, 0);
+    fields->addWidget(ownTime, 3, 0);
+    fields->setRowStretch(4, 1);
     grid->addWidget(dateSource, 0, 0);
-    grid->addLayout(fields, 1, 0);
-    grid->addWidget(datePlace, 0, 1);
-    grid->addWidget(dateArrangement, 1, 1, 2, 1);
+    grid->addWidget(datePlace, 1, 0);
+    grid->addLayout(fields, 0, 1, 2, 1);
     grid->addWidget(makeMoreButton(first), 2, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->setRowStretch(2, 1);
 
+    // the arrangement sits beside the date format: the first page has no room for it
     QGridLayout *grid2 = pageGrid(second);
     stampFormat = new RadioGroup("RadioGroupDateFormat", 3, 1, second);
-    grid2->addWidget(stampFormat, 0, 0);
-    grid2->addWidget(makeBackButton(second), 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid2->addWidget(dateArrangement, 0, 0, 2, 1);
+    grid2->addWidget(stampFormat, 0, 1);
+    grid2->addWidget(makeBackButton(second), 1, 1, Qt::AlignRight | Qt::AlignBottom);
     grid2->setRowStretch(1, 1);
-    grid2->setColumnStretch(1, 1);
+    grid2->setColumnStretch(2, 1);
 }
 
 void TFileRename::Private::buildExternalPage(QWidget *page)
@@ -643,14 +721,14 @@ void TFileRename::Private::buildExternalPage(QWidget *page)
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     showDescription = new QPushButton(page);
     showDescription->setObjectName(QStringLiteral("ButtonShowDescription"));
-    grid->addWidget(dllLabel, 0, 0);
+    grid->addWidget(dllLabel, 0, 0, 1, 2);
     grid->addWidget(dllBox, 1, 0);
-    grid->addWidget(showDescription, 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(descriptionLabel, 0, 1);
-    grid->addWidget(description, 1, 1, 3, 1);
+    grid->addWidget(showDescription, 1, 1);
+    grid->addWidget(descriptionLabel, 2, 0, 1, 2);
+    grid->addWidget(description, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 2);
     grid->setRowStretch(3, 1);
+    dllBox->setMinimumContentsLength(10);
 
     QObject::connect(showDescription, &QPushButton::clicked, q, [this] {
         if (busy)
@@ -696,8 +774,8 @@ QWidget *TFileRename::Private::buildFunctionsTab()
     grid->addWidget(helpLabel, 1, 2);
     grid->addWidget(expressionLabel, 2, 2);
     grid->addWidget(expression, 3, 2, Qt::AlignTop);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(2, 4);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(2, 3);
     grid->setRowStretch(1, 1);
 
     QObject::connect(functionList, &QListWidget::itemDoubleClicked, q, [this](QListWidgetItem *item) {
@@ -716,7 +794,7 @@ QWidget *TFileRename::Private::buildFunctionsTab()
 
 QWidget *TFileRename::Private::buildSidePanel()
 {
-    auto *panel = new QWidget(q);
+    auto *panel = new QWidget(content);
     panel->setObjectName(QStringLiteral("PanelDestination"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 2, 0);
@@ -1064,6 +1142,70 @@ void TFileRename::Private::applyLayout()
         b->setVisible(!wide && hasSecond);
     for (QPushButton *b : backButtons)
         b->setVisible(!wide);
+    fitFont();
+}
+
+void TFileRename::Private::fitFont()
+{
+    // Captions are long and the tool may be as small as its minimum size. Where they need more
+    // room than the tool has, the options go into one scrolling column and the type gets smaller,
+    // down to a readable floor.
+    if (fitting || !content->layout())
+        return;
+    fitting = true;
+    const auto restore = qScopeGuard([this] { fitting = false; });
+    const QFont base = q->parentWidget() ? q->parentWidget()->font() : QApplication::font();
+    const qreal basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0;
+    constexpr qreal floorPoints = 7.5;
+    const bool wide = q->width() >= WideLayoutWidth;
+    const QString state = QStringLiteral("%1/%2/%3/%4")
+                              .arg(int(language))
+                              .arg(wide ? 1 : 0)
+                              .arg(options->itemIndex())
+                              .arg(basePoints);
+    QFont font = base;
+    const QSize room = q->size();
+    auto measure = [&](qreal points, int columns) {
+        const QString key = state + QStringLiteral("/%1/%2").arg(points).arg(columns);
+        auto it = neededSize.constFind(key);
+        if (it != neededSize.constEnd())
+            return *it;
+        font.setPointSizeF(points);
+        q->setFont(font);
+        options->setColumns(columns);
+        // hidden pages keep stale size hints after a font change unless told
+        for (QWidget *w : q->findChildren<QWidget *>())
+            w->updateGeometry();
+        for (QLayout *l : q->findChildren<QLayout *>())
+            l->invalidate();
+        QSize need = content->layout()->minimumSize();
+        if (!wide) {
+            // one page stack at a time: the same type for both, sized for the wider one
+            const int first = firstPages->minimumSizeHint().width();
+            const int second = secondPages->minimumSizeHint().width();
+            need.rwidth() += std::max(0, firstPages->isVisibleTo(q) ? second - first : first - second);
+        }
+        neededSize.insert(key, need);
+        return need;
+    };
+    qreal chosenPoints = floorPoints;
+    int chosenColumns = 1;
+    bool found = false;
+    for (qreal points = basePoints; points >= floorPoints && !found; points -= 0.5) {
+        for (int columns : {2, 1}) {
+            const QSize need = measure(points, columns);
+            if (need.width() <= room.width() && need.height() <= room.height()) {
+                chosenPoints = points;
+                chosenColumns = columns;
+                found = true;
+                break;
+            }
+        }
+    }
+    font.setPointSizeF(chosenPoints);
+    if (q->font() != font)
+        q->setFont(font);
+    options->setColumns(chosenColumns);
 }
 
 void TFileRename::Private::recursiveToggled(bool on)

@@ -41,10 +41,10 @@ inline constexpr TLangText StartValueCharactersHint =
     EnDe("Number of characters must match the number of positions",
          "Die Anzahl der Buchstaben muss der Stellenanzahl entsprechen");
 inline constexpr TLangText Increment = EnDe("Increment", "Schrittweite");
-inline constexpr TLangText StartConstButton = EnDe("Preset", "Vorgabe");
+inline constexpr TLangText StartConstButton = EnDe("P", "V");
 inline constexpr TLangText StartConstHint = EnDe("Set startvalue to preselected value",
                                                   "Startwert auf voreingestellten Wert setzen");
-inline constexpr TLangText LastNumberButton = EnDe("Last +1", "Letzte +1");
+inline constexpr TLangText LastNumberButton = EnDe("+1", "+1");
 inline constexpr TLangText LastNumberHint = EnDe("Set startvalue to last number ending +1",
                                                   "Startwert auf letzte Endnummer +1 setzen");
 
