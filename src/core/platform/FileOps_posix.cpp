@@ -60,6 +60,11 @@ bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString
     const QByteArray fromParent = parentOf(from);
     if (::access(fromParent.constData(), W_OK | X_OK) != 0)
         return fail(error, moveError(from, to, errno));
+    struct stat parentSt;
+    const uid_t me = ::geteuid();
+    if (::stat(fromParent.constData(), &parentSt) == 0 && (parentSt.st_mode & S_ISVTX) && me != 0
+        && st.st_uid != me && parentSt.st_uid != me)
+        return fail(error, moveError(from, to, EPERM));  // a sticky folder such as /tmp
 
     const QByteArray toParent = parentOf(to);
     QByteArray tmp = temporaryNameIn(toParent);
@@ -94,8 +99,18 @@ bool MoveNoReplace(const QString &from, const QString &to, QString *error)
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int e = errno;
-    if (e == EEXIST)
+    if (e == EEXIST) {
+        // A case-insensitive file system (FAT, exFAT, SMB, casefolded ext4) sees "a.txt" in
+        // "A.txt": the same file, so the plain rename only changes the spelling.
+        struct stat fs, ts;
+        if (::lstat(f.constData(), &fs) == 0 && ::lstat(t.constData(), &ts) == 0 && fs.st_dev == ts.st_dev
+            && fs.st_ino == ts.st_ino && from.compare(to, Qt::CaseInsensitive) == 0) {
+            if (::rename(f.constData(), t.constData()) == 0)
+                return true;
+            return fail(error, moveError(f, t, errno));
+        }
         return fail(error, existsError(t));
+    }
     if (e == EXDEV)
         return moveAcrossFileSystems(f, t, error);
     if (e == EINVAL) {
@@ -106,13 +121,18 @@ bool MoveNoReplace(const QString &from, const QString &to, QString *error)
             return fail(error, moveError(f, t, errno));
         if (!nothingAt(t, error))
             return false;
-        if (!S_ISDIR(st.st_mode) && ::link(f.constData(), t.constData()) == 0) {
-            ::unlink(f.constData());
-            return true;
+        if (!S_ISDIR(st.st_mode)) {
+            if (::link(f.constData(), t.constData()) == 0) {
+                ::unlink(f.constData());
+                return true;
+            }
+            if (errno == EEXIST)
+                return fail(error, existsError(t));
+            // no hard links there (FAT, some network file systems): checked above, rename
         }
-        if (S_ISDIR(st.st_mode) && ::rename(f.constData(), t.constData()) == 0)
+        if (::rename(f.constData(), t.constData()) == 0)
             return true;
-        return fail(error, moveError(f, t, errno == EEXIST ? EEXIST : e));
+        return fail(error, moveError(f, t, errno));
     }
     return fail(error, moveError(f, t, e));
 }

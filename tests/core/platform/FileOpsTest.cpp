@@ -69,6 +69,14 @@ TEST_F(FileOpsTest, MoveOntoExistingTargetFailsAndKeepsBoth)
     EXPECT_FALSE(MoveNoReplace(p("a"), p("d2"), &err));
     EXPECT_TRUE(DirectoryExists(p("d1")));
     EXPECT_TRUE(FileExists(p("a")));
+
+    // a second name of the same file is still another name
+    ASSERT_EQ(::link(EncodePath(p("a")).constData(), EncodePath(p("hard")).constData()), 0);
+    EXPECT_FALSE(MoveNoReplace(p("a"), p("hard"), &err));
+    EXPECT_TRUE(FileExists(p("a")));
+    // moving a name onto itself changes nothing and is no error
+    EXPECT_TRUE(MoveNoReplace(p("b"), p("b"), &err)) << err.toStdString();
+    EXPECT_EQ(readFile(p("b")), "target");
 }
 
 TEST_F(FileOpsTest, BadInputGivesErrorTexts)
