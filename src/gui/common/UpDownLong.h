@@ -1,11 +1,11 @@
 #pragma once
 // An up/down control with a full 32-bit range, optionally driving a text box.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class QLineEdit;
 class QToolButton;
 
 namespace varnelle {

@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/CorvalisStringResource.h"
 #include "core/common/GradientBands.h"
+#include "core/platform/Drives.h"
 #include "gui/common/BalloonHint.h"
 
 #include <QApplication>
@@ -490,7 +491,7 @@ void BrowseFolderForEdit(QLineEdit *edit, TLanguage language)
     QString folder = edit->text();
     if (!folder.isEmpty()) {
         const QString full = QFileInfo(folder).absoluteFilePath();
-        if (!DriveReady(full)) {
+        if (!DriveReady(platform::DriveRootOf(full))) {
             edit->setText(QStringLiteral("/"));
             return;
         }
