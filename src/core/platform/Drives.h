@@ -1,5 +1,6 @@
 #pragma once
-// Mounted file systems standing in for drives.
+// Mounted file systems standing in for drives. Safe on any thread; each call reads
+// /proc/self/mounts afresh.
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
-// Moving, copying and creating without ever replacing an existing file.
+// Moving, copying and creating without ever replacing an existing file. Every call does its
+// I/O synchronously (a move across file systems copies the data) and may run on any thread;
+// on failure *error gets a text for the user.
 
 #include <QString>
 

@@ -50,17 +50,21 @@ bool userPlace(const QString &path)
 
 QStringList SystemFolders()
 {
-    QStringList folders = {QStringLiteral("/usr"), QStringLiteral("/etc"), QStringLiteral("/bin"),
-                           QStringLiteral("/sbin")};
-    QStringList libs = QDir(QStringLiteral("/")).entryList({QStringLiteral("lib*")},
-                                                           QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
-    if (libs.isEmpty())
-        libs << QStringLiteral("lib");
-    for (const QString &lib : libs)
-        folders << u'/' + lib;
-    folders << QStringLiteral("/boot") << QStringLiteral("/opt") << QStringLiteral("/var")
-            << QStringLiteral("/srv") << QStringLiteral("/proc") << QStringLiteral("/sys")
-            << QStringLiteral("/dev");
+    // the lib* folders of the root do not change while the program runs
+    static const QStringList folders = [] {
+        QStringList list = {QStringLiteral("/usr"), QStringLiteral("/etc"), QStringLiteral("/bin"),
+                            QStringLiteral("/sbin")};
+        QStringList libs = QDir(QStringLiteral("/")).entryList({QStringLiteral("lib*")},
+                                                               QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+        if (libs.isEmpty())
+            libs << QStringLiteral("lib");
+        for (const QString &lib : libs)
+            list << u'/' + lib;
+        list << QStringLiteral("/boot") << QStringLiteral("/opt") << QStringLiteral("/var")
+             << QStringLiteral("/srv") << QStringLiteral("/proc") << QStringLiteral("/sys")
+             << QStringLiteral("/dev");
+        return list;
+    }();
     return folders;
 }
 

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 namespace varnelle::platform {
@@ -21,8 +22,14 @@ namespace {
 QByteArray homeTrash()
 {
     QByteArray data = qgetenv("XDG_DATA_HOME");
-    if (data.isEmpty() || !data.startsWith('/'))
-        data = qgetenv("HOME") + "/.local/share";
+    if (data.isEmpty() || !data.startsWith('/')) {
+        QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/')) {
+            const passwd *pw = ::getpwuid(::getuid());
+            home = pw && pw->pw_dir ? QByteArray(pw->pw_dir) : QByteArray("/tmp");
+        }
+        data = home + "/.local/share";
+    }
     return data + "/Trash";
 }
 
