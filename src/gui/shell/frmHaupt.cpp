@@ -4,6 +4,7 @@
 #include "core/common/MessageSink.h"
 #include "core/shell/fktDeInstallation.h"
 #include "core/shell/fktStringResource.h"
+#include "gui/common/VSTComboBoxFilter.h"
 #include "gui/common/itDialogs.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileList.h"
@@ -727,6 +728,42 @@ void TFormHaupt::TransferMarks()
 }
 
 // ------------------------------------------------------------------------------------------------
+// Explorer filter boxes
+
+QList<TVSTComboBoxFilter *> TFormHaupt::FilterBoxes() const
+{
+    QList<TVSTComboBoxFilter *> boxes;
+    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02})
+        if (TVSTComboBoxFilter *box = pane->FilterBox())
+            boxes << box;
+    return boxes;
+}
+
+bool TFormHaupt::SetFilterBoxText(const QString &text)
+{
+    bool changed = false;
+    for (TVSTComboBoxFilter *box : FilterBoxes()) {
+        if (box->currentText() == text)
+            continue;
+        changed = true;
+        int index = box->findText(text, Qt::MatchFixedString);
+        if (index < 0) {
+            box->setEditText(text);
+            box->CommitText();
+            index = box->findText(text, Qt::MatchFixedString);
+        }
+        box->setCurrentIndex(index);
+    }
+    return changed;
+}
+
+void TFormHaupt::RefilterBoxes()
+{
+    for (TVSTComboBoxFilter *box : FilterBoxes())
+        box->SelectItem(box->currentIndex());
+}
+
+// ------------------------------------------------------------------------------------------------
 // Tabs
 
 bool TFormHaupt::FilesRenameActive() const
@@ -758,6 +795,15 @@ void TFormHaupt::MainTabChanged()
         MenuAktionen->menuAction()->setVisible(false);
         for (const char *n : {"Rename", "Attributes", "Sort", "MarkAll"})
             Action(QLatin1String(n))->setEnabled(false);
+        bool refilter = false;
+        for (TVSTComboBoxFilter *box : FilterBoxes())
+            refilter = refilter || !box->isEnabled();
+        if (refilter) {
+            SetFilterBoxText(QStringLiteral("*.*"));
+            for (TVSTComboBoxFilter *box : FilterBoxes())
+                box->setEnabled(true);
+            RefilterBoxes();
+        }
         SwitchRenameToolModesOff();
     }
     // Any tab but "Folders" lists folders and files.
@@ -855,9 +901,13 @@ void TFormHaupt::RenameID3TagsClick(bool activated)
 
 void TFormHaupt::RenamePageControlChange(const QString &fileExtFilter)
 {
-    Q_UNUSED(fileExtFilter);
+    const TRenameLayer layer = FileRename01->ActiveLayer();
+    for (TVSTComboBoxFilter *box : FilterBoxes())
+        box->setEnabled(layer == rlGeneral || layer == rlFunctions);
+    if (SetFilterBoxText(fileExtFilter))
+        RefilterBoxes();
     if (FilesRenameActive())
-        Action(QStringLiteral("Sort"))->setEnabled(FileRename01->ActiveLayer() == rlMP3);
+        Action(QStringLiteral("Sort"))->setEnabled(layer == rlMP3);
 }
 
 void TFormHaupt::PreviewBackClick()

@@ -35,6 +35,7 @@ class TFilenamePreview;
 class TFormInfo;
 class TFormOptionen;
 class TFormSprache;
+class TVSTComboBoxFilter;
 
 /// Which tool can undo its last operation.
 enum TUndoOwner {
@@ -164,6 +165,13 @@ private:
     void FolderChanged(TExplorerPane *list);
     void SelectionChanged(TExplorerPane *list);
     void TransferMarks();
+
+    // filter boxes
+    QList<TVSTComboBoxFilter *> FilterBoxes() const;
+    /// Gives both boxes a text; true when one of them had another.
+    bool SetFilterBoxText(const QString &text);
+    /// Both boxes apply their text to their lists.
+    void RefilterBoxes();
 
     // tabs
     void MainTabChanged();

@@ -2,6 +2,7 @@
 
 #include "core/shell/fktStringResource.h"
 #include "gui/common/Gfvcl.h"
+#include "gui/common/URLLabel.h"
 #include "gui/common/itDialogs.h"
 
 #include <QFrame>
@@ -25,13 +26,17 @@ QLabel *Centered(QWidget *parent, const QRect &geometry, int pixelSize, bool bol
     return l;
 }
 
-QLabel *Link(QWidget *parent, const QPoint &at, const QString &caption, const QString &url)
+TURLLabel *Link(QWidget *parent, const QPoint &at, const QString &caption, const QString &url)
 {
-    auto *l = new QLabel(parent);
-    l->setText(QStringLiteral("<a href=\"%1\" style=\"color:black; font-weight:bold; text-decoration:underline\">%2</a>")
-                   .arg(url.toHtmlEscaped(), caption.toHtmlEscaped()));
-    l->setTextFormat(Qt::RichText);
-    l->setOpenExternalLinks(true);  // the desktop's default handler for web and mail links
+    auto *l = new TURLLabel(parent);
+    l->setText(caption);
+    l->setURL(url);
+    l->setColorNormal(Qt::black);
+    l->setColorMoveOver(Qt::black);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    l->setFont(f);
     l->setCursor(Qt::PointingHandCursor);
     l->move(at);
     l->adjustSize();

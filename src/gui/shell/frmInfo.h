@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace varnelle {
 
+class TURLLabel;
+
 class TFormInfo : public QDialog
 {
     Q_OBJECT
@@ -23,8 +25,8 @@ public:
     QLabel *Label01 = nullptr;
     QLabel *Label02 = nullptr;
     QLabel *Label03 = nullptr;
-    QLabel *URLLabel1 = nullptr;
-    QLabel *URLLabel2 = nullptr;
+    TURLLabel *URLLabel1 = nullptr;
+    TURLLabel *URLLabel2 = nullptr;
     QPushButton *BitBtnClose = nullptr;
 
     static constexpr const char *HomepageUrl = "https://www.helmwick.de/varnelle/";

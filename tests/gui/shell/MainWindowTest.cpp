@@ -200,7 +200,8 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     sink.answers = {mrYes};
     w->Action("Rename")->trigger();
     ASSERT_EQ(sink.types.size(), 1) << sink.texts.join(" | ").toStdString();
-    EXPECT_EQ(sink.types[0], mtConfirmation);
+    EXPECT_EQ(sink.types[0], mtWarning);
+    EXPECT_TRUE(sink.texts[0].startsWith(QString::fromUtf8("Möchten Sie die Dateien wirklich umbenennen ?")));
 
     const QStringList renamed = {"Urlaub001.jpg", "Urlaub002.jpg", "Urlaub003.jpg", "liesmich.txt"};
     EXPECT_EQ(NamesIn(photos), renamed);
@@ -245,10 +246,11 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
     EXPECT_FALSE(undo->isEnabled());
 
-    QTest::mouseClick(Tool<QRadioButton>("RadioGroupRenameMode0"), Qt::LeftButton);  // in place
+    Tool<QRadioButton>("RadioGroupRenameMode0")->click();  // in place (an item without caption)
     SelectPhotos();
+    sink.texts.clear();
     w->Action("Rename")->trigger();
-    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(undo->isEnabled()) << sink.texts.join(" | ").toStdString();
     undo->trigger();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
