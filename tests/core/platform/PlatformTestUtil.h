@@ -63,11 +63,14 @@ inline bool setXattr(const QString &path, const char *name, const QByteArray &va
 }
 
 /// Runs fn in a child process as user "nobody" (uid/gid 65534), so permission checks apply even
-/// when the tests run as root. Returns fn's result, or false when the child could not run.
+/// when the tests run as root. Returns fn's result, or false when the child could not run (*ran
+/// tells which; it does not run when the tests are not root).
 inline bool runAsNobody(const std::function<bool()> &fn, bool *ran = nullptr)
 {
     if (ran)
         *ran = false;
+    if (::geteuid() != 0)
+        return false;  // already unprivileged: nothing to switch to
     const pid_t pid = ::fork();
     if (pid < 0)
         return false;
