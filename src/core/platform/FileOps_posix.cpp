@@ -72,7 +72,8 @@ bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString
     opt.keepOwner = ::geteuid() == 0;
     opt.keepCreationTime = true;
     QString copyError;
-    if (!copyTree(from, tmp, opt, &copyError))
+    CopiedSet copied;
+    if (!copyTree(from, tmp, opt, &copyError, &copied))
         return fail(error, QStringLiteral("Cannot move \"%1\" to \"%2\": %3").arg(shown(from), shown(to), copyError));
     if (::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
         const int e = errno;
@@ -82,7 +83,7 @@ bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString
     syncFolder(toParent);
 
     QString removeError;
-    if (!removeTree(from, &removeError))
+    if (!removeTree(from, &removeError, &copied))
         return fail(error, QStringLiteral("Copied \"%1\" to \"%2\", but the original could not be removed: %3")
                                .arg(shown(from), shown(to), removeError));
     syncFolder(fromParent);

@@ -2,6 +2,8 @@
 // Helpers shared by the POSIX implementations of the platform services (not public API).
 
 #include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <cerrno>
@@ -72,11 +74,23 @@ struct CopyOptions
     bool oneFileSystem = true;     ///< refuse to cross mount points inside a folder
 };
 
+/// What a copy saw of each source entry, so that removing the source afterwards removes only
+/// what was copied, unchanged.
+struct CopiedEntry
+{
+    qint64 size;
+    qint64 mtimeNs;
+};
+using CopiedSet = QHash<QPair<quint64, quint64>, CopiedEntry>;  ///< (device, inode) -> state
+
 /// Copies a file, symbolic link or folder tree to dst, which must not exist, with data, mode,
 /// times and extended attributes, each file synced. On failure everything created is removed.
-bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error);
+/// With copied given, records every source entry copied.
+bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error,
+              CopiedSet *copied = nullptr);
 
-/// Removes a file, link or folder tree without following links.
-bool removeTree(const QByteArray &path, QString *error);
+/// Removes a file, link or folder tree without following links. With only given, an entry that
+/// is not in it or has changed since is kept (its folders then too) and the call fails.
+bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only = nullptr);
 
 } // namespace varnelle::platform::posix

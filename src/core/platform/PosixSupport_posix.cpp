@@ -170,11 +170,28 @@ void copyXattrs(int in, int out, bool withCrtime)
 
 namespace {
 
+qint64 mtimeNs(const struct stat &st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+QPair<quint64, quint64> keyOf(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 struct TreeCopier
 {
     const CopyOptions &opt;
     QString *error;
     dev_t rootDev = 0;
+    CopiedSet *copied = nullptr;
+
+    void record(const struct stat &st)
+    {
+        if (copied)
+            copied->insert(keyOf(st), {qint64(st.st_size), mtimeNs(st)});
+    }
 
     bool finishMeta(int srcFd, int dstFd, const struct stat &st, const QByteArray &srcShown,
                     const QByteArray &dstShown)
@@ -220,8 +237,10 @@ struct TreeCopier
             if (!out.valid())
                 return fail(error, sysError(QStringLiteral("Cannot create"), dstPath, errno));
             *created = true;
-            return copyData(in.get(), out.get(), srcPath, error)
-                   && finishMeta(in.get(), out.get(), st, srcPath, dstPath);
+            if (!copyData(in.get(), out.get(), srcPath, error) || !finishMeta(in.get(), out.get(), st, srcPath, dstPath))
+                return false;
+            record(st);
+            return true;
         }
 
         if (S_ISDIR(st.st_mode)) {
@@ -265,7 +284,10 @@ struct TreeCopier
                 }
             }
             ::closedir(dir);
-            return ok && finishMeta(src.get(), dst.get(), st, srcPath, dstPath);
+            if (!ok || !finishMeta(src.get(), dst.get(), st, srcPath, dstPath))
+                return false;
+            record(st);
+            return true;
         }
 
         if (S_ISLNK(st.st_mode)) {
@@ -281,6 +303,7 @@ struct TreeCopier
                 (void)!::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
             const struct timespec times[2] = {st.st_atim, st.st_mtim};
             ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+            record(st);
             return true;
         }
 
@@ -290,6 +313,7 @@ struct TreeCopier
             *created = true;
             const struct timespec times[2] = {st.st_atim, st.st_mtim};
             ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+            record(st);
             return true;
         }
 
@@ -298,11 +322,17 @@ struct TreeCopier
     }
 };
 
-bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *error)
+bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *error, const CopiedSet *only)
 {
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(error, sysError(QStringLiteral("Cannot remove"), path, errno));
+    if (only) {
+        // Something that appeared or changed after the copy was not copied: keep it.
+        const auto it = only->constFind(keyOf(st));
+        if (it == only->constEnd() || (!S_ISDIR(st.st_mode) && (it->size != qint64(st.st_size) || it->mtimeNs != mtimeNs(st))))
+            return fail(error, QStringLiteral("\"%1\" changed while it was copied and was kept").arg(shown(path)));
+    }
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(dirFd, name, 0) != 0)
             return fail(error, sysError(QStringLiteral("Cannot remove"), path, errno));
@@ -329,9 +359,11 @@ bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *erro
         const QByteArray child(de->d_name);
         if (child == "." || child == "..")
             continue;
-        if (!removeAt(::dirfd(dir), de->d_name, path + '/' + child, error)) {
+        // with a filter, go on with the rest so that everything copied goes
+        if (!removeAt(::dirfd(dir), de->d_name, path + '/' + child, error, only)) {
             ok = false;
-            break;
+            if (!only)
+                break;
         }
     }
     ::closedir(dir);
@@ -342,12 +374,13 @@ bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *erro
 
 } // namespace
 
-bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error)
+bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &opt, QString *error,
+              CopiedSet *copied)
 {
     struct stat st;
     if (::lstat(src.constData(), &st) != 0)
         return fail(error, sysError(QStringLiteral("Cannot read"), src, errno));
-    TreeCopier copier{opt, error, st.st_dev};
+    TreeCopier copier{opt, error, st.st_dev, copied};
     bool created = false;
     if (copier.copyAt(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), src, dst, &created))
         return true;
@@ -356,9 +389,9 @@ bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &o
     return false;
 }
 
-bool removeTree(const QByteArray &path, QString *error)
+bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only)
 {
-    return removeAt(AT_FDCWD, path.constData(), path, error);
+    return removeAt(AT_FDCWD, path.constData(), path, error, only);
 }
 
 } // namespace varnelle::platform::posix

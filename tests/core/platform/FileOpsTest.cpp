@@ -3,6 +3,7 @@
 
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
+#include "core/platform/PosixSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -213,6 +214,25 @@ TEST_F(FileOpsTest, NoPermissionIsAnError)
     EXPECT_TRUE(reported);
     EXPECT_EQ(readFile(p("locked")), "data");
     EXPECT_FALSE(exists(p("moved")));
+}
+
+TEST_F(FileOpsTest, RemovingTheMovedSourceSparesWhatWasNotCopied)
+{
+    // what a move does after its copy, with files arriving or changing in between
+    ASSERT_TRUE(ForceDirectories(p("src/sub")));
+    ASSERT_TRUE(writeFile(p("src/copied"), "1"));
+    ASSERT_TRUE(writeFile(p("src/sub/changed"), "2"));
+    posix::CopiedSet copied;
+    QString err;
+    ASSERT_TRUE(posix::copyTree(EncodePath(p("src")), EncodePath(p("dst")), {}, &err, &copied)) << err.toStdString();
+    ASSERT_TRUE(writeFile(p("src/sub/changed"), "2 and more"));
+    ASSERT_TRUE(writeFile(p("src/new"), "3"));
+    EXPECT_FALSE(posix::removeTree(EncodePath(p("src")), &err, &copied));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(exists(p("src/copied")));
+    EXPECT_EQ(readFile(p("src/sub/changed")), "2 and more");
+    EXPECT_EQ(readFile(p("src/new")), "3");
+    EXPECT_EQ(readFile(p("dst/copied")), "1");
 }
 
 // --- across file systems -------------------------------------------------------------------
