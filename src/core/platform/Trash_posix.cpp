@@ -92,11 +92,21 @@ QByteArray reserveName(const QByteArray &trash, const QByteArray &name, const QB
                        QString *error)
 {
     const qsizetype dot = name.lastIndexOf('.');
-    const bool hasExt = dot > 0;
-    const QByteArray stem = hasExt ? name.left(dot) : name;
+    const bool hasExt = dot > 0 && name.size() - dot <= 32;
+    QByteArray stem = hasExt ? name.left(dot) : name;
     const QByteArray ext = hasExt ? name.mid(dot) : QByteArray();
+    // room for ".trashinfo" and a number within a name of 255 bytes; the info file keeps the
+    // full original name
+    const qsizetype room = 255 - qsizetype(sizeof(".trashinfo") - 1) - 7 - ext.size();
+    if (stem.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(stem.at(cut)) & 0xC0) == 0x80)
+            --cut;  // not inside a UTF-8 sequence
+        stem.truncate(cut);
+    }
+    const QByteArray base = stem + ext;
     for (int n = 1; n < 100000; ++n) {
-        const QByteArray candidate = n == 1 ? name : stem + '.' + QByteArray::number(n) + ext;
+        const QByteArray candidate = n == 1 ? base : stem + '.' + QByteArray::number(n) + ext;
         struct stat st;
         if (::lstat(QByteArray(trash + "/files/" + candidate).constData(), &st) == 0)
             continue;  // left there by someone without an info file

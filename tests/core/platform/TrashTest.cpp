@@ -84,6 +84,21 @@ TEST_F(TrashTest, OddNamesArePercentEncoded)
     ::unlink(QByteArray(EncodePath(trash) + "/files/50% off #1 \xff.txt").constData());
 }
 
+TEST_F(TrashTest, LongNamesFitBesideTheirInfoFile)
+{
+    const QString name = QString(120, QChar(0x00E9)) + ".txt";  // 244 bytes in UTF-8
+    ASSERT_TRUE(writeFile(w(name), "long"));
+    QString err;
+    ASSERT_TRUE(MoveToTrash(w(name), &err)) << err.toStdString();
+    EXPECT_FALSE(exists(w(name)));
+    const QStringList files = QDir(trash + "/files").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith(".txt"));
+    EXPECT_FALSE(files[0].contains(QChar(QChar::ReplacementCharacter))) << "cut between characters";
+    EXPECT_EQ(info(trash + "/info/" + files[0] + ".trashinfo").value("Path"),
+              QString(QUrl::toPercentEncoding(w(name), "/")));
+}
+
 TEST_F(TrashTest, Errors)
 {
     QString err;
