@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -251,6 +252,9 @@ int main(int argc, char **argv)
     std::printf("figure compute_number_index_100k %.1f ms\n", ComputeMs(Case::NumberIndex));
     std::printf("figure compute_replace_100k %.1f ms\n", ComputeMs(Case::Replace));
     std::printf("figure compute_three_functions_100k %.1f ms\n", ComputeMs(Case::Functions));
+
+    if (std::getenv("BENCH_RENAME_COMPUTE_ONLY"))  // for profiling the name computation alone
+        return 0;
 
     QTemporaryDir tmp(QDir::tempPath() + "/bench_rename_XXXXXX");
     const QString folder = tmp.path() + "/files/";

@@ -568,91 +568,94 @@ void FileRenameEngine::ComputeFunctions()
         throw CommandAbort();
     }
 
-    const qsizetype count = FOldNames.size();
-    // The in-folder names as the steps change them; the folder part always comes from the old path.
-    std::vector<QString> names(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &old = FOldNames.at(i);
-        names[i] = QStringView(old).mid(old.lastIndexOf(u'/') + 1).toString();
-    }
-
+    // Check every function first, in order: the first faulty one ends the command with its
+    // message, exactly as if the ones before it had been applied (nothing of that is shown).
     enum Code { ZSA, ZED, SZE, SZU, LFA, LVG, LVZ };
-    QString scratch;
-    for (const QString &function : functions) {
-        const QString codeText = function.left(3).toUpper();
-        const QString parameter = function.mid(3);
-        Code code;
+    struct Step
+    {
+        Code code = ZSA;
         int places = 0;
         QString search, replacement;
         QChar sign;
+    };
+    std::vector<Step> steps;
+    for (const QString &function : functions) {
+        const QString codeText = function.left(3).toUpper();
+        const QString parameter = function.mid(3);
+        Step step;
         if (codeText == u"ZSA") {
-            code = ZSA;
             bool digits = !parameter.isEmpty();
             for (QChar c : parameter) {
                 if (c < u'0' || c > u'9') {
                     digits = false;
                     break;
                 }
-                places = (places * 10 + (c.unicode() - u'0')) % 256;  // positions are held in a byte
+                step.places = (step.places * 10 + (c.unicode() - u'0')) % 256;  // held in a byte
             }
             if (!digits) {
                 Message(LangStr(rs::InvalidPositions, lg));
                 throw CommandAbort();
             }
         } else if (codeText == u"ZED") {
-            code = ZED;
+            step.code = ZED;
             const qsizetype semicolon = parameter.indexOf(u';');
             if (semicolon < 0) {
                 Message(LangStr(rs::ReplaceNeedsSemicolon, lg));
                 throw CommandAbort();
             }
-            search = parameter.left(semicolon);
-            replacement = parameter.mid(semicolon + 1);
+            step.search = parameter.left(semicolon);
+            step.replacement = parameter.mid(semicolon + 1);
         } else if (codeText == u"LVZ") {
-            code = LVZ;
+            step.code = LVZ;
             if (parameter.isEmpty() || parameter.at(0) < u'A' || parameter.at(0) > u'Z') {
                 Message(LangStr(rs::InvalidSign, lg));
                 throw CommandAbort();
             }
-            sign = parameter.at(0);
+            step.sign = parameter.at(0);
         } else if (codeText == u"SZE") {
-            code = SZE;
+            step.code = SZE;
         } else if (codeText == u"SZU") {
-            code = SZU;
+            step.code = SZU;
         } else if (codeText == u"LFA") {
-            code = LFA;
+            step.code = LFA;
         } else if (codeText == u"LVG") {
-            code = LVG;
+            step.code = LVG;
         } else {
             throw CommandAbort();  // not a function of the catalogue: ends silently
         }
-
-        for (QString &name : names) {
-            const SplitName parts = SplitFileName(name);
-            if (parts.base.isEmpty())
-                continue;
-            scratch.resize(0);  // keeps its buffer
-            switch (code) {
-            case ZSA: FillNumbersTo(parts.base, places, scratch); break;
-            case ZED: AppendReplaced(scratch, parts.base, search, replacement); break;
-            case SZE: RemoveSpecialCharactersTo(parts.base, scratch); break;
-            case SZU: ReplaceUmlautsTo(parts.base, scratch); break;
-            case LFA: TrimSpacesTo(parts.base, scratch); break;
-            case LVG: SpaceBeforeUpperCaseTo(parts.base, scratch); break;
-            case LVZ: SpaceBeforeSignTo(parts.base, sign, scratch); break;
-            }
-            scratch += parts.ext;
-            std::swap(name, scratch);
-        }
+        steps.push_back(std::move(step));
     }
+
+    // Each file runs through all steps in two buffers that keep their size from file to file;
+    // the steps are independent per file, so this equals running each step over the whole list.
     const bool ownFolder = m_settings.Target == rtRename;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (ownFolder) {
-            const QString &old = FOldNames.at(i);
-            FNewNames[i] = QStringView(old).left(old.lastIndexOf(u'/') + 1) + names[i];
-        } else {
-            FNewNames[i] = DestinationPrefix(int(i)) + names[i];
+    QString current, next;
+    for (qsizetype i = 0; i < FOldNames.size(); ++i) {
+        const QString &old = FOldNames.at(i);
+        const qsizetype nameStart = old.lastIndexOf(u'/') + 1;
+        current.resize(0);
+        current += QStringView(old).mid(nameStart);
+        for (const Step &step : steps) {
+            const SplitName parts = SplitFileName(current);
+            if (parts.base.isEmpty())
+                continue;  // an empty base name stays empty
+            next.resize(0);
+            switch (step.code) {
+            case ZSA: FillNumbersTo(parts.base, step.places, next); break;
+            case ZED: AppendReplaced(next, parts.base, step.search, step.replacement); break;
+            case SZE: RemoveSpecialCharactersTo(parts.base, next); break;
+            case SZU: ReplaceUmlautsTo(parts.base, next); break;
+            case LFA: TrimSpacesTo(parts.base, next); break;
+            case LVG: SpaceBeforeUpperCaseTo(parts.base, next); break;
+            case LVZ: SpaceBeforeSignTo(parts.base, step.sign, next); break;
+            }
+            next += parts.ext;
+            std::swap(current, next);
         }
+        if (ownFolder)
+            FNewNames[i] = QStringView(old).left(nameStart) + current;
+        else
+            FNewNames[i] = DestinationPrefix(int(i)) + current;
     }
 }
 

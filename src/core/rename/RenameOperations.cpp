@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace varnelle::renameops {
@@ -257,33 +258,74 @@ void AppendReplaced(QString &out, QStringView text, QStringView from, QStringVie
     out += text.mid(pos);
 }
 
+namespace {
+
+/// Grows `out` by up to `maximum` characters and lets `write` fill them through a pointer; the
+/// string is cut to what was written. Per-character appends cost more than the work itself here.
+template<typename Write>
+void AppendDirect(QString &out, qsizetype maximum, Write write)
+{
+    const qsizetype start = out.size();
+    out.resize(start + maximum);
+    char16_t *begin = reinterpret_cast<char16_t *>(out.data()) + start;
+    char16_t *end = write(begin);
+    out.resize(start + (end - begin));
+}
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
 void FillNumbersTo(QStringView base, int places, QString &out)
 {
     const qsizetype n = base.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (base[i] >= u'0' && base[i] <= u'9') {
+    const char16_t *in = base.utf16();
+    qsizetype maximum = n;
+    for (qsizetype i = 0; i < n;) {
+        if (!IsDigit(in[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && IsDigit(in[j]))
+            ++j;
+        maximum += std::max<qsizetype>(0, places - (j - i));
+        i = j;
+    }
+    AppendDirect(out, maximum, [&](char16_t *o) {
+        for (qsizetype i = 0; i < n;) {
+            if (!IsDigit(in[i])) {
+                *o++ = in[i++];
+                continue;
+            }
             qsizetype j = i;
-            while (j < n && base[j] >= u'0' && base[j] <= u'9')
+            while (j < n && IsDigit(in[j]))
                 ++j;
             for (qsizetype pad = j - i; pad < places; ++pad)
-                out += u'0';
-            out += base.mid(i, j - i);
-            i = j;
-        } else {
-            out += base[i++];
+                *o++ = u'0';
+            while (i < j)
+                *o++ = in[i++];
         }
-    }
+        return o;
+    });
 }
 
 void RemoveSpecialCharactersTo(QStringView base, QString &out)
 {
-    static const QString special = QStringLiteral("!\"$%&()*+,/:;<=>?[\\]^`|") + QChar(0xA7) +
-                                   QChar(0xB0) + QChar(0xB4) + QChar(0xC4) + QChar(0xD6) +
-                                   QChar(0xDC) + QChar(0xDF) + QChar(0xE4) + QChar(0xF6) + QChar(0xFC);
-    for (QChar c : base)
-        if (!special.contains(c))
-            out += c;
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (char16_t c : u"!\"$%&()*+,/:;<=>?[\\]^`|\u00A7\u00B0\u00B4\u00C4\u00D6\u00DC\u00DF\u00E4\u00F6\u00FC")
+            if (c)
+                table[c] = true;
+        return table;
+    }();
+    const char16_t *in = base.utf16();
+    AppendDirect(out, base.size(), [&](char16_t *o) {
+        for (qsizetype i = 0; i < base.size(); ++i)
+            if (in[i] > 0xFF || !special[in[i]])
+                *o++ = in[i];
+        return o;
+    });
 }
 
 void ReplaceUmlautsTo(QStringView base, QString &out)
@@ -316,20 +358,29 @@ void TrimSpacesTo(QStringView base, QString &out)
 
 void SpaceBeforeUpperCaseTo(QStringView base, QString &out)
 {
-    for (qsizetype i = 0; i < base.size(); ++i) {
-        if (i > 0 && base[i] >= u'A' && base[i] <= u'Z')
-            out += u' ';
-        out += base[i];
-    }
+    const char16_t *in = base.utf16();
+    AppendDirect(out, base.size() * 2, [&](char16_t *o) {
+        for (qsizetype i = 0; i < base.size(); ++i) {
+            if (i > 0 && in[i] >= u'A' && in[i] <= u'Z')
+                *o++ = u' ';
+            *o++ = in[i];
+        }
+        return o;
+    });
 }
 
 void SpaceBeforeSignTo(QStringView base, QChar sign, QString &out)
 {
-    for (qsizetype i = 0; i < base.size(); ++i) {
-        if (i > 0 && base[i] == sign)
-            out += u' ';
-        out += base[i];
-    }
+    const char16_t *in = base.utf16();
+    const char16_t s = sign.unicode();
+    AppendDirect(out, base.size() * 2, [&](char16_t *o) {
+        for (qsizetype i = 0; i < base.size(); ++i) {
+            if (i > 0 && in[i] == s)
+                *o++ = u' ';
+            *o++ = in[i];
+        }
+        return o;
+    });
 }
 
 QString DateTimeStamp(const QString &day, const QString &month, const QString &year,
