@@ -5,15 +5,29 @@
 
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 namespace varnelle::platform {
+
+/// Watches a copy of file data (a copy, or a move across file systems): progress gets the bytes
+/// copied so far, every few MB, on the calling thread; a set abort flag stops the copy, removes
+/// what was copied, keeps the source and fails with the text "Cancelled".
+struct CopyMonitor
+{
+    std::function<void(quint64 bytesDone)> progress;
+    const std::atomic<bool> *abort = nullptr;
+};
 
 /// Moves a file or folder; fails when the target exists (never replaces). Across file systems the
 /// data goes to a temporary name in the target folder (data, times, mode, xattrs), is synced,
 /// renamed into place without replacing, and only then is the source removed.
-bool MoveNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+bool MoveNoReplace(const QString &from, const QString &to, QString *error = nullptr,
+                   const CopyMonitor *monitor = nullptr);
 
 /// Copies a file; fails when the target exists. Keeps the last write time and the mode.
-bool CopyNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+bool CopyNoReplace(const QString &from, const QString &to, QString *error = nullptr,
+                   const CopyMonitor *monitor = nullptr);
 
 /// Creates a folder with all missing levels; true when it exists afterwards.
 bool ForceDirectories(const QString &folder, QString *error = nullptr);

@@ -49,7 +49,8 @@ QByteArray temporaryNameIn(const QByteArray &folder)
     return folder + "/.varnelle-move-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
 }
 
-bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString *error)
+bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString *error,
+                           const CopyMonitor *monitor)
 {
     struct stat st;
     if (::lstat(from.constData(), &st) != 0)
@@ -71,10 +72,14 @@ bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString
     CopyOptions opt;
     opt.keepOwner = ::geteuid() == 0;
     opt.keepCreationTime = true;
+    opt.monitor = monitor;
     QString copyError;
     CopiedSet copied;
-    if (!copyTree(from, tmp, opt, &copyError, &copied))
+    if (!copyTree(from, tmp, opt, &copyError, &copied)) {
+        if (monitor && monitor->abort && monitor->abort->load())
+            return fail(error, QStringLiteral("Cancelled"));
         return fail(error, QStringLiteral("Cannot move \"%1\" to \"%2\": %3").arg(shown(from), shown(to), copyError));
+    }
     if (::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
         const int e = errno;
         removeTree(tmp, nullptr);
@@ -92,7 +97,7 @@ bool moveAcrossFileSystems(const QByteArray &from, const QByteArray &to, QString
 
 } // namespace
 
-bool MoveNoReplace(const QString &from, const QString &to, QString *error)
+bool MoveNoReplace(const QString &from, const QString &to, QString *error, const CopyMonitor *monitor)
 {
     QByteArray f, t;
     if (!EncodePath(from, &f, error) || !EncodePath(to, &t, error))
@@ -113,7 +118,7 @@ bool MoveNoReplace(const QString &from, const QString &to, QString *error)
         return fail(error, existsError(t));
     }
     if (e == EXDEV)
-        return moveAcrossFileSystems(f, t, error);
+        return moveAcrossFileSystems(f, t, error, monitor);
     if (e == EINVAL) {
         // Either a folder into itself, or a file system without RENAME_NOREPLACE: check the target
         // ourselves, then a hard link (files) or a plain rename (folders) cannot replace anything.
@@ -138,7 +143,7 @@ bool MoveNoReplace(const QString &from, const QString &to, QString *error)
     return fail(error, moveError(f, t, e));
 }
 
-bool CopyNoReplace(const QString &from, const QString &to, QString *error)
+bool CopyNoReplace(const QString &from, const QString &to, QString *error, const CopyMonitor *monitor)
 {
     QByteArray f, t;
     if (!EncodePath(from, &f, error) || !EncodePath(to, &t, error))
@@ -157,7 +162,7 @@ bool CopyNoReplace(const QString &from, const QString &to, QString *error)
     if (!out.valid())
         return fail(error, errno == EEXIST ? existsError(t) : sysError(QStringLiteral("Cannot create"), t, errno));
 
-    bool ok = copyData(in.get(), out.get(), f, error);
+    bool ok = copyData(in.get(), out.get(), f, error, monitor);
     if (ok) {
         copyXattrs(in.get(), out.get(), false);
         // the copy is a new file: its access time is now, the write time is the original's

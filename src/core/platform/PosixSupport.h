@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the POSIX implementations of the platform services (not public API).
 
+#include "core/platform/FileOps.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QPair>
@@ -63,7 +65,9 @@ bool birthTime(int dirFd, const char *path, int flags, qint64 *nsSinceEpoch);
 int changeXattr(const QByteArray &path, const char *name, const QByteArray *value);
 
 /// Copies the file data from in to out (copy_file_range, falling back to read/write).
-bool copyData(int in, int out, const QByteArray &shownSrc, QString *error);
+/// With a monitor, copies in steps and reports to it; *done counts the bytes across calls.
+bool copyData(int in, int out, const QByteArray &shownSrc, QString *error,
+              const CopyMonitor *monitor = nullptr, quint64 *done = nullptr);
 /// Copies the extended attributes; attributes the target cannot take are dropped.
 void copyXattrs(int in, int out, bool withCrtime);
 
@@ -72,6 +76,7 @@ struct CopyOptions
     bool keepOwner = false;        ///< chown the copy (only effective as root)
     bool keepCreationTime = false; ///< store the source's creation time on the copy
     bool oneFileSystem = true;     ///< refuse to cross mount points inside a folder
+    const CopyMonitor *monitor = nullptr;
 };
 
 /// What a copy saw of each source entry, so that removing the source afterwards removes only

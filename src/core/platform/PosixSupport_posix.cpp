@@ -111,14 +111,33 @@ bool writeAll(int out, const char *buf, ssize_t n)
 
 } // namespace
 
-bool copyData(int in, int out, const QByteArray &shownSrc, QString *error)
+bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const CopyMonitor *monitor,
+              quint64 *done)
 {
+    quint64 localDone = 0;
+    if (!done)
+        done = &localDone;
+    // small steps only when someone watches
+    const size_t step = monitor ? size_t(8) << 20 : size_t(1) << 30;
+    auto advance = [&](ssize_t n) {
+        *done += quint64(n);
+        if (monitor && monitor->progress)
+            monitor->progress(*done);
+        if (monitor && monitor->abort && monitor->abort->load())
+            return fail(error, QStringLiteral("Cancelled"));
+        return true;
+    };
+    if (monitor && monitor->abort && monitor->abort->load())
+        return fail(error, QStringLiteral("Cancelled"));
     // copy_file_range shares extents where the file system can; it refuses some pairs of file
     // systems, so fall back to plain reads and writes.
     for (;;) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
-        if (n > 0)
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, step, 0);
+        if (n > 0) {
+            if (!advance(n))
+                return false;
             continue;
+        }
         if (n == 0)
             break;  // end of file, or a file whose size is not known in advance: the loop below
         if (errno == EINTR)
@@ -140,6 +159,8 @@ bool copyData(int in, int out, const QByteArray &shownSrc, QString *error)
         }
         if (!writeAll(out, buf.data(), r))
             return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, errno));
+        if (!advance(r))
+            return false;
     }
 }
 
@@ -186,6 +207,7 @@ struct TreeCopier
     QString *error;
     dev_t rootDev = 0;
     CopiedSet *copied = nullptr;
+    quint64 done = 0;
 
     void record(const struct stat &st)
     {
@@ -237,7 +259,7 @@ struct TreeCopier
             if (!out.valid())
                 return fail(error, sysError(QStringLiteral("Cannot create"), dstPath, errno));
             *created = true;
-            if (!copyData(in.get(), out.get(), srcPath, error) || !finishMeta(in.get(), out.get(), st, srcPath, dstPath))
+            if (!copyData(in.get(), out.get(), srcPath, error, opt.monitor, &done) || !finishMeta(in.get(), out.get(), st, srcPath, dstPath))
                 return false;
             record(st);
             return true;

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include <sys/stat.h>
 
 using namespace varnelle::platform;
@@ -235,6 +238,29 @@ TEST_F(FileOpsTest, RemovingTheMovedSourceSparesWhatWasNotCopied)
     EXPECT_EQ(readFile(p("dst/copied")), "1");
 }
 
+TEST_F(FileOpsTest, CopyReportsProgressAndCanBeCancelled)
+{
+    const QByteArray data(20 * 1024 * 1024 + 3, 'c');
+    ASSERT_TRUE(writeFile(p("big"), data));
+    QList<quint64> steps;
+    CopyMonitor watch;
+    watch.progress = [&](quint64 done) { steps.append(done); };
+    QString err;
+    ASSERT_TRUE(CopyNoReplace(p("big"), p("copy"), &err, &watch)) << err.toStdString();
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_EQ(steps.last(), quint64(data.size()));
+
+    std::atomic<bool> abort{false};
+    CopyMonitor stop;
+    stop.progress = [&](quint64) { abort = true; };
+    stop.abort = &abort;
+    EXPECT_FALSE(CopyNoReplace(p("big"), p("copy2"), &err, &stop));
+    EXPECT_EQ(err, "Cancelled");
+    EXPECT_FALSE(exists(p("copy2")));
+    EXPECT_EQ(readFile(p("big")).size(), data.size());
+}
+
 // --- across file systems -------------------------------------------------------------------
 
 TEST_F(FileOpsTest, MoveFileAcrossFileSystemsKeepsEverything)
@@ -286,6 +312,30 @@ TEST_F(FileOpsTest, MoveFolderTreeAcrossFileSystems)
     const struct stat sub = statOf(target + "/sub");
     EXPECT_EQ(sub.st_mode & 07777, 0750u);
     EXPECT_EQ(sub.st_mtim.tv_sec, 1500000000);
+}
+
+TEST_F(FileOpsTest, CancelledMoveAcrossFileSystemsKeepsTheSource)
+{
+    VARNELLE_SCRATCH_MOUNT(other, "tmpfs", "size=64m");
+    ASSERT_TRUE(ForceDirectories(p("tree")));
+    ASSERT_TRUE(writeFile(p("tree/a"), QByteArray(12 * 1024 * 1024, 'a')));
+    ASSERT_TRUE(writeFile(p("tree/b"), QByteArray(12 * 1024 * 1024, 'b')));
+    std::atomic<bool> abort{false};
+    quint64 last = 0;
+    CopyMonitor stop;
+    stop.progress = [&](quint64 done) {
+        last = done;
+        if (done > 16 * 1024 * 1024)  // inside the second file
+            abort = true;
+    };
+    stop.abort = &abort;
+    QString err;
+    EXPECT_FALSE(MoveNoReplace(p("tree"), other.path() + "/tree", &err, &stop));
+    EXPECT_EQ(err, "Cancelled");
+    EXPECT_GT(last, quint64(12 * 1024 * 1024)) << "progress counts across files";
+    EXPECT_EQ(readFile(p("tree/a")).size(), 12 * 1024 * 1024);
+    EXPECT_EQ(readFile(p("tree/b")).size(), 12 * 1024 * 1024);
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(FileOpsTest, MoveAcrossFileSystemsOntoExistingTargetKeepsBoth)
