@@ -1498,8 +1498,9 @@ TRenameSettings TFileRename::Settings() const
     s.NewExtension = d->newExtension->currentText();
     s.ChangeAllExtensions = d->allExtensions->isChecked();
     s.DateTimeSource = TDateTimeSource(d->dateSource->itemIndex());
-    s.OwnDate = d->ownDate->text();
-    s.OwnTime = d->ownTime->text();
+    // fixed character positions as shown, unfilled places as spaces
+    s.OwnDate = d->ownDate->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+    s.OwnTime = d->ownTime->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
     s.DateTimePlace = TDateTimePlace(d->datePlace->itemIndex());
     s.DateTimeArrangement = TDateTimeArrangement(d->dateArrangement->itemIndex());
     s.StampFormat = TStampFormat(d->stampFormat->itemIndex());

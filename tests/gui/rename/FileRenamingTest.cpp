@@ -1,0 +1,520 @@
+#include "gui/rename/FileRenaming.h"
+
+#include "core/common/strings/FileRenamingStrings.h"
+#include "core/rename/FileRenameEngine.h"
+#include "gui/rename/FileList.h"
+#include "gui/rename/FileRenamingPreview.h"
+#include "support/FakeExplorerList.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+using varnelle::test::FakeExplorerList;
+using varnelle::test::ScriptedMessageSink;
+
+namespace {
+
+template <typename T>
+T *child(const QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+QRadioButton *radio(const QWidget &w, const char *group, int item)
+{
+    return w.findChild<QRadioButton *>(QString::fromLatin1(group) + QString::number(item));
+}
+
+void touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+QStringList fileNames(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+class FileRenameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        tool.setMessageSink(&sink);
+        tool.setVirtualExplorerEasyListview(&list);
+        tool.setWorkingDirectory(dir.path() + QStringLiteral("/work"));
+        QDir().mkpath(dir.path() + QStringLiteral("/work"));
+        QDir().mkpath(dir.path() + QStringLiteral("/photos"));
+        tool.resize(800, 177);
+    }
+
+    QString photos(const QString &name = {}) const { return dir.path() + QStringLiteral("/photos/") + name; }
+
+    /// Three photos in the folder, all selected in the list.
+    void selectThreePhotos()
+    {
+        const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+        QStringList paths;
+        for (const QString &n : names) {
+            touch(photos(n));
+            paths << photos(n);
+        }
+        list.SetCurrentFolder(dir.path() + QStringLiteral("/photos"));
+        list.SelectFiles(paths);
+    }
+
+    QTemporaryDir dir;
+    ScriptedMessageSink sink;
+    FakeExplorerList list;
+    TFileRename tool;
+};
+
+} // namespace
+
+TEST_F(FileRenameTest, StartsOnGeneralWithNumberIndexAndDefaults)
+{
+    EXPECT_EQ(tool.Language(), lgGerman);
+    EXPECT_EQ(tool.ActiveLayer(), rlGeneral);
+    EXPECT_EQ(tool.Option(), roNumberIndex);
+    EXPECT_EQ(tool.RenameLayers(), (TSetRenameLayers{rlGeneral, rlFunctions}));
+    EXPECT_EQ(tool.WorkingDirectory(), dir.path() + QStringLiteral("/work/"));
+    EXPECT_GE(tool.minimumSize().width(), 772);
+    EXPECT_GE(tool.minimumSize().height(), 177);
+    auto *tabs = child<QTabWidget>(tool, "PageControl");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Allgemein"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Funktionen"));
+    const TRenameSettings s = tool.Settings();
+    EXPECT_EQ(s.Positions, 1);
+    EXPECT_EQ(s.StartValue, QStringLiteral("0"));
+    EXPECT_EQ(s.Increment, QStringLiteral("1"));
+    EXPECT_EQ(s.StartLetters, QStringLiteral("a"));
+    EXPECT_EQ(s.Target, rtRename);
+    EXPECT_EQ(s.FunctionExpression, QStringLiteral("<N>"));
+    // the logical sorting box is offered only through the property
+    auto *logical = child<QCheckBox>(tool, "CheckLogicalSorting");
+    EXPECT_TRUE(logical->isHidden());
+    tool.setLogicalSorting(true);
+    EXPECT_FALSE(logical->isHidden());
+    logical->setChecked(true);
+    tool.setLogicalSorting(false);
+    EXPECT_TRUE(logical->isHidden());
+    EXPECT_FALSE(logical->isChecked());
+}
+
+TEST_F(FileRenameTest, OptionChangeShowsItsPageAndSetsUpTheBoxes)
+{
+    auto *recursive = child<QCheckBox>(tool, "CheckRecursive");
+    auto *logical = child<QCheckBox>(tool, "CheckLogicalSorting");
+    auto *pages = child<QStackedWidget>(tool, "PageControlFirst");
+    auto *positions = child<QSpinBox>(tool, "SpinPositions");
+    auto *startValue = child<QSpinBox>(tool, "SpinStartValue");
+    auto *increment = child<QSpinBox>(tool, "SpinIncrement");
+    auto *letters = child<QLineEdit>(tool, "EditStartLetters");
+    auto *insertIndex = child<QGroupBox>(tool, "RadioGroupInsertIndex");
+    auto *existing = child<QGroupBox>(tool, "RadioGroupExistingNames");
+
+    struct Case
+    {
+        TRenameOption option;
+        const char *page;
+        bool recursiveEnabled, recursiveKept, logicalEnabled;
+    };
+    const Case cases[] = {
+        {roNumberIndex, "Stammname 1", false, false, true},
+        {roCharacterIndex, "Stammname 1", false, false, true},
+        {roCompleteName, "Stammname 1", false, false, false},
+        {roReplace, "Zeichenkette", true, true, false},
+        {roInsert, "Zeichenkette einsetzen", true, true, false},
+        {roCutOut, "Zeichenkette ausschneiden", false, true, false},
+        {roCase, "Schreibung", true, true, false},
+        {roOrder, "Reihenfolge", true, true, false},
+        {roShorten, "Namenkuerzen", true, true, false},
+        {roExtension, "Dateiendung", true, true, false},
+        {roDateTime, "DatumZeit01", true, true, false},
+        {roExternal, "ExterneUmbenenung", true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        // start each case with the recursive box checked (from an option that allows it)
+        tool.setOption(roReplace);
+        recursive->setChecked(true);
+        tool.setOption(c.option);
+        EXPECT_EQ(tool.Option(), c.option);
+        EXPECT_EQ(pages->currentWidget()->objectName(), QString::fromLatin1(c.page));
+        EXPECT_EQ(recursive->isEnabled(), c.recursiveEnabled);
+        EXPECT_EQ(recursive->isChecked(), c.recursiveKept);
+        EXPECT_EQ(logical->isEnabled(), c.logicalEnabled);
+    }
+
+    // counter settings by option
+    tool.setOption(roNumberIndex);
+    EXPECT_TRUE(positions->isEnabled() && startValue->isEnabled() && increment->isEnabled());
+    EXPECT_FALSE(letters->isEnabled());
+    EXPECT_FALSE(insertIndex->isHidden());
+    EXPECT_TRUE(existing->isHidden());
+    tool.setOption(roCharacterIndex);
+    EXPECT_TRUE(positions->isEnabled() && letters->isEnabled());
+    EXPECT_FALSE(startValue->isEnabled() || increment->isEnabled());
+    tool.setOption(roCompleteName);
+    EXPECT_FALSE(positions->isEnabled() || startValue->isEnabled() || letters->isEnabled());
+    EXPECT_TRUE(insertIndex->isHidden());
+    EXPECT_FALSE(existing->isHidden());
+    radio(tool, "RadioGroupExistingNames", 1)->setChecked(true);
+    EXPECT_TRUE(positions->isEnabled() && startValue->isEnabled() && increment->isEnabled());
+    EXPECT_FALSE(letters->isEnabled());
+
+    // choosing "Replace Symbol Series" empties its two fields
+    tool.setOption(roReplace);
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral("x"));
+    child<QLineEdit>(tool, "EditReplaceThrough")->setText(QStringLiteral("y"));
+    tool.setOption(roCase);
+    tool.setOption(roReplace);
+    EXPECT_TRUE(tool.Settings().SymbolSeries.isEmpty());
+    EXPECT_TRUE(tool.Settings().ReplaceThrough.isEmpty());
+}
+
+TEST_F(FileRenameTest, StartValueButtons)
+{
+    tool.setStartConst(42);
+    child<QToolButton>(tool, "ButtonStartConst")->click();
+    EXPECT_EQ(tool.Settings().StartValue, QStringLiteral("42"));
+
+    // after a number index run over three files starting at 7, the last ending is 9
+    selectThreePhotos();
+    child<QSpinBox>(tool, "SpinStartValue")->setValue(7);
+    sink.Answer(mrNo);
+    tool.RenameFiles();
+    EXPECT_EQ(tool.LastNumberEnding(), 9);
+    child<QToolButton>(tool, "ButtonLastNumber")->click();
+    EXPECT_EQ(tool.Settings().StartValue, QStringLiteral("10"));
+}
+
+TEST_F(FileRenameTest, RecursiveAndFileListExcludeEachOther)
+{
+    tool.setOption(roReplace);
+    auto *recursive = child<QCheckBox>(tool, "CheckRecursive");
+    auto *fileList = child<QCheckBox>(tool, "CheckFileList");
+    QSignalSpy useList(&tool, &TFileRename::OnUseFileListClick);
+    recursive->setChecked(true);
+    fileList->setChecked(true);
+    EXPECT_FALSE(recursive->isChecked());
+    recursive->setChecked(true);
+    EXPECT_FALSE(fileList->isChecked());
+    ASSERT_EQ(useList.count(), 2);
+    EXPECT_TRUE(useList.at(0).at(0).toBool());
+    EXPECT_FALSE(useList.at(1).at(0).toBool());
+}
+
+TEST_F(FileRenameTest, TabChangeRules)
+{
+    auto *recursive = child<QCheckBox>(tool, "CheckRecursive");
+    auto *logical = child<QCheckBox>(tool, "CheckLogicalSorting");
+    auto *fileList = child<QCheckBox>(tool, "CheckFileList");
+    QSignalSpy pageChange(&tool, &TFileRename::OnPageControlChange);
+    QSignalSpy useList(&tool, &TFileRename::OnUseFileListClick);
+
+    tool.setOption(roCase);
+    fileList->setChecked(true);
+    useList.clear();
+    tool.setActiveLayer(rlFunctions);
+    EXPECT_EQ(tool.ActiveLayer(), rlFunctions);
+    EXPECT_TRUE(recursive->isEnabled());
+    EXPECT_FALSE(recursive->isChecked());
+    EXPECT_FALSE(logical->isEnabled());
+    EXPECT_FALSE(fileList->isEnabled());
+    EXPECT_FALSE(fileList->isChecked());
+    ASSERT_EQ(useList.count(), 1);
+    EXPECT_FALSE(useList.at(0).at(0).toBool());
+    ASSERT_EQ(pageChange.count(), 1);
+    EXPECT_EQ(pageChange.at(0).at(0).toString(), QStringLiteral("*.*"));
+    EXPECT_EQ(tool.CurrentFileExtFilter(), QStringLiteral("*.*"));
+
+    recursive->setChecked(true);
+    tool.setActiveLayer(rlGeneral);
+    EXPECT_EQ(tool.Option(), roNumberIndex);
+    EXPECT_TRUE(fileList->isEnabled());
+    EXPECT_FALSE(recursive->isEnabled());
+    EXPECT_FALSE(recursive->isChecked());
+    EXPECT_EQ(pageChange.count(), 2);
+
+    // a set without the General layer starts on Functions
+    tool.setRenameLayers({rlFunctions});
+    EXPECT_EQ(child<QTabWidget>(tool, "PageControl")->count(), 1);
+    EXPECT_EQ(tool.ActiveLayer(), rlFunctions);
+}
+
+TEST_F(FileRenameTest, LanguageRelabelsAndResetsRadioGroupsButKeepsTexts)
+{
+    tool.setOption(roCase);
+    radio(tool, "RadioGroupCase", 3)->setChecked(true);
+    radio(tool, "RadioGroupRenameMode", 2)->setChecked(true);
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Foto"));
+    child<QSpinBox>(tool, "SpinPositions")->setValue(4);
+
+    EXPECT_EQ(radio(tool, "RadioGroupOptions", 0)->text(), QStringLiteral("Zahlenindex"));
+    EXPECT_EQ(child<QGroupBox>(tool, "RadioGroupRenameMode")->title(), QStringLiteral("Dateien umbenennen"));
+    tool.setLanguage(lgEnglish);
+    struct Caption
+    {
+        QString actual, expected;
+    };
+    const Caption captions[] = {
+        {radio(tool, "RadioGroupOptions", 0)->text(), QStringLiteral("Number Index")},
+        {radio(tool, "RadioGroupOptions", 11)->text(), QStringLiteral("External Renaming Function")},
+        {child<QGroupBox>(tool, "RadioGroupOptions")->title(), QStringLiteral("Options")},
+        {child<QGroupBox>(tool, "RadioGroupOptions")->toolTip(), QStringLiteral("Here you can choose the desired criterion")},
+        {radio(tool, "RadioGroupRenameMode", 1)->text(), QStringLiteral("and move to destination directory")},
+        {radio(tool, "RadioGroupRenameMode", 0)->text(), QString()},
+        {child<QCheckBox>(tool, "CheckRecursive")->text(), QStringLiteral("Search Directories Recursive")},
+        {child<QToolButton>(tool, "ButtonPreview")->text(), QStringLiteral("Preview")},
+        {child<QLineEdit>(tool, "EditDestination")->toolTip(), QStringLiteral("Set destination directory. Please click !!!")},
+        {child<QTabWidget>(tool, "PageControl")->tabText(1), QStringLiteral("Functions")},
+        {child<QListWidget>(tool, "ListFunctions")->item(1)->text(), QStringLiteral("fill up all numbers to x places")},
+        {radio(tool, "RadioGroupCase", 4)->text(), QStringLiteral("Invert Cases")},
+    };
+    for (const Caption &c : captions)
+        EXPECT_EQ(c.actual, c.expected);
+
+    // radio groups fall back to their first item; texts and numbers stay
+    EXPECT_EQ(tool.Option(), roNumberIndex);
+    const TRenameSettings s = tool.Settings();
+    EXPECT_EQ(s.CaseMode, cmCapitalize);
+    EXPECT_EQ(s.Target, rtRename);
+    EXPECT_EQ(s.MainName, QStringLiteral("Foto"));
+    EXPECT_EQ(s.Positions, 4);
+
+    tool.setLanguage(lgGerman);
+    EXPECT_EQ(child<QListWidget>(tool, "ListFunctions")->item(1)->text(), QStringLiteral("alle Zahlen auf x Stellen auffüllen"));
+    EXPECT_EQ(child<QCheckBox>(tool, "CheckFileList")->text(), QStringLiteral("Dateiliste"));
+}
+
+TEST_F(FileRenameTest, SecondPagesFollowTheWidth)
+{
+    tool.show();
+    auto *first = child<QStackedWidget>(tool, "PageControlFirst");
+    auto *second = child<QStackedWidget>(tool, "PageControlSecond");
+    auto visibleButton = [&](const char *name) -> QPushButton * {
+        for (QPushButton *b : tool.findChildren<QPushButton *>(QString::fromLatin1(name)))
+            if (b->isVisible())
+                return b;
+        return nullptr;
+    };
+
+    tool.resize(800, 177);
+    QApplication::processEvents();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    QPushButton *more = visibleButton("ButtonAdditionalOptions");
+    ASSERT_NE(more, nullptr);
+    more->click();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->currentWidget()->objectName(), QStringLiteral("Stammname 2"));
+    QPushButton *back = visibleButton("ButtonBack");
+    ASSERT_NE(back, nullptr);
+    back->click();
+    EXPECT_TRUE(first->isVisible());
+
+    // options without a second page offer no button
+    tool.setOption(roReplace);
+    EXPECT_EQ(visibleButton("ButtonAdditionalOptions"), nullptr);
+    tool.setOption(roDateTime);
+    EXPECT_NE(visibleButton("ButtonAdditionalOptions"), nullptr);
+
+    tool.resize(1100, 177);
+    QApplication::processEvents();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->currentWidget()->objectName(), QStringLiteral("DatumZeit02"));
+    EXPECT_EQ(visibleButton("ButtonAdditionalOptions"), nullptr);
+    EXPECT_EQ(visibleButton("ButtonBack"), nullptr);
+}
+
+TEST_F(FileRenameTest, FunctionCatalogueDoubleClickAppendsCodes)
+{
+    tool.show();
+    tool.setActiveLayer(rlFunctions);
+    auto *functions = child<QListWidget>(tool, "ListFunctions");
+    auto *expression = child<QLineEdit>(tool, "EditExpression");
+    auto doubleClick = [&](int row) {
+        QListWidgetItem *item = functions->item(row);
+        functions->scrollToItem(item);
+        const QPoint at = functions->visualItemRect(item).center();
+        QTest::mousePress(functions->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(functions->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(functions->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(1);
+    EXPECT_EQ(expression->text(), QStringLiteral("<N:ZSAx>"));
+    doubleClick(0);  // a heading inserts nothing
+    EXPECT_EQ(expression->text(), QStringLiteral("<N:ZSAx>"));
+    doubleClick(3);
+    EXPECT_EQ(expression->text(), QStringLiteral("<N:ZSAx:ZED?;?>"));
+}
+
+TEST_F(FileRenameTest, CutOffSignTakesOnePrintableCharacter)
+{
+    tool.show();
+    tool.setOption(roOrder);
+    auto *sign = child<QLineEdit>(tool, "EditCutOffSign");
+    QTest::keyClicks(sign, QStringLiteral("-x"));
+    EXPECT_EQ(sign->text(), QStringLiteral("x"));
+    QTest::keyClick(sign, Qt::Key_Backspace);
+    EXPECT_EQ(sign->text(), QStringLiteral("x"));
+    QTest::keyClick(sign, Qt::Key_Space);
+    EXPECT_EQ(sign->text(), QStringLiteral(" "));
+}
+
+TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
+{
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    selectThreePhotos();
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Foto"));
+    child<QSpinBox>(tool, "SpinPositions")->setValue(2);
+    child<QSpinBox>(tool, "SpinStartValue")->setValue(9);
+
+    QSignalSpy previewClick(&tool, &TFileRename::OnPreviewClick);
+    child<QToolButton>(tool, "ButtonPreview")->click();
+    ASSERT_EQ(previewClick.count(), 1);
+    EXPECT_TRUE(previewClick.at(0).at(0).toBool());
+    EXPECT_TRUE(tool.PreviewActive());
+
+    // nothing computed yet: the main window asks for the preview after the click
+    tool.UpdatePreview();
+    ASSERT_EQ(preview.RowCount(), 3);
+    EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("a.jpg"));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("Foto09.jpg"));
+    EXPECT_EQ(preview.CellText(2, 1), QStringLiteral("Foto11.jpg"));
+    EXPECT_EQ(tool.FNewNames().value(1), photos(QStringLiteral("Foto10.jpg")));
+
+    // every change recomputes
+    radio(tool, "RadioGroupInsertIndex", 1)->setChecked(true);
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("09Foto.jpg"));
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Bild"));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("09Bild.jpg"));
+    tool.setOption(roCase);
+    radio(tool, "RadioGroupCase", 2)->setChecked(true);
+    EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("B.jpg"));
+    tool.setActiveLayer(rlFunctions);
+    EXPECT_EQ(sink.Count(), 1);  // "<N>" has no function
+    child<QLineEdit>(tool, "EditExpression")->setText(QStringLiteral("<N:ZEDb;x>"));
+    EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("x.jpg"));
+
+    // no selection: the preview is emptied
+    list.ClearSelection();
+    tool.UpdatePreview();
+    EXPECT_EQ(preview.RowCount(), 1);
+    EXPECT_TRUE(preview.FileNamesOld().isEmpty());
+
+    // a check failure while typing shows its message and leaves the preview alone
+    tool.setActiveLayer(rlGeneral);
+    list.SetSelected(photos(QStringLiteral("a.jpg")), true);
+    tool.setOption(roCompleteName);
+    sink.Clear();
+    child<QLineEdit>(tool, "EditMainName")->setText(QString());
+    ASSERT_GE(sink.Count(), 1);
+    EXPECT_EQ(sink.LastText(), QStringLiteral("Sie haben noch keinen Stammnamen eingegeben !"));
+
+    // preview up: changes compute nothing
+    child<QToolButton>(tool, "ButtonPreview")->click();
+    EXPECT_FALSE(previewClick.at(1).at(0).toBool());
+    sink.Clear();
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("x"));
+    child<QLineEdit>(tool, "EditMainName")->setText(QString());
+    EXPECT_EQ(sink.Count(), 0);
+}
+
+TEST_F(FileRenameTest, PreviewOfTheFileList)
+{
+    TFilenamePreview preview;
+    TFileList fileList;
+    tool.setFilenamePreview(&preview);
+    tool.setFileList(&fileList);
+    selectThreePhotos();
+    fileList.setFiles({photos(QStringLiteral("c.jpg")), photos(QStringLiteral("a.jpg"))});
+    list.ClearSelection();
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("F"));
+
+    tool.setPreviewActive(true);
+    EXPECT_EQ(preview.RowCount(), 1);  // nothing selected, no file list yet
+    tool.setUseFileList(true);  // the preview follows the box at once
+    ASSERT_EQ(preview.RowCount(), 2);
+    EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("c.jpg"));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("F0.jpg"));
+
+    // unchecking the box with the preview on clears it
+    tool.setUseFileList(false);
+    EXPECT_EQ(preview.RowCount(), 1);
+    EXPECT_TRUE(preview.FileNamesNew().isEmpty());
+}
+
+TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
+{
+    selectThreePhotos();
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Foto"));
+    child<QSpinBox>(tool, "SpinPositions")->setValue(2);
+    QSignalSpy renamed(&tool, &TFileRename::OnRename);
+    QSignalSpy undone(&tool, &TFileRename::OnUndo);
+
+    // No: nothing changes, no event
+    sink.Answer(mrNo);
+    tool.RenameFiles();
+    EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(renamed.count(), 0);
+    ASSERT_EQ(sink.Count(), 1);
+    EXPECT_EQ(sink.Messages().at(0).type, mtWarning);
+    EXPECT_EQ(sink.Messages().at(0).buttons, TMsgDlgButtons(mbYes | mbNo));
+
+    // Yes: renamed in list order, undo possible
+    sink.Answer(mrYes);
+    tool.RenameFiles();
+    EXPECT_EQ(fileNames(photos()), (QStringList{"Foto00.jpg", "Foto01.jpg", "Foto02.jpg"}));
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_TRUE(renamed.at(0).at(0).toBool());
+    EXPECT_TRUE(tool.isEnabled());
+
+    tool.Undo();
+    EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(undone.count(), 1);
+
+    // a copy run cannot be undone
+    const QString target = dir.path() + QStringLiteral("/copies");
+    child<QLineEdit>(tool, "EditDestination")->setText(target);
+    radio(tool, "RadioGroupRenameMode", 2)->setChecked(true);
+    sink.Answer(mrYes);
+    tool.RenameFiles();
+    ASSERT_EQ(renamed.count(), 2);
+    EXPECT_FALSE(renamed.at(1).at(0).toBool());
+    EXPECT_EQ(fileNames(target), (QStringList{"Foto00.jpg", "Foto01.jpg", "Foto02.jpg"}));
+    EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    // without a list nothing happens at all
+    tool.setVirtualExplorerEasyListview(nullptr);
+    sink.Clear();
+    tool.RenameFiles();
+    EXPECT_EQ(sink.Count(), 0);
+}
