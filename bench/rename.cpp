@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/syscall.h>
@@ -104,8 +105,16 @@ void Configure(TRenameSettings &s, Case c)
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-/// Gather + compute as the preview does it; median of several runs in milliseconds.
-double ComputeMs(Case c)
+double CpuMs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+}
+
+/// Gather + compute as the preview does it: median wall and CPU milliseconds of several runs (the
+/// CPU time stays meaningful when other work shares the machine).
+std::pair<double, double> ComputeMs(Case c)
 {
     BenchList list;
     Select(list, "/photos/2024/");
@@ -114,14 +123,17 @@ double ComputeMs(Case c)
     engine.SetExplorerList(&list);
     engine.SetMessageSink(&sink);
     Configure(engine.Settings(), c);
-    std::vector<double> runs;
+    std::vector<double> wall, cpu;
     for (int r = 0; r < 9; ++r) {
+        const double c0 = CpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         engine.Preview();
-        runs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+        wall.push_back(Ms(std::chrono::steady_clock::now() - t0));
+        cpu.push_back(CpuMs() - c0);
     }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
 }
 
 void BM_Compute(benchmark::State &state, Case c)
@@ -249,9 +261,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("figure compute_number_index_100k %.1f ms\n", ComputeMs(Case::NumberIndex));
-    std::printf("figure compute_replace_100k %.1f ms\n", ComputeMs(Case::Replace));
-    std::printf("figure compute_three_functions_100k %.1f ms\n", ComputeMs(Case::Functions));
+    for (const auto &[name, c] : {std::pair{"number_index", Case::NumberIndex}, std::pair{"replace", Case::Replace},
+                                  std::pair{"three_functions", Case::Functions}}) {
+        const auto [wall, cpu] = ComputeMs(c);
+        std::printf("figure compute_%s_100k %.1f ms\n", name, wall);
+        std::printf("figure compute_%s_100k_cpu %.1f ms\n", name, cpu);
+    }
 
     if (std::getenv("BENCH_RENAME_COMPUTE_ONLY"))  // for profiling the name computation alone
         return 0;
