@@ -344,9 +344,17 @@ void FileRenameEngine::ComputeCounter()
         if (s.Option == roCharacterIndex) {
             counterText = letters;
         } else if (numbered) {
-            counterText.setNum(value);
-            if (counterText.size() < n)
-                counterText.prepend(QString(n - counterText.size(), u'0'));
+            // digits by hand: QString::number would allocate for every file
+            char16_t digits[24];
+            qsizetype k = 24;
+            do {
+                digits[--k] = char16_t(u'0' + value % 10);
+                value /= 10;
+            } while (value > 0);
+            while (24 - k < n)
+                digits[--k] = u'0';
+            counterText.resize(0);
+            counterText.append(reinterpret_cast<const QChar *>(digits + k), 24 - k);
         }
         QString name;
         name.reserve(prefix.size() + mainName.size() + counterText.size() + parts.base.size() + parts.ext.size());
