@@ -290,6 +290,15 @@ public:
     void properties(const QStringList &paths);
     void renameFailed(const QString &path, const QString &error);
     bool handleDrop(QDropEvent *event, QAbstractItemView *view);
+
+    // Shown without blocking the caller: failures arrive from edits, drops and menu commands.
+    void warn(const QString &text)
+    {
+        auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                                    QMessageBox::Ok, q);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -306,6 +315,11 @@ TExplorerPane::TExplorerPane(QWidget *parent, int parts) : QWidget(parent), d(ne
 
 TExplorerPane::~TExplorerPane()
 {
+#ifdef VARNELLE_HAS_FILTER_BOX
+    // the box outlives this destructor (children go later) and would call back into the list
+    if (d->filterBox)
+        d->filterBox->setVirtualExplorerEasyListView(nullptr);
+#endif
     if (d->mountsFd >= 0)
         ::close(d->mountsFd);
     d->previewWatcher.waitForFinished();
@@ -805,8 +819,7 @@ void TExplorerPanePrivate::userBrowse(const QString &folder)
         QString error;
         std::vector<platform::DirEntry> probe;
         platform::ListDirectory(folder, &probe, true, &error);
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrBrowse, language).arg(folder, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+        warn(LangStr(S::ErrBrowse, language).arg(folder, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
         syncTree();
     }
 }
@@ -989,8 +1002,7 @@ void TExplorerPanePrivate::paste(const QString &folder, bool asLinks)
         Q_EMIT q->ItemsChanged();
     }
     if (!errors.isEmpty())
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrPaste, language) + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')));
+        warn(LangStr(S::ErrPaste, language) + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')));
 }
 
 void TExplorerPanePrivate::trash(const QStringList &paths)
@@ -1006,8 +1018,7 @@ void TExplorerPanePrivate::trash(const QStringList &paths)
         treeModel->Refresh();
     Q_EMIT q->ItemsChanged();
     if (!failed.isEmpty())
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrTrash, language) + QStringLiteral("\n\n") + failed.join(QLatin1Char('\n')));
+        warn(LangStr(S::ErrTrash, language) + QStringLiteral("\n\n") + failed.join(QLatin1Char('\n')));
 }
 
 void TExplorerPanePrivate::newFolder()
@@ -1017,8 +1028,7 @@ void TExplorerPanePrivate::newFolder()
     QString error;
     const QString path = ExplorerFileOps::CreateFolder(model->Folder(), packTexts.newFolder, &error);
     if (path.isEmpty()) {
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrCreate, language).arg(packTexts.newFolder, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+        warn(LangStr(S::ErrCreate, language).arg(packTexts.newFolder, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
         return;
     }
     q->Refresh();
@@ -1049,8 +1059,7 @@ void TExplorerPanePrivate::newLink()
     QString error;
     const QString path = ExplorerFileOps::CreateLink(model->Folder(), target, &error);
     if (path.isEmpty()) {
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrCreate, language).arg(target, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+        warn(LangStr(S::ErrCreate, language).arg(target, error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
         return;
     }
     q->Refresh();
@@ -1064,14 +1073,13 @@ void TExplorerPanePrivate::properties(const QStringList &paths)
 {
     if (paths.isEmpty() || paths.first().isEmpty())
         return;
-    auto *dlg = new TExplorerProperties(paths, language, packTexts.properties.remove(QLatin1Char('&')), q);
+    auto *dlg = new TExplorerProperties(paths, language, QString(packTexts.properties).remove(QLatin1Char('&')), q);
     dlg->show();
 }
 
 void TExplorerPanePrivate::renameFailed(const QString &path, const QString &error)
 {
-    QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                         LangStr(S::ErrRename, language).arg(QFileInfo(path).fileName(), error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+    warn(LangStr(S::ErrRename, language).arg(QFileInfo(path).fileName(), error).replace(QStringLiteral("\r"), QStringLiteral("\n")));
 }
 
 bool TExplorerPanePrivate::handleDrop(QDropEvent *event, QAbstractItemView *view)
@@ -1109,8 +1117,7 @@ bool TExplorerPanePrivate::handleDrop(QDropEvent *event, QAbstractItemView *view
     if (!created.isEmpty())
         Q_EMIT q->ItemsChanged();
     if (!errors.isEmpty())
-        QMessageBox::warning(q, QApplication::applicationDisplayName(),
-                             LangStr(S::ErrPaste, language) + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')));
+        warn(LangStr(S::ErrPaste, language) + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')));
     return true;
 }
 
@@ -1494,7 +1501,9 @@ QString TExplorerPane::SizeText(qint64 bytes)
 {
     if (bytes <= 0)
         return {};
-    const QLocale loc;
+    // the locale's decimal separator, but no digit grouping
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024)
         return QString::number(bytes) + QStringLiteral(" Bytes");
     if (bytes < 1048576)

@@ -1,5 +1,6 @@
 #include "gui/explorer/ThumbnailLoader.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTransform>
 #include <QUrl>
+#include <array>
 
 namespace varnelle {
 
@@ -100,6 +102,67 @@ QImage exifThumbnail(const QString &path)
         return img.isNull() ? img : oriented(img, orientation);
     }
     return {};
+}
+
+// PNG text chunks written and read by hand: Qt's PNG handler splits keys at ':', and the cache's
+// keys are "Thumb::URI" and "Thumb::MTime".
+quint32 crc32(const QByteArray &data)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : data)
+        c = table[(c ^ uchar(ch)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putBE32(QByteArray *out, quint32 v)
+{
+    out->append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+}
+
+QByteArray withTextChunks(const QByteArray &png, const QList<QPair<QByteArray, QByteArray>> &texts)
+{
+    constexpr int afterHeader = 8 + 4 + 4 + 13 + 4;  // signature and IHDR
+    if (png.size() < afterHeader || png.mid(12, 4) != "IHDR")
+        return png;
+    QByteArray chunks;
+    for (const auto &[key, value] : texts) {
+        const QByteArray body = QByteArray("tEXt") + key + '\0' + value;
+        putBE32(&chunks, quint32(body.size() - 4));
+        chunks += body;
+        putBE32(&chunks, crc32(body));
+    }
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
+QHash<QByteArray, QByteArray> textChunks(const QByteArray &png)
+{
+    QHash<QByteArray, QByteArray> out;
+    qsizetype pos = 8;
+    while (pos + 12 <= png.size()) {
+        const auto *p = reinterpret_cast<const uchar *>(png.constData() + pos);
+        const quint32 len = rd32(p, false);
+        const QByteArray type = png.mid(pos + 4, 4);
+        if (type == "IDAT" || pos + 12 + qsizetype(len) > png.size())
+            break;
+        if (type == "tEXt") {
+            const QByteArray body = png.mid(pos + 8, len);
+            const qsizetype nul = body.indexOf('\0');
+            if (nul > 0)
+                out.insert(body.left(nul), body.mid(nul + 1));
+        }
+        pos += 12 + qsizetype(len);
+    }
+    return out;
 }
 
 QSize fitted(const QSize &size, int w, int h)
@@ -257,13 +320,17 @@ QImage TThumbnailLoader::Make(const QString &path, qint64 mtimeSecs, const TThum
     };
 
     const QString cacheFile = options.useCache ? CacheFile(path, edge) : QString();
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
     if (options.useCache) {
-        QImageReader cached(cacheFile, "png");
-        if (cached.canRead() && cached.text(QStringLiteral("Thumb::MTime")) == QString::number(mtimeSecs)
-            && cached.text(QStringLiteral("Thumb::URI")) == QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())) {
-            const QImage img = cached.read();
-            if (!img.isNull())
-                return toCell(img);
+        QFile cached(cacheFile);
+        if (cached.open(QIODevice::ReadOnly)) {
+            const QByteArray png = cached.readAll();
+            const auto texts = textChunks(png);
+            if (texts.value("Thumb::MTime") == QByteArray::number(mtimeSecs) && texts.value("Thumb::URI") == uri) {
+                const QImage img = QImage::fromData(png, "PNG");
+                if (!img.isNull())
+                    return toCell(img);
+            }
         }
     }
 
@@ -280,21 +347,24 @@ QImage TThumbnailLoader::Make(const QString &path, qint64 mtimeSecs, const TThum
         return {};
 
     if (options.useCache) {
-        QImage out = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        out.setText(QStringLiteral("Thumb::URI"), QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
-        out.setText(QStringLiteral("Thumb::MTime"), QString::number(mtimeSecs));
-        out.setText(QStringLiteral("Software"), QStringLiteral("Varnelle"));
+        const QImage out = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter pngWriter(&buffer, "png");
+        pngWriter.setCompression(options.compressed ? 9 : 1);
+        const bool encoded = pngWriter.write(out);
+        const QByteArray png = withTextChunks(buffer.data(), {{"Thumb::URI", uri},
+                                                              {"Thumb::MTime", QByteArray::number(mtimeSecs)},
+                                                              {"Software", "Varnelle"}});
         const QString dir = QFileInfo(cacheFile).absolutePath();
         if (QDir().mkpath(dir)) {
             QFile::setPermissions(QFileInfo(dir).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             // written under a temporary name and renamed, so a reader never sees half a file
             QSaveFile file(cacheFile);
-            if (file.open(QIODevice::WriteOnly)) {
+            if (encoded && file.open(QIODevice::WriteOnly)) {
                 file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                QImageWriter writer(&file, "png");
-                writer.setCompression(options.compressed ? 9 : 1);
-                if (writer.write(out))
+                if (file.write(png) == png.size())
                     file.commit();
                 else
                     file.cancelWriting();
