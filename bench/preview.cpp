@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
+#include <QTableWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,6 +63,26 @@ void BM_ShowNames100000(benchmark::State &state)
 }
 BENCHMARK(BM_ShowNames100000)->Unit(benchmark::kMillisecond);
 
+// Baseline: the same names as one item object per cell.
+double itemGridOnce()
+{
+    QTableWidget grid(0, 2);
+    grid.resize(600, 800);
+    grid.show();
+    QElapsedTimer t;
+    t.start();
+    const Names &n = names();
+    grid.setRowCount(Count);
+    for (int i = 0; i < Count; ++i) {
+        const QString &o = n.oldNames.at(i);
+        const QString &w = n.newNames.at(i);
+        grid.setItem(i, 0, new QTableWidgetItem(o.mid(o.lastIndexOf(u'/') + 1)));
+        grid.setItem(i, 1, new QTableWidgetItem(w.mid(w.lastIndexOf(u'/') + 1)));
+    }
+    grid.viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -78,7 +99,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < 7; ++i)
         runs.push_back(showOnce(preview));
     std::sort(runs.begin(), runs.end());
-    std::printf("figure shownames_100000 %.2f ms\n", runs[runs.size() / 2]);
+    const double median = runs[runs.size() / 2];
+    std::printf("figure shownames_100000 %.2f ms\n", median);
+    const double baseline = std::min(itemGridOnce(), itemGridOnce());
+    std::printf("figure shownames_vs_item_grid %.1f ratio\n", baseline / median);
     benchmark::Shutdown();
     return 0;
 }

@@ -175,7 +175,10 @@ void TBalloonHint::paintEvent(QPaintEvent *)
             const QStyle::StandardPixmap kinds[] = {QStyle::SP_MessageBoxInformation,
                                                     QStyle::SP_MessageBoxWarning,
                                                     QStyle::SP_MessageBoxCritical};
-            const QPixmap pm = style()->standardIcon(kinds[FIcon - 1]).pixmap(IconSize, IconSize);
+            const char *names[] = {"dialog-information", "dialog-warning", "dialog-error"};
+            const QIcon icon = QIcon::fromTheme(QLatin1String(names[FIcon - 1]),
+                                                style()->standardIcon(kinds[FIcon - 1]));
+            const QPixmap pm = icon.pixmap(IconSize, IconSize);
             p.drawPixmap(x, y + (lineHeight - IconSize) / 2, pm);
             x += IconSize + 6;
         }

@@ -182,11 +182,12 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
     textRect.moveTopLeft(QPoint(0, 0));
 
     QStyle::StandardPixmap iconKind = QStyle::SP_CustomBase;
+    const char *themeIcon = nullptr;
     switch (type) {
-    case mtWarning: iconKind = QStyle::SP_MessageBoxWarning; break;
-    case mtError: iconKind = QStyle::SP_MessageBoxCritical; break;
-    case mtInformation: iconKind = QStyle::SP_MessageBoxInformation; break;
-    case mtConfirmation: iconKind = QStyle::SP_MessageBoxQuestion; break;
+    case mtWarning: iconKind = QStyle::SP_MessageBoxWarning; themeIcon = "dialog-warning"; break;
+    case mtError: iconKind = QStyle::SP_MessageBoxCritical; themeIcon = "dialog-error"; break;
+    case mtInformation: iconKind = QStyle::SP_MessageBoxInformation; themeIcon = "dialog-information"; break;
+    case mtConfirmation: iconKind = QStyle::SP_MessageBoxQuestion; themeIcon = "dialog-question"; break;
     default: break;
     }
     int iconTextWidth = textRect.width();
@@ -196,7 +197,10 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
         iconTextHeight = std::max(iconTextHeight, 32);
         auto *icon = new QLabel(&form);
         icon->setObjectName(QStringLiteral("Image"));
-        icon->setPixmap(form.style()->standardIcon(iconKind, nullptr, &form).pixmap(32, 32));
+        // The desktop theme's icon where it has one; the style's own otherwise.
+        const QIcon themed = QIcon::fromTheme(QLatin1String(themeIcon),
+                                              form.style()->standardIcon(iconKind, nullptr, &form));
+        icon->setPixmap(themed.pixmap(32, 32));
         icon->setGeometry(hMargin, vMargin, 32, 32);
     }
 
@@ -347,8 +351,7 @@ public:
         auto *noFolder = new QPushButton(this);
         noFolder->setObjectName(QStringLiteral("NoFolder"));
         noFolder->setAutoDefault(false);
-        noFolder->setIcon(QIcon::fromTheme(QStringLiteral("edit-clear"),
-                                           style()->standardIcon(QStyle::SP_DialogResetButton)));
+        noFolder->setIcon(noFolderIcon());
         noFolder->setGeometry(125, 285, 30, 25);
         auto *abort = new QPushButton(DialogButtonCaption(mbAbort, language), this);
         abort->setObjectName(QStringLiteral("Abort"));
@@ -366,6 +369,20 @@ public:
     }
 
     QString result() const { return FResult; }
+
+    // A folder crossed out in red: "no folder".
+    QIcon noFolderIcon() const
+    {
+        QPixmap pm(20, 20);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.drawPixmap(2, 2, FIcons.icon(QFileIconProvider::Folder).pixmap(16, 16));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(4, 4, 16, 16);
+        p.drawLine(16, 4, 4, 16);
+        return QIcon(pm);
+    }
 
     /// Selects a folder by its absolute path; false when it cannot be reached.
     bool selectPath(const QString &path)
@@ -390,7 +407,7 @@ public:
             item = next;
         }
         FTree->setCurrentItem(item);
-        FTree->scrollToItem(item);
+        FTree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
         return true;
     }
 

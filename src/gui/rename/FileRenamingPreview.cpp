@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
@@ -79,6 +80,20 @@ private:
 namespace {
 constexpr int TitleHeight = 36;
 constexpr int RowHeight = 16;
+
+// A plain "back" arrow that reads well on the light title bar, whatever the icon theme.
+QIcon backIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 70, 140));
+    const QPointF arrow[] = {{2, 10}, {10, 2}, {10, 6.5}, {18, 6.5}, {18, 13.5}, {10, 13.5}, {10, 18}};
+    p.drawPolygon(arrow, 7);
+    return QIcon(pm);
+}
 } // namespace
 
 TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
@@ -111,8 +126,8 @@ TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
 
     FBackButton = new QToolButton(FTitleBar);
     FBackButton->setObjectName(QStringLiteral("BackButton"));
-    FBackButton->setIcon(QIcon::fromTheme(QStringLiteral("go-previous"),
-                                          style()->standardIcon(QStyle::SP_ArrowBack)));
+    FBackButton->setIcon(backIcon());
+    FBackButton->setIconSize(QSize(20, 20));
     FBackButton->setAutoRaise(true);
     FBackButton->setFixedSize(28, 28);
     connect(FBackButton, &QToolButton::clicked, this, &TFilenamePreview::OnBackBtnClick);
