@@ -365,8 +365,11 @@ struct TFileRename::Private
     QPushButton *makeMoreButton(QWidget *parent);
     QPushButton *makeBackButton(QWidget *parent);
     void connectChanges();
+    void retainRoom();
+    void sizeMaskedFields();
 
     void relabel();
+    void relabelTabs();
     void refillExtensionBoxes();
     void rebuildTabs();
 
@@ -530,11 +533,12 @@ void TFileRename::Private::buildStammname2(QWidget *page)
     extensionCase = new RadioGroup("RadioGroupFileExtension", 3, 1, page);
     insertIndex = new RadioGroup("RadioGroupInsertIndex", 2, 1, page);
     existingNames = new RadioGroup("RadioGroupExistingNames", 2, 1, page);
-    grid->addWidget(extensionCase, 0, 0, 2, 1);
-    grid->addWidget(insertIndex, 0, 1);
-    grid->addWidget(existingNames, 0, 1);
-    grid->addWidget(makeBackButton(page), 1, 1, Qt::AlignRight | Qt::AlignBottom);
-    grid->setRowStretch(1, 1);
+    grid->addWidget(extensionCase, 0, 0);
+    grid->addWidget(insertIndex, 1, 0);
+    grid->addWidget(existingNames, 1, 0);
+    grid->addWidget(makeBackButton(page), 2, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
     existingNames->hide();
 }
 
@@ -683,18 +687,20 @@ void TFileRename::Private::buildDatePages(QWidget *first, QWidget *second)
     datePlace = new RadioGroup("RadioGroupDatePlace", 2, 1, first);
     dateArrangement = new RadioGroup("RadioGroupArrangement", 4, 1, second);
 
-    auto *fields = new QGridLayout;
-    fields->setSpacing(2);
-    fields->addWidget(ownDateLabel, 0, 0);
-    fields->addWidget(ownDate, 1, 0);
-    fields->addWidget(ownTimeLabel, 2, 0);
-    fields->addWidget(ownTime, 3, 0);
-    fields->setRowStretch(4, 1);
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(3);
+    fields->addWidget(ownDateLabel);
+    fields->addWidget(ownDate);
+    fields->addSpacing(4);
+    fields->addWidget(ownTimeLabel);
+    fields->addWidget(ownTime);
+    fields->addStretch(1);
+    fields->addWidget(makeMoreButton(first));
     grid->addWidget(dateSource, 0, 0);
     grid->addWidget(datePlace, 1, 0);
-    grid->addLayout(fields, 0, 1, 2, 1);
-    grid->addWidget(makeMoreButton(first), 2, 0, Qt::AlignLeft | Qt::AlignBottom);
-    grid->setRowStretch(2, 1);
+    grid->addLayout(fields, 2, 0);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
 
     // the arrangement sits beside the date format: the first page has no room for it
     QGridLayout *grid2 = pageGrid(second);
@@ -761,6 +767,8 @@ QWidget *TFileRename::Private::buildFunctionsTab()
     // the code list scrolls with the description list
     QObject::connect(functionList->verticalScrollBar(), &QScrollBar::valueChanged,
                      codeList->verticalScrollBar(), &QScrollBar::setValue);
+    QObject::connect(codeList->verticalScrollBar(), &QScrollBar::valueChanged,
+                     functionList->verticalScrollBar(), &QScrollBar::setValue);
     helpLabel = makeLabel("LabelFunctionsHelp", tab);
     helpLabel->setWordWrap(true);
     helpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -834,6 +842,29 @@ QWidget *TFileRename::Private::buildSidePanel()
     return panel;
 }
 
+void TFileRename::Private::sizeMaskedFields()
+{
+    // room for the whole mask: the fields do not shrink below what they show
+    for (QLineEdit *e : {ownDate, ownTime}) {
+        const int text = QFontMetrics(e->font()).horizontalAdvance(e->inputMask().section(QLatin1Char(';'), 0, 0) + QLatin1Char('0'));
+        e->setMinimumWidth(text + 8);
+    }
+}
+
+void TFileRename::Private::retainRoom()
+{
+    QList<QWidget *> toggled{existingNames, insertIndex, shortenApply};
+    for (QPushButton *b : moreButtons)
+        toggled << b;
+    for (QPushButton *b : backButtons)
+        toggled << b;
+    for (QWidget *w : toggled) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+}
+
 void TFileRename::Private::connectChanges()
 {
     auto changed = [this] { settingChanged(); };
@@ -901,14 +932,7 @@ void TFileRename::Private::relabel()
     ++quiet;
     const auto restore = qScopeGuard([this] { --quiet; });
 
-    for (int i = 0; i < int(tabLayers.size()); ++i) {
-        switch (tabLayers[std::size_t(i)]) {
-        case rlGeneral: tabs->setTabText(i, t(S::TabGeneral)); break;
-        case rlFunctions: tabs->setTabText(i, t(S::TabFunctions)); break;
-        case rlMP3: tabs->setTabText(i, t(S::TabMP3)); break;
-        case rlTTF: tabs->setTabText(i, t(S::TabTTF)); break;
-        }
-    }
+    relabelTabs();
 
     options->setTexts(S::OptionsCaption, S::OptionItems, l);
     options->setToolTip(t(S::OptionsHint));
@@ -1004,6 +1028,20 @@ void TFileRename::Private::relabel()
         options->setItemIndex(0);
 }
 
+void TFileRename::Private::relabelTabs()
+{
+    for (int i = 0; i < int(tabLayers.size()); ++i) {
+        const TLangText *text = nullptr;
+        switch (tabLayers[std::size_t(i)]) {
+        case rlGeneral: text = &S::TabGeneral; break;
+        case rlFunctions: text = &S::TabFunctions; break;
+        case rlMP3: text = &S::TabMP3; break;
+        case rlTTF: text = &S::TabTTF; break;
+        }
+        tabs->setTabText(i, LangStr(*text, language));
+    }
+}
+
 void TFileRename::Private::refillExtensionBoxes()
 {
     QStringList entries;
@@ -1040,7 +1078,7 @@ void TFileRename::Private::rebuildTabs()
             tabLayers.push_back(rlFunctions);
         }
     }
-    relabel();
+    relabelTabs();
     if (!tabLayers.empty()) {
         tabs->setCurrentIndex(0);
         layerEntered(tabLayers.front());
@@ -1150,7 +1188,8 @@ void TFileRename::Private::fitFont()
     // Captions are long and the tool may be as small as its minimum size. Where they need more
     // room than the tool has, the options go into one scrolling column and the type gets smaller,
     // down to a readable floor.
-    if (fitting || !content->layout())
+    // measured only once the style has polished the controls
+    if (fitting || !content->layout() || !q->isVisible())
         return;
     fitting = true;
     const auto restore = qScopeGuard([this] { fitting = false; });
@@ -1158,11 +1197,9 @@ void TFileRename::Private::fitFont()
     const qreal basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0;
     constexpr qreal floorPoints = 7.5;
     const bool wide = q->width() >= WideLayoutWidth;
-    const QString state = QStringLiteral("%1/%2/%3/%4")
-                              .arg(int(language))
-                              .arg(wide ? 1 : 0)
-                              .arg(options->itemIndex())
-                              .arg(basePoints);
+    // the controls shown or hidden per option keep their room (see retainRoom), so the need
+    // depends on the texts and the layout only
+    const QString state = QStringLiteral("%1/%2/%3").arg(int(language)).arg(wide ? 1 : 0).arg(basePoints);
     QFont font = base;
     const QSize room = q->size();
     auto measure = [&](qreal points, int columns) {
@@ -1172,6 +1209,7 @@ void TFileRename::Private::fitFont()
             return *it;
         font.setPointSizeF(points);
         q->setFont(font);
+        sizeMaskedFields();
         options->setColumns(columns);
         // hidden pages keep stale size hints after a font change unless told
         for (QWidget *w : q->findChildren<QWidget *>())
@@ -1205,6 +1243,7 @@ void TFileRename::Private::fitFont()
     font.setPointSizeF(chosenPoints);
     if (q->font() != font)
         q->setFont(font);
+    sizeMaskedFields();
     options->setColumns(chosenColumns);
 }
 
@@ -1282,6 +1321,9 @@ TFileRename::TFileRename(QWidget *parent) : QWidget(parent), d(std::make_unique<
             QApplication::restoreOverrideCursor();
     };
     d->connectChanges();
+    d->retainRoom();
+    installEventFilter(this);
+    d->relabel();
     d->rebuildTabs();
 }
 
@@ -1526,6 +1568,10 @@ void TFileRename::resizeEvent(QResizeEvent *event)
 
 bool TFileRename::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Show) {
+        d->fitFont();
+        return false;
+    }
     if (watched == d->destination && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && d->destination->isEnabled()) {
