@@ -341,8 +341,6 @@ public:
         FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         QObject::connect(FTree, &QTreeWidget::itemExpanded, this,
                          [this](QTreeWidgetItem *item) { populate(item); });
-        QObject::connect(FTree, &QTreeWidget::itemDoubleClicked, this,
-                         [this](QTreeWidgetItem *item) { if (item->childCount() == 0 && isFolder(item)) acceptFolder(); });
 
         auto *ok = new QPushButton(DialogButtonCaption(mbOK, language), this);
         ok->setObjectName(QStringLiteral("OK"));
@@ -415,8 +413,6 @@ protected:
     void paintEvent(QPaintEvent *) override { paintDialogBackground(this); }
 
 private:
-    static bool isFolder(QTreeWidgetItem *item) { return !item->data(0, PathRole).toString().isEmpty(); }
-
     void acceptFolder()
     {
         QTreeWidgetItem *item = FTree->currentItem();
