@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -517,4 +518,40 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     sink.Clear();
     tool.RenameFiles();
     EXPECT_EQ(sink.Count(), 0);
+}
+
+TEST_F(FileRenameTest, ExternalLibraryNamesAndDescription)
+{
+    const QString library = QStringLiteral(VARNELLE_BINARY_DIR "/src/libvarnelle_underscores.so");
+    if (!QFile::exists(library))
+        GTEST_SKIP() << "example library not built";
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    touch(photos(QStringLiteral("my holiday.jpg")));
+    list.SelectFiles({photos(QStringLiteral("my holiday.jpg"))});
+
+    tool.setDllList({QStringLiteral("libvarnelle_underscores.so"), QStringLiteral("libvarnelle_uppercase.so")});
+    auto *box = child<QComboBox>(tool, "ComboExternalDll");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("libvarnelle_uppercase.so"));
+
+    tool.setOption(roExternal);
+    tool.setPreviewActive(true);
+    box->setEditText(library);
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("my_holiday.jpg"));
+
+    auto *memo = child<QPlainTextEdit>(tool, "MemoDescription");
+    child<QPushButton>(tool, "ButtonShowDescription")->click();
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Replaces every space")));
+    EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 1);
+
+    // a missing library warns and leaves the description and the names alone
+    sink.Clear();
+    box->setEditText(dir.path() + QStringLiteral("/missing.so"));
+    ASSERT_EQ(sink.Count(), 1);
+    EXPECT_EQ(sink.LastText(), QStringLiteral("Funktion oder DLL nicht gefunden !"));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("my holiday.jpg"));
+    child<QPushButton>(tool, "ButtonShowDescription")->click();
+    EXPECT_EQ(sink.Count(), 2);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Replaces every space")));
 }
