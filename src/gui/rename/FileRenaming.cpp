@@ -1099,28 +1099,33 @@ void TFileRename::Private::optionChanged()
         secondPages->setCurrentIndex(second);
         showSecond = false;
 
-        switch (option) {
-        case roNumberIndex:
-        case roCharacterIndex:
-        case roCompleteName:
-            recursive->setChecked(false);
-            recursive->setEnabled(false);
-            break;
-        case roCutOut:
-            recursive->setEnabled(false);
-            break;
-        default:
-            recursive->setEnabled(true);
-            break;
+        // the boxes follow the option only while the General layer shows it (a language change
+        // resets the option on any layer)
+        const bool general = activeLayer == rlGeneral;
+        if (general) {
+            switch (option) {
+            case roNumberIndex:
+            case roCharacterIndex:
+            case roCompleteName:
+                recursive->setChecked(false);
+                recursive->setEnabled(false);
+                break;
+            case roCutOut:
+                recursive->setEnabled(false);
+                break;
+            default:
+                recursive->setEnabled(true);
+                break;
+            }
+            logicalSortingBox->setEnabled(option == roNumberIndex || option == roCharacterIndex);
         }
-        logicalSortingBox->setEnabled(option == roNumberIndex || option == roCharacterIndex);
         if (option == roReplace) {
             symbolSeries->clear();
             replaceThrough->clear();
         }
         counterStatesChanged();
         applyLayout();
-        if (isCounterOption(option) && q->isVisible())
+        if (general && isCounterOption(option) && q->isVisible())
             mainName->setFocus();
     }
     settingChanged();

@@ -261,6 +261,14 @@ TEST_F(FileRenameTest, TabChangeRules)
     EXPECT_FALSE(recursive->isChecked());
     EXPECT_EQ(pageChange.count(), 2);
 
+    // a language change on the Functions tab leaves its boxes alone
+    tool.setActiveLayer(rlFunctions);
+    recursive->setChecked(true);
+    tool.setLanguage(lgEnglish);
+    EXPECT_TRUE(recursive->isEnabled());
+    EXPECT_TRUE(recursive->isChecked());
+    EXPECT_FALSE(logical->isEnabled());
+
     // a set without the General layer starts on Functions
     tool.setRenameLayers({rlFunctions});
     EXPECT_EQ(child<QTabWidget>(tool, "PageControl")->count(), 1);
