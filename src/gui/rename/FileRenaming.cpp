@@ -4,6 +4,7 @@
 #include "core/common/ExplorerList.h"
 #include "core/common/strings/FileRenamingStrings.h"
 #include "core/rename/FileRenameEngine.h"
+#include "gui/common/BalloonHint.h"
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenamingPreview.h"
@@ -764,6 +765,9 @@ QWidget *TFileRename::Private::buildFunctionsTab()
     codeList->setFocusPolicy(Qt::NoFocus);
     codeList->setMaximumWidth(110);
     codeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // rows of the two lists stay side by side: neither scrolls sideways
+    functionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    codeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // the code list scrolls with the description list
     QObject::connect(functionList->verticalScrollBar(), &QScrollBar::valueChanged,
                      codeList->verticalScrollBar(), &QScrollBar::setValue);
@@ -1332,7 +1336,10 @@ TFileRename::TFileRename(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->rebuildTabs();
 }
 
-TFileRename::~TFileRename() = default;
+TFileRename::~TFileRename()
+{
+    delete d->balloon;
+}
 
 QStringList TFileRename::AdditionalFileExt() const { return d->additionalFileExt; }
 void TFileRename::setAdditionalFileExt(const QStringList &extensions)
@@ -1577,7 +1584,9 @@ bool TFileRename::eventFilter(QObject *watched, QEvent *event)
         d->fitFont();
         return false;
     }
-    if (watched == d->destination && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == d->destination && event->type() == QEvent::ToolTip && d->balloon) {
+        return true;  // the balloon explains the field; a second pop-up over it would hide it
+    } else if (watched == d->destination && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && d->destination->isEnabled()) {
             d->destinationClicked();
