@@ -279,7 +279,8 @@ int main(int argc, char **argv)
     MakeFiles(folder);
 
     std::vector<RunFigures> rounds;
-    for (int r = 0; r < 3; ++r)
+    // five rounds, each with its own baseline, so that other load on the machine evens out
+    for (int r = 0; r < 5; ++r)
         rounds.push_back(MeasureRunAndUndo(folder, work));
     auto median = [&](double RunFigures::*field) {
         std::vector<double> v;
