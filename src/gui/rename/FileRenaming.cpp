@@ -282,7 +282,6 @@ struct TFileRename::Private
     std::vector<TRenameLayer> tabLayers;  ///< layer of each visible tab, in tab order
 
     // --- controls ---
-    QWidget *content = nullptr;
     QTabWidget *tabs = nullptr;
     QWidget *generalTab = nullptr;
     QWidget *functionsTab = nullptr;
@@ -394,12 +393,11 @@ struct TFileRename::Private
 void TFileRename::Private::build()
 {
     q->setMinimumSize(MinWidth, MinHeight);
-    content = q;
-    auto *row = new QHBoxLayout(content);
+    auto *row = new QHBoxLayout(q);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
 
-    tabs = new QTabWidget(content);
+    tabs = new QTabWidget(q);
     tabs->setObjectName(QStringLiteral("PageControl"));
     tabs->setDocumentMode(false);
     generalTab = buildGeneralTab();
@@ -806,7 +804,7 @@ QWidget *TFileRename::Private::buildFunctionsTab()
 
 QWidget *TFileRename::Private::buildSidePanel()
 {
-    auto *panel = new QWidget(content);
+    auto *panel = new QWidget(q);
     panel->setObjectName(QStringLiteral("PanelDestination"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 2, 0);
@@ -1198,7 +1196,7 @@ void TFileRename::Private::fitFont()
     // room than the tool has, the options go into one scrolling column and the type gets smaller,
     // down to a readable floor.
     // measured only once the style has polished the controls
-    if (fitting || !content->layout() || !q->isVisible())
+    if (fitting || !q->layout() || !q->isVisible())
         return;
     fitting = true;
     const auto restore = qScopeGuard([this] { fitting = false; });
@@ -1225,7 +1223,7 @@ void TFileRename::Private::fitFont()
             w->updateGeometry();
         for (QLayout *l : q->findChildren<QLayout *>())
             l->invalidate();
-        QSize need = content->layout()->minimumSize();
+        QSize need = q->layout()->minimumSize();
         if (!wide) {
             // one page stack at a time: the same type for both, sized for the wider one
             const int first = firstPages->minimumSizeHint().width();
