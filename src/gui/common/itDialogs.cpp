@@ -220,7 +220,6 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
         const QString caption = LangStr(ButtonCaptions[i], language);
         auto *b = new QPushButton(caption, &form);
         b->setObjectName(QString::fromLatin1(ButtonNames[i]));
-        b->setAutoDefault(false);
         const int result = ButtonResults[i];
         if (ButtonOrder[i] == mbHelp) {
             QObject::connect(b, &QPushButton::clicked, &form, [&form] {
@@ -295,7 +294,6 @@ bool LangInputQuery(const QString &title, const QString &prompt, QString &text, 
     ok->setGeometry(du.x(38), du.y(41), du.x(50), du.y(14));
     auto *cancel = new QPushButton(DialogButtonCaption(mbCancel, language), &form);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
     cancel->setGeometry(du.x(92), du.y(41), du.x(50), du.y(14));
     QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
@@ -348,12 +346,10 @@ public:
         ok->setGeometry(20, 285, 100, 25);
         auto *noFolder = new QPushButton(this);
         noFolder->setObjectName(QStringLiteral("NoFolder"));
-        noFolder->setAutoDefault(false);
         noFolder->setIcon(noFolderIcon());
         noFolder->setGeometry(125, 285, 30, 25);
         auto *abort = new QPushButton(DialogButtonCaption(mbAbort, language), this);
         abort->setObjectName(QStringLiteral("Abort"));
-        abort->setAutoDefault(false);
         abort->setGeometry(160, 285, 100, 25);
         QObject::connect(ok, &QPushButton::clicked, this, [this] { acceptFolder(); });
         QObject::connect(noFolder, &QPushButton::clicked, this, [this] {

@@ -73,7 +73,7 @@ TEST(LangMessageDlg, TitlesCaptionsDefaultsAndEscape)
         {"Retry is the default without OK and Yes", mtWarning, mbAbort | mbRetry | mbIgnore, lgSpanish,
          "Advertencia", {"&Cancelar", "&Repetir", "&Ignorar"}, "Retry", Qt::Key_Return, mrRetry},
         {"Dutch all-buttons", mtInformation, mbYesToAll | mbNoToAll | mbAll, lgDutch, "Informatie",
-         {"&Alle", "&Nee", "&Ja"}, "", Qt::Key_Space, mrAll},
+         {"&Alle", "&Nee", "&Ja"}, "All", Qt::Key_Return, mrAll},  // no default: the focused first
         {"language outside the five", mtWarning, mbYes | mbNo, 7, "", {"", ""}, "Yes",
          Qt::Key_Escape, mrNo},
     };
@@ -102,6 +102,16 @@ TEST(LangMessageDlg, CloseBoxGivesCancelAndEscapeWithoutEscapeButtonStays)
     });
     EXPECT_EQ(LangMessageDlg("x", mtError, mbAbort | mbRetry | mbIgnore, lgEnglish), mrCancel);
     EXPECT_TRUE(stillOpen);
+}
+
+TEST(LangMessageDlg, EnterPressesTheFocusedButton)
+{
+    OnModal([](QWidget *w) {
+        auto *no = w->findChild<QPushButton *>("No");
+        no->setFocus();
+        QTest::keyClick(no, Qt::Key_Return);
+    });
+    EXPECT_EQ(LangMessageDlg("?", mtConfirmation, mbYes | mbNo, lgEnglish), mrNo);
 }
 
 TEST(LangMessageDlg, CustomTypeHelpButtonAndLineBreaks)
