@@ -563,3 +563,28 @@ TEST_F(FileRenameTest, ExternalLibraryNamesAndDescription)
     EXPECT_EQ(sink.Count(), 2);
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Replaces every space")));
 }
+
+TEST_F(FileRenameTest, RecursivePreviewWalksTheShownFolderWithTheFilter)
+{
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    QDir().mkpath(photos(QStringLiteral("sub")));
+    touch(photos(QStringLiteral("a b.jpg")));
+    touch(photos(QStringLiteral("sub/c d.jpg")));
+    touch(photos(QStringLiteral("sub/e f.txt")));
+    list.SetCurrentFolder(dir.path() + QStringLiteral("/photos"));  // nothing selected
+
+    tool.setFileExtFilter(QStringLiteral("*.jpg"));
+    tool.setOption(roReplace);
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral(" "));
+    child<QLineEdit>(tool, "EditReplaceThrough")->setText(QStringLiteral("_"));
+    child<QCheckBox>(tool, "CheckRecursive")->setChecked(true);
+    tool.setPreviewActive(true);
+    tool.UpdatePreview();
+
+    ASSERT_EQ(preview.RowCount(), 2);
+    QStringList newNames{preview.CellText(0, 1), preview.CellText(1, 1)};
+    newNames.sort();
+    EXPECT_EQ(newNames, (QStringList{"a_b.jpg", "c_d.jpg"}));
+    EXPECT_TRUE(tool.FNewNames().contains(photos(QStringLiteral("sub/c_d.jpg"))));
+}
