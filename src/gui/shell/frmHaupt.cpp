@@ -137,8 +137,13 @@ QAction *TFormHaupt::AddAction(const QString &name, const char *icon, std::funct
 {
     auto *a = new QAction(this);
     a->setObjectName(QStringLiteral("Action") + name);
-    if (icon)
-        a->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    if (icon) {
+        // The theme may carry only the symbolic form of a name.
+        QIcon i = QIcon::fromTheme(QLatin1String(icon));
+        if (i.isNull())
+            i = QIcon::fromTheme(QLatin1String(icon) + QStringLiteral("-symbolic"));
+        a->setIcon(i);
+    }
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
     FActions.insert(name, a);
     return a;
@@ -178,16 +183,12 @@ void TFormHaupt::BuildActions()
 
     FViewGroup = new QActionGroup(this);
     FViewGroup->setExclusive(true);
-    QAction *one = AddAction(QStringLiteral("OnePane"), "view-restore", [this] { OnePaneClicked(); });
+    QAction *one = AddAction(QStringLiteral("OnePane"), "view-paged", [this] { OnePaneClicked(); });
     QAction *two = AddAction(QStringLiteral("TwoPanes"), "view-dual", [this] { TwoPanesClicked(); });
     for (QAction *a : {one, two}) {
         a->setCheckable(true);
         FViewGroup->addAction(a);
     }
-    if (two->icon().isNull())
-        two->setIcon(QIcon::fromTheme(QStringLiteral("view-list-details")));
-    if (one->icon().isNull())
-        one->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen")));
     two->setChecked(true);
 
     // Popup menus merged into a list's background menu.
@@ -275,6 +276,7 @@ void TFormHaupt::BuildExplorer()
 
     NotebookHaupt = new QWidget(central);
     NotebookHaupt->setObjectName(QStringLiteral("NotebookHaupt"));
+    NotebookHaupt->installEventFilter(this);
     auto *hl = new QHBoxLayout(NotebookHaupt);
     hl->setContentsMargins(0, 0, 0, 0);
     hl->setSpacing(0);
@@ -304,7 +306,10 @@ void TFormHaupt::BuildExplorer()
     FRightPages.insert(rpExplorer, VirtualExplorerEasyListview02);
     FRightPages.insert(rpPreview, FilenamePreview01);
 
-    hl->addWidget(NotebookExplorer01);
+    // Equal stretch gives the left pane (width - 2) / 2 in the two-pane layout, and all of it alone.
+    for (QStackedWidget *pane : {NotebookExplorer01, NotebookExplorer02})
+        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    hl->addWidget(NotebookExplorer01, 1);
     hl->addWidget(BevelExplorer);
     hl->addWidget(NotebookExplorer02, 1);
     cl->addWidget(NotebookHaupt, 1);
@@ -634,30 +639,25 @@ void TFormHaupt::SetLayout(bool twoPanes)
 {
     BevelExplorer->setVisible(twoPanes);
     NotebookExplorer02->setVisible(twoPanes);
-    if (twoPanes) {
-        AdjustPaneWidths();
-    } else {
-        NotebookExplorer01->setMinimumWidth(0);
-        NotebookExplorer01->setMaximumWidth(QWIDGETSIZE_MAX);
-        const int tree = std::min(255, int(NotebookHaupt->width() * 0.4));
-        VirtualExplorerEasyListview01->setTreePanelWidth(tree);
-    }
+    AdjustPaneWidths();
 }
 
 void TFormHaupt::AdjustPaneWidths()
 {
-    const int width = std::max(0, (NotebookHaupt->width() - 2) / 2);
-    NotebookExplorer01->setFixedWidth(width);
+    const bool two = NotebookExplorer02->isVisibleTo(this);
+    const int width = two ? std::max(0, (NotebookHaupt->width() - 2) / 2) : NotebookHaupt->width();
     const int tree = std::min(255, int(width * 0.4));
     VirtualExplorerEasyListview01->setTreePanelWidth(tree);
-    VirtualExplorerEasyListview02->setTreePanelWidth(tree);
+    if (two)
+        VirtualExplorerEasyListview02->setTreePanelWidth(tree);
 }
 
-void TFormHaupt::resizeEvent(QResizeEvent *event)
+bool TFormHaupt::eventFilter(QObject *watched, QEvent *event)
 {
-    QMainWindow::resizeEvent(event);
-    if (!Action(QStringLiteral("OnePane"))->isChecked() || NotebookExplorer02->isVisibleTo(this))
+    // The explorer area, not the window, knows its final width after the layout has run.
+    if (watched == NotebookHaupt && event->type() == QEvent::Resize)
         AdjustPaneWidths();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormHaupt::OnePaneClicked()
