@@ -385,3 +385,37 @@ TEST_F(MainWindowTest, PreviewBackButtonReturnsToTheExplorer)
     EXPECT_FALSE(w->FileRename01->PreviewActive());
     EXPECT_EQ(w->RightPage(), rpExplorer);
 }
+
+TEST_F(MainWindowTest, ViewButtonsSwitchBetweenOneAndTwoPanes)
+{
+    Start();
+    EXPECT_EQ(w->minimumSize(), QSize(800, 565));
+    const int area = w->NotebookHaupt->width();
+    EXPECT_NEAR(w->NotebookExplorer01->width(), (area - 2) / 2, 1);
+    EXPECT_EQ(Left()->TreePanelWidth(), std::min(255, int(((area - 2) / 2) * 0.4)));
+
+    w->Action("OnePane")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->TwoPaneLayout());
+    EXPECT_EQ(w->NotebookExplorer01->width(), area);
+
+    // While the rename tool shows its preview, the one-pane button leaves the layout alone.
+    SelectPhotos();
+    SetUpNumberIndex("Urlaub");
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    EXPECT_TRUE(w->TwoPaneLayout());
+    EXPECT_EQ(w->RightPage(), rpPreview);
+    w->Action("OnePane")->trigger();
+    EXPECT_TRUE(w->TwoPaneLayout());
+
+    w->Action("TwoPanes")->trigger();
+    EXPECT_EQ(w->RightPage(), rpPreview);  // the preview stays while it is on
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    EXPECT_EQ(w->RightPage(), rpExplorer);
+    EXPECT_TRUE(w->TwoPaneLayout());
+
+    w->CheckBoxHideTabs->click();
+    EXPECT_FALSE(w->PageControlHaupt->isVisible());
+    w->CheckBoxHideTabs->click();
+    EXPECT_TRUE(w->PageControlHaupt->isVisible());
+}
