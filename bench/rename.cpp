@@ -289,18 +289,20 @@ int main(int argc, char **argv)
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    auto medianRatio = [&](double RunFigures::*num, double RunFigures::*den) {
-        std::vector<double> v;
-        for (const RunFigures &f : rounds)
-            v.push_back(f.*num / f.*den);
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+    // ratio of the totals over all rounds: a burst of other load in one round weighs less
+    auto totalRatio = [&](double RunFigures::*num, double RunFigures::*den) {
+        double n = 0, d = 0;
+        for (const RunFigures &f : rounds) {
+            n += f.*num;
+            d += f.*den;
+        }
+        return n / d;
     };
     std::printf("figure raw_rename_100k %.0f ms\n", median(&RunFigures::raw));
     std::printf("figure rename_run_100k %.0f ms\n", median(&RunFigures::run));
     std::printf("figure undo_100k %.0f ms\n", median(&RunFigures::undo));
-    std::printf("figure rename_run_vs_raw %.2f ratio\n", medianRatio(&RunFigures::run, &RunFigures::raw));
-    std::printf("figure undo_vs_raw %.2f ratio\n", medianRatio(&RunFigures::undo, &RunFigures::rawBack));
+    std::printf("figure rename_run_vs_raw %.2f ratio\n", totalRatio(&RunFigures::run, &RunFigures::raw));
+    std::printf("figure undo_vs_raw %.2f ratio\n", totalRatio(&RunFigures::undo, &RunFigures::rawBack));
     std::printf("figure rename_peak_memory_100k %.1f MB\n", PeakMemoryMb(folder, work));
     return 0;
 }
