@@ -72,6 +72,10 @@ int main(int argc, char **argv)
             }
             tool.setActiveLayer(rlFunctions);
             save(&tool, out, QStringLiteral("filerename_%1_%2_functions").arg(QLatin1String(lang.tag), QLatin1String(w.tag)));
+            // the preview button down
+            tool.setPreviewActive(true);
+            save(&tool, out, QStringLiteral("filerename_%1_%2_preview").arg(QLatin1String(lang.tag), QLatin1String(w.tag)));
+            tool.setPreviewActive(false);
         }
     }
     return 0;

@@ -347,7 +347,7 @@ struct TFileRename::Private
     QLabel *destinationLabel;
     QLineEdit *destination;
     QCheckBox *recursive, *useFileList, *logicalSortingBox;
-    QToolButton *previewButton;
+    QPushButton *previewButton;
 
     explicit Private(TFileRename *owner) : q(owner), ownSink(owner) {}
 
@@ -823,11 +823,9 @@ QWidget *TFileRename::Private::buildSidePanel()
     logicalSortingBox = new QCheckBox(panel);
     logicalSortingBox->setObjectName(QStringLiteral("CheckLogicalSorting"));
     logicalSortingBox->hide();
-    previewButton = new QToolButton(panel);
+    previewButton = new QPushButton(panel);
     previewButton->setObjectName(QStringLiteral("ButtonPreview"));
     previewButton->setCheckable(true);
-    previewButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    previewButton->setMinimumWidth(80);
 
     column->addWidget(renameMode);
     column->addWidget(destinationLabel);
@@ -920,7 +918,7 @@ void TFileRename::Private::connectChanges()
     });
     QObject::connect(recursive, &QCheckBox::toggled, q, [this](bool on) { recursiveToggled(on); });
     QObject::connect(useFileList, &QCheckBox::toggled, q, [this](bool on) { fileListToggled(on); });
-    QObject::connect(previewButton, &QToolButton::toggled, q, [this](bool down) { previewToggled(down); });
+    QObject::connect(previewButton, &QPushButton::toggled, q, [this](bool down) { previewToggled(down); });
 }
 
 // ---------------------------------------------------------------------------------------------

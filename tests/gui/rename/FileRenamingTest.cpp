@@ -298,7 +298,7 @@ TEST_F(FileRenameTest, LanguageRelabelsAndResetsRadioGroupsButKeepsTexts)
         {radio(tool, "RadioGroupRenameMode", 1)->text(), QStringLiteral("and move to destination directory")},
         {radio(tool, "RadioGroupRenameMode", 0)->text(), QString()},
         {child<QCheckBox>(tool, "CheckRecursive")->text(), QStringLiteral("Search Directories Recursive")},
-        {child<QToolButton>(tool, "ButtonPreview")->text(), QStringLiteral("Preview")},
+        {child<QPushButton>(tool, "ButtonPreview")->text(), QStringLiteral("Preview")},
         {child<QLineEdit>(tool, "EditDestination")->toolTip(), QStringLiteral("Set destination directory. Please click !!!")},
         {child<QTabWidget>(tool, "PageControl")->tabText(1), QStringLiteral("Functions")},
         {child<QListWidget>(tool, "ListFunctions")->item(1)->text(), QStringLiteral("fill up all numbers to x places")},
@@ -407,7 +407,7 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     child<QSpinBox>(tool, "SpinStartValue")->setValue(9);
 
     QSignalSpy previewClick(&tool, &TFileRename::OnPreviewClick);
-    child<QToolButton>(tool, "ButtonPreview")->click();
+    child<QPushButton>(tool, "ButtonPreview")->click();
     ASSERT_EQ(previewClick.count(), 1);
     EXPECT_TRUE(previewClick.at(0).at(0).toBool());
     EXPECT_TRUE(tool.PreviewActive());
@@ -449,7 +449,7 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     EXPECT_EQ(sink.LastText(), QStringLiteral("Sie haben noch keinen Stammnamen eingegeben !"));
 
     // preview up: changes compute nothing
-    child<QToolButton>(tool, "ButtonPreview")->click();
+    child<QPushButton>(tool, "ButtonPreview")->click();
     EXPECT_FALSE(previewClick.at(1).at(0).toBool());
     sink.Clear();
     child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("x"));
