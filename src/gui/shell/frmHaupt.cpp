@@ -6,6 +6,7 @@
 #include "core/shell/fktStringResource.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/common/itDialogs.h"
+#include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -228,6 +230,28 @@ void TFormHaupt::BuildToolBar()
     ToolBarHaupt->addAction(Action(QStringLiteral("Undo")));
     ToolBarHaupt->addAction(Action(QStringLiteral("Options")));
     ToolBarHaupt->addAction(Action(QStringLiteral("Quit")));
+    ToolBarHaupt->addSeparator();
+
+    // "New": a folder or a link, made in the folder of the list the rename tool works on.
+    MenuNeu = new QMenu(this);
+    MenuNeu->setObjectName(QStringLiteral("MenuNeu"));
+    connect(MenuNeu, &QMenu::aboutToShow, this, [this] {
+        MenuNeu->clear();
+        const TExplorerPackTexts t = VirtualExplorerEasyListview01->PackTexts();
+        auto *pane = dynamic_cast<TExplorerPane *>(FileRename01->VirtualExplorerEasyListview());
+        const bool hasFolder = pane && !pane->CurrentFolder().isEmpty();
+        QAction *folder = MenuNeu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), t.newPrefix + t.folder, this,
+                                             [this] { NewItem(false); });
+        QAction *link = MenuNeu->addAction(t.newPrefix + t.shortcut, this, [this] { NewItem(true); });
+        folder->setEnabled(hasFolder);
+        link->setEnabled(hasFolder && !pane->FirstSelectedPath().isEmpty());
+    });
+    auto *newButton = new QToolButton;
+    newButton->setObjectName(QStringLiteral("ToolButtonNeu"));
+    newButton->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+    newButton->setPopupMode(QToolButton::InstantPopup);
+    newButton->setMenu(MenuNeu);
+    ToolBarHaupt->addWidget(newButton);
     ToolBarHaupt->addSeparator();
     ToolBarHaupt->addAction(Action(QStringLiteral("OnePane")));
     ToolBarHaupt->addAction(Action(QStringLiteral("TwoPanes")));
@@ -1018,6 +1042,25 @@ void TFormHaupt::Help()
 void TFormHaupt::ShowError(const QString &text)
 {
     StatusLine->setText(text);
+}
+
+void TFormHaupt::NewItem(bool link)
+{
+    auto *pane = dynamic_cast<TExplorerPane *>(FileRename01->VirtualExplorerEasyListview());
+    if (!pane || pane->CurrentFolder().isEmpty())
+        return;
+    QString error;
+    const QString folder = IncludeTrailingPathDelimiter(pane->CurrentFolder());
+    const QString path = link ? ExplorerFileOps::CreateLink(folder, pane->FirstSelectedPath(), &error)
+                              : ExplorerFileOps::CreateFolder(folder, pane->PackTexts().newFolder, &error);
+    if (path.isEmpty()) {
+        ShowError(error);
+        return;
+    }
+    pane->Refresh();
+    pane->RefreshTree();
+    pane->ClearSelection();
+    pane->SetSelected(path, true);
 }
 
 // ------------------------------------------------------------------------------------------------

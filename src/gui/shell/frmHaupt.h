@@ -96,6 +96,8 @@ public:
     void Undo();
     void Uninstall();
     void Help();
+    /// The New menu: a folder (or a link to the first selected item) in the rename tool's list.
+    void NewItem(bool link);
 
     /// Shows the text of a failure that escaped a command (status line).
     void ShowError(const QString &text);
@@ -137,6 +139,7 @@ public:
     QMenu *MenuDatei = nullptr;
     QMenu *MenuAktionen = nullptr;
     QMenu *MenuInfo = nullptr;
+    QMenu *MenuNeu = nullptr;
     QTimer *TimerRefresh = nullptr;
     TFormOptionen *FormOptionen = nullptr;
     TFormSprache *FormSprache = nullptr;

@@ -419,3 +419,12 @@ TEST_F(MainWindowTest, ViewButtonsSwitchBetweenOneAndTwoPanes)
     w->CheckBoxHideTabs->click();
     EXPECT_TRUE(w->PageControlHaupt->isVisible());
 }
+
+TEST_F(MainWindowTest, NewFolderLandsInTheRenameToolsList)
+{
+    Start();
+    QDir().mkpath(photos + "/Neuer Ordner");  // taken: the next free name is used
+    w->NewItem(false);
+    EXPECT_TRUE(QDir(photos + "/Neuer Ordner_1").exists());
+    EXPECT_EQ(Left()->FirstSelectedPath(), photos + "/Neuer Ordner_1");
+}
