@@ -1,5 +1,7 @@
 #include "core/shell/fktDeInstallation.h"
 
+#include "core/platform/SystemFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,13 @@ UninstallResult RunUninstaller(const QString &exe, const QString &tempDir, qint6
 {
     UninstallResult result;
     const QString folder = WithSlash(QFileInfo(exe).absolutePath());
+    // A program in a system folder belongs to the package manager, and the readme names the
+    // script deletes could belong to anyone there.
+    if (platform::IsInSystemFolder(folder)) {
+        result.error = QStringLiteral("%1 is a system folder; remove the program with the package manager")
+                           .arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
 
     QTemporaryFile script(WithSlash(tempDir) + QStringLiteral("uisXXXXXX.sh"));
     script.setAutoRemove(false);

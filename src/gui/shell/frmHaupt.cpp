@@ -726,10 +726,9 @@ void TFormHaupt::SelectionChanged(TExplorerPane *list)
 {
     const QString path = list->FirstSelectedPath();
     if (FilesRenameActive()) {
-        // The preview follows the list the tool reads; another list's selection only names a file.
         if (FileRename01->SearchRecursive() || !FileRename01->PreviewActive())
             FileRename01->SetCurrentFile(path);
-        else if (FileRename01->VirtualExplorerEasyListview() == list)
+        else
             FileRename01->UpdatePreview();
     }
 }

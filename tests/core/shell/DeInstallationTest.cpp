@@ -115,3 +115,12 @@ TEST(DeInstallation, MissingTempFolderFailsWithoutStartingAnything)
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(QFile::exists(inst.exe));
 }
+
+TEST(DeInstallation, RefusesAProgramInASystemFolder)
+{
+    QTemporaryDir temp;
+    const UninstallResult r = RunUninstaller("/usr/bin/varnelle", temp.path(), 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).isEmpty());  // no script written
+}
