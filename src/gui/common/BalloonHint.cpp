@@ -178,7 +178,10 @@ void TBalloonHint::paintEvent(QPaintEvent *)
             const char *names[] = {"dialog-information", "dialog-warning", "dialog-error"};
             const QIcon icon = QIcon::fromTheme(QLatin1String(names[FIcon - 1]),
                                                 style()->standardIcon(kinds[FIcon - 1]));
-            const QPixmap pm = icon.pixmap(IconSize, IconSize);
+            QPixmap pm = icon.pixmap(IconSize, IconSize);
+            if (pm.width() != IconSize && !pm.isNull())
+                pm = icon.pixmap(48, 48).scaled(IconSize, IconSize, Qt::KeepAspectRatio,
+                                                Qt::SmoothTransformation);
             p.drawPixmap(x, y + (lineHeight - IconSize) / 2, pm);
             x += IconSize + 6;
         }

@@ -200,7 +200,11 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
         // The desktop theme's icon where it has one; the style's own otherwise.
         const QIcon themed = QIcon::fromTheme(QLatin1String(themeIcon),
                                               form.style()->standardIcon(iconKind, nullptr, &form));
-        icon->setPixmap(themed.pixmap(32, 32));
+        // Themes often lack a 32-pixel size and icons are never scaled up: take a larger one.
+        QPixmap pm = themed.pixmap(64, 64);
+        if (pm.width() != 32)
+            pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon->setPixmap(pm);
         icon->setGeometry(hMargin, vMargin, 32, 32);
     }
 
