@@ -178,14 +178,19 @@ double RawRenameMs(const QString &folder, const QString &from, const QString &to
 
 struct RunFigures
 {
-    double raw = 0, run = 0, rawBack = 0, undo = 0;
+    double raw = 0, run = 0, rawBack = 0, undo = 0;           // wall
+    double rawCpu = 0, runCpu = 0, rawBackCpu = 0, undoCpu = 0;  // CPU of this process (user + system)
 };
 
 RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
 {
     RunFigures f;
+    double c0 = CpuMs();
     f.raw = RawRenameMs(folder, "", "raw_");
+    f.rawCpu = CpuMs() - c0;
+    c0 = CpuMs();
     f.rawBack = RawRenameMs(folder, "raw_", "");
+    f.rawBackCpu = CpuMs() - c0;
 
     BenchList list;
     Select(list, folder);
@@ -198,12 +203,16 @@ RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
     s.Option = roInsert;
     s.InsertText = "run_";
     s.WorkingDirectory = work;
+    c0 = CpuMs();
     auto t0 = std::chrono::steady_clock::now();
     engine.RenameFiles();
     f.run = Ms(std::chrono::steady_clock::now() - t0);
+    f.runCpu = CpuMs() - c0;
+    c0 = CpuMs();
     t0 = std::chrono::steady_clock::now();
     engine.Undo();
     f.undo = Ms(std::chrono::steady_clock::now() - t0);
+    f.undoCpu = CpuMs() - c0;
     return f;
 }
 
@@ -303,6 +312,8 @@ int main(int argc, char **argv)
     std::printf("figure undo_100k %.0f ms\n", median(&RunFigures::undo));
     std::printf("figure rename_run_vs_raw %.2f ratio\n", totalRatio(&RunFigures::run, &RunFigures::raw));
     std::printf("figure undo_vs_raw %.2f ratio\n", totalRatio(&RunFigures::undo, &RunFigures::rawBack));
+    std::printf("figure rename_run_vs_raw_cpu %.2f ratio\n", totalRatio(&RunFigures::runCpu, &RunFigures::rawCpu));
+    std::printf("figure undo_vs_raw_cpu %.2f ratio\n", totalRatio(&RunFigures::undoCpu, &RunFigures::rawBackCpu));
     std::printf("figure rename_peak_memory_100k %.1f MB\n", PeakMemoryMb(folder, work));
     return 0;
 }
