@@ -127,6 +127,13 @@ TFormHaupt::~TFormHaupt()
 {
     SetApplicationErrorHandler({});
     // The tools hold pointers into each other; stop them talking while the children go.
+    for (QObject *child : {static_cast<QObject *>(VirtualExplorerEasyListview01),
+                           static_cast<QObject *>(VirtualExplorerEasyListview02),
+                           static_cast<QObject *>(FilenamePreview01), static_cast<QObject *>(PageControlHaupt),
+                           static_cast<QObject *>(PageControlDateien)})
+        if (child)
+            child->disconnect(this);
+    TimerRefresh->stop();
     if (FileRename01) {
         FileRename01->disconnect(this);
         FileRename01->setVirtualExplorerEasyListview(nullptr);
