@@ -2,6 +2,7 @@
 #include "RenameTestSupport.h"
 
 #include "core/common/strings/RenameStrings.h"
+#include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 
 #include <QDateTime>
@@ -58,7 +59,11 @@ TEST_F(RenameCompute, GatherMessages)
 
 TEST_F(RenameCompute, RecursiveWalkFollowsMasksDepthFirstAndSkipsDotFolders)
 {
-    MakeFiles({"A/x.txt", "A/y.JPG", "A/B/z.txt", "A/B/C/w.jpg", "A/.hidden/h.txt", "A/.dotfile.txt"});
+    MakeFiles({"A/x.txt", "A/y.JPG", "A/B/z.txt", "A/B/C/w.jpg", "A/.hidden/h.txt", "A/.dotfile.txt",
+               "A/sys.txt", "A/Hid/k.txt"});
+    // a file marked as system and a folder marked hidden are not taken
+    ASSERT_TRUE(platform::SetFileAttributes(root + "A/sys.txt", platform::faSystem));
+    ASSERT_TRUE(platform::SetFileAttributes(root + "A/Hid", platform::faHidden | platform::faDirectory));
     engine.Settings().Recursive = true;
     engine.Settings().FileExtFilter = "*.txt|*.jpg";
     engine.Settings().Option = roCase;
