@@ -428,3 +428,25 @@ TEST_F(MainWindowTest, NewFolderLandsInTheRenameToolsList)
     EXPECT_TRUE(QDir(photos + "/Neuer Ordner_1").exists());
     EXPECT_EQ(Left()->FirstSelectedPath(), photos + "/Neuer Ordner_1");
 }
+
+TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
+{
+    Start();
+    ASSERT_TRUE(Left()->BrowseTo(other));
+    ASSERT_TRUE(Right()->BrowseTo(photos));
+    ClickItem(Right(), "DSC_0816.jpg", false);
+    ClickItem(Right(), "DSC_0817.jpg", true);
+    ClickItem(Right(), "Unterordner", true);  // folders stay behind
+    ASSERT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Right());
+    SetUpNumberIndex("Neu");
+
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    EXPECT_EQ(Left()->CurrentFolder(), photos);
+    QStringList marked;
+    for (const ExplorerItem &item : Left()->SelectedItems())
+        marked << item.name;
+    EXPECT_EQ(marked, QStringList({"DSC_0816.jpg", "DSC_0817.jpg"}));
+    EXPECT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Left());
+    EXPECT_EQ(w->FilenamePreview01->RowCount(), 2);
+    EXPECT_EQ(w->FilenamePreview01->CellText(1, 1), "Neu002.jpg");
+}

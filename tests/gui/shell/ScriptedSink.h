@@ -5,6 +5,15 @@
 
 #include <QList>
 #include <QStringList>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Readable failures in GoogleTest.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace varnelle::test {
 
