@@ -2,6 +2,7 @@
 // responsive the pane stays while 1 000 photos get their thumbnails.
 // Baseline: reading the same folder with QDir::entryInfoList (names, sizes, times) alone.
 
+#include "gui/explorer/ExplorerModel.h"
 #include "gui/explorer/ExplorerPane.h"
 
 #include <QAbstractItemView>
@@ -95,6 +96,19 @@ int main(int argc, char **argv)
     }
     const double baseline = median(base);
     figure("qdir_entryinfolist_100000", baseline, "ms");
+
+    // the folder read alone (readdir, stat, sort), without any view
+    {
+        QList<double> runs;
+        for (int i = 0; i < 3; ++i) {
+            TExplorerModel model;
+            QElapsedTimer t;
+            t.start();
+            model.LoadFolder(big);
+            runs.append(double(t.nsecsElapsed()) / 1e6);
+        }
+        figure("read_folder_100000", median(runs), "ms");
+    }
 
     TExplorerPane pane;
     pane.resize(1200, 800);

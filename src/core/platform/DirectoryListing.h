@@ -16,6 +16,7 @@ struct DirEntry
     quint32 nlink = 0;     ///< link count; 2 for a folder without subfolders where the file system counts them
     bool isDir = false;    ///< a folder, or a link to one
     bool isLink = false;   ///< a symbolic link (also a broken one)
+    bool statted = true;   ///< false: only name and folder flag are known yet (see ListDirectoryTypes)
 };
 
 /// Lists a folder without "." and "..". With onlyFolders, entries that are not folders are
@@ -23,6 +24,15 @@ struct DirEntry
 /// the folder cannot be opened.
 bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders = false,
                    QString *error = nullptr);
+
+/// Lists a folder reading only names and types: a plain file or folder the file system reports
+/// by type is not statted (statted = false, no size or time), links and unknown types are. About
+/// ten times faster than ListDirectory on large folders; fill in the rest with StatNames.
+bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error = nullptr);
+
+/// Stats entries of a folder by their names (links followed), filling size, times and mode. An
+/// entry that is gone keeps statted = false. Returns false when the folder cannot be opened.
+bool StatNames(const QString &folder, DirEntry *entries, size_t count);
 
 /// Stat of one path into an entry (name = last path component); false when it does not exist.
 bool StatEntry(const QString &path, DirEntry *entry);

@@ -74,6 +74,79 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
     return true;
 }
 
+bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error)
+{
+    entries->clear();
+    QByteArray enc;
+    if (!EncodePath(folder, &enc, error))
+        return false;
+    const int fd = ::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    while (const dirent *de = ::readdir(dir)) {
+        const char *n = de->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        DirEntry e;
+        if (de->d_type == DT_REG || de->d_type == DT_DIR) {
+            e.isDir = de->d_type == DT_DIR;
+            e.mode = e.isDir ? S_IFDIR : S_IFREG;
+            e.statted = false;
+        } else {
+            struct stat st;
+            if (::fstatat(fd, n, &st, 0) == 0) {
+                fill(&e, st);
+            } else if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                fill(&e, st);
+            } else {
+                continue;
+            }
+            struct stat lst;
+            e.isLink = ::fstatat(fd, n, &lst, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(lst.st_mode);
+        }
+        e.name = DecodePath(QByteArray::fromRawData(n, qsizetype(std::strlen(n))));
+        entries->push_back(std::move(e));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool StatNames(const QString &folder, DirEntry *entries, size_t count)
+{
+    QByteArray enc;
+    if (!EncodePath(folder, &enc))
+        return false;
+    const int fd = ::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        DirEntry &e = entries[i];
+        const QByteArray name = EncodePath(e.name);
+        struct stat st;
+        if (::fstatat(fd, name.constData(), &st, 0) == 0
+            || ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            const bool link = e.isLink;
+            fill(&e, st);
+            e.isLink = link;
+            e.statted = true;
+        } else {
+            e.statted = false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 bool StatEntry(const QString &path, DirEntry *entry)
 {
     QByteArray enc;

@@ -86,6 +86,8 @@ QSize TExplorerDelegate::CellSize() const
 
 QSize TExplorerDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    if ((m_mode == ExplorerViewMode::SmallIcons || m_mode == ExplorerViewMode::List) && m_listCell.isValid())
+        return m_listCell;
     const QSize cell = CellSize();
     return cell.isValid() ? cell : QStyledItemDelegate::sizeHint(option, index);
 }

@@ -16,6 +16,8 @@ public:
     void setMode(ExplorerViewMode mode) { m_mode = mode; }
     /// Thumbnail cell (thumbnail view) and whether captions are drawn.
     void setThumbCell(const QSize &cell, bool hideCaptions);
+    /// Item size of the small-icon and list views (their rows are as wide as the grid).
+    void setListCell(const QSize &cell) { m_listCell = cell; }
     /// The full cell of an item in the current mode (the list's grid minus spacing).
     QSize CellSize() const;
     static constexpr int FilmCell = 96;
@@ -34,6 +36,7 @@ private:
     ExplorerViewMode m_mode = ExplorerViewMode::List;
     QSize m_thumbCell{120, 120};
     bool m_hideCaptions = false;
+    QSize m_listCell;
 };
 
 } // namespace varnelle

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QUrl>
+#include <QtConcurrent>
 #include <algorithm>
 #include <numeric>
 
@@ -50,6 +51,7 @@ TExplorerEntry fromDirEntry(platform::DirEntry &&d, const QString &dir)
     e.isDir = d.isDir;
     e.isLink = d.isLink;
     e.isZip = !d.isDir && isZipName(e.name);
+    e.statted = d.statted;
     return e;
 }
 
@@ -92,6 +94,107 @@ TExplorerModel::TExplorerModel(QObject *parent)
       m_headers{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),
                 QStringLiteral("Modified"), QStringLiteral("Attributes")}
 {
+}
+
+TExplorerModel::~TExplorerModel()
+{
+    stopBackgroundStat();
+}
+
+const TExplorerEntry &TExplorerModel::statted(int row) const
+{
+    TExplorerEntry &e = m_entries[size_t(row)];
+    if (!e.statted) {
+        platform::DirEntry d;
+        d.name = e.name;
+        d.isLink = e.isLink;
+        if (platform::StatNames(e.dir, &d, 1) && d.statted) {
+            e.size = d.size;
+            e.mtimeSecs = d.mtimeSecs;
+            e.mtimeNsecs = d.mtimeNsecs;
+            e.mode = d.mode;
+        }
+        e.statted = true;  // a vanished entry goes with the next re-read
+    }
+    return e;
+}
+
+void TExplorerModel::EnsureAllStats()
+{
+    stopBackgroundStat();
+    for (size_t r = 0; r < m_entries.size(); ++r)
+        statted(int(r));
+}
+
+void TExplorerModel::stopBackgroundStat()
+{
+    if (m_statCancel)
+        *m_statCancel = true;
+    m_statFuture.waitForFinished();
+    m_statCancel.reset();
+    m_statRunning = false;
+    ++m_statGeneration;
+}
+
+void TExplorerModel::startBackgroundStat()
+{
+    stopBackgroundStat();
+    std::vector<platform::DirEntry> todo;
+    for (const TExplorerEntry &e : m_entries)
+        if (!e.statted) {
+            platform::DirEntry d;
+            d.name = e.name;
+            d.isLink = e.isLink;
+            todo.push_back(std::move(d));
+        }
+    if (todo.empty() || m_folder.isEmpty())
+        return;
+    m_statRunning = true;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_statCancel = cancel;
+    const quint64 gen = m_statGeneration;
+    const QString folder = m_folder;
+    // Batches go back to the UI thread; the first ones are small so visible rows fill in at once.
+    m_statFuture = QtConcurrent::run([this, todo = std::move(todo), cancel, gen, folder]() mutable {
+        size_t at = 0, batch = 500;
+        while (at < todo.size() && !*cancel) {
+            const size_t n = std::min(batch, todo.size() - at);
+            std::vector<platform::DirEntry> part(std::make_move_iterator(todo.begin() + qsizetype(at)),
+                                                 std::make_move_iterator(todo.begin() + qsizetype(at + n)));
+            platform::StatNames(folder, part.data(), part.size());
+            at += n;
+            batch = 8000;
+            const bool last = at >= todo.size();
+            QMetaObject::invokeMethod(
+                this,
+                [this, part = std::move(part), gen, last]() {
+                    if (gen != m_statGeneration)
+                        return;
+                    int first = -1, lastRow = -1;
+                    for (const platform::DirEntry &d : part) {
+                        const int row = RowOf(joinPath(m_folder, d.name));
+                        if (row < 0 || !d.statted)
+                            continue;
+                        TExplorerEntry &e = m_entries[size_t(row)];
+                        if (e.statted)
+                            continue;
+                        e.size = e.isDir ? 0 : d.size;
+                        e.mtimeSecs = d.mtimeSecs;
+                        e.mtimeNsecs = d.mtimeNsecs;
+                        e.mode = d.mode;
+                        e.statted = true;
+                        first = first < 0 ? row : qMin(first, row);
+                        lastRow = qMax(lastRow, row);
+                    }
+                    if (last)
+                        m_statRunning = false;
+                    if (first >= 0)
+                        Q_EMIT dataChanged(index(first, colSize), index(lastRow, colAttributes), {Qt::DisplayRole});
+                    Q_EMIT StatsUpdated();
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 bool TExplorerModel::IsPicture(const QString &name)
@@ -193,8 +296,11 @@ void TExplorerModel::sortEntries(std::vector<TExplorerEntry> *v) const
 bool TExplorerModel::readFolder(const QString &folder, std::vector<TExplorerEntry> *out, QString *error) const
 {
     std::vector<platform::DirEntry> raw;
-    if (!platform::ListDirectory(folder, &raw, false, error))
+    if (!platform::ListDirectoryTypes(folder, &raw, error))
         return false;
+    // sorting by size or time needs them all now; small folders cost little either way
+    if (raw.size() <= EagerStatLimit || m_sortColumn == colSize || m_sortColumn == colModified)
+        platform::StatNames(folder, raw.data(), raw.size());
     out->clear();
     out->reserve(raw.size());
     for (auto &d : raw) {
@@ -211,11 +317,13 @@ bool TExplorerModel::LoadFolder(const QString &folder, QString *error)
     std::vector<TExplorerEntry> fresh;
     if (!readFolder(folder, &fresh, error))
         return false;
+    stopBackgroundStat();
     beginResetModel();
     m_entries = std::move(fresh);
     m_folder = folder;
     invalidateRows();
     endResetModel();
+    startBackgroundStat();
     return true;
 }
 
@@ -240,7 +348,9 @@ bool TExplorerModel::Reload()
     std::vector<TExplorerEntry> fresh;
     if (!readFolder(m_folder, &fresh, nullptr))
         return false;
+    stopBackgroundStat();
     applyDiff(std::move(fresh));
+    startBackgroundStat();
     return true;
 }
 
@@ -289,6 +399,12 @@ void TExplorerModel::applyDiff(std::vector<TExplorerEntry> &&fresh)
         if (oldOfNew[n] >= 0) {
             TExplorerEntry &cur = m_entries[n];
             const TExplorerEntry &nw = fresh[n];
+            if (!nw.statted) {
+                // a big folder: the background stat tells what changed
+                cur.statted = false;
+                ++n;
+                continue;
+            }
             if (cur.size != nw.size || cur.mtimeSecs != nw.mtimeSecs || cur.mtimeNsecs != nw.mtimeNsecs
                 || cur.mode != nw.mode || cur.isLink != nw.isLink) {
                 cur = nw;
@@ -321,6 +437,7 @@ void TExplorerModel::applyDiff(std::vector<TExplorerEntry> &&fresh)
 
 void TExplorerModel::Clear()
 {
+    stopBackgroundStat();
     beginResetModel();
     m_entries.clear();
     m_folder.clear();
@@ -383,7 +500,7 @@ void TExplorerModel::RequestAllThumbnails()
     for (size_t r = m_entries.size(); r-- > 0;) {
         const TExplorerEntry &e = m_entries[r];
         if (!e.folder() && IsPicture(e.name))
-            m_thumbs->Request(e.path(), e.mtimeSecs);
+            m_thumbs->Request(e.path(), statted(int(r)).mtimeSecs);
     }
 }
 
@@ -418,7 +535,9 @@ QVariant TExplorerModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
-    const TExplorerEntry &e = m_entries[size_t(index.row())];
+    const bool needsStat = (role == Qt::DisplayRole && index.column() != colName && index.column() != colType)
+                           || role == SizeRole || role == ThumbnailRole;
+    const TExplorerEntry &e = needsStat ? statted(index.row()) : m_entries[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -507,6 +626,8 @@ void TExplorerModel::sort(int column, Qt::SortOrder order)
         return;
     if (column == m_sortColumn && order == m_sortOrder)
         return;
+    if (column == colSize || column == colModified)
+        EnsureAllStats();
     m_sortColumn = column;
     m_sortOrder = order;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -5,7 +5,10 @@
 #include "core/common/ExplorerList.h"
 
 #include <QAbstractTableModel>
+#include <QFuture>
 #include <QHash>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace varnelle {
@@ -23,6 +26,7 @@ struct TExplorerEntry
     bool isDir = false;     ///< a real folder (or a link to one)
     bool isZip = false;     ///< a "*.zip" file, shown as a folder
     bool isLink = false;
+    bool statted = true;    ///< size, times and mode known (big folders fill them in the background)
     mutable qint16 attributes = -1;  ///< DOS attribute bits, read on first display
 
     bool folder() const { return isDir || isZip; }
@@ -45,6 +49,16 @@ public:
     };
 
     explicit TExplorerModel(QObject *parent = nullptr);
+    /// Stops the background stat of a big folder.
+    ~TExplorerModel() override;
+
+    /// Folders with more entries are read by name and type first; sizes and times follow from a
+    /// worker thread (StatsUpdated), so the first screen does not wait for 100 000 stats.
+    static constexpr size_t EagerStatLimit = 5000;
+    /// True while sizes and times of a big folder are still being read.
+    bool StatsPending() const { return m_statRunning; }
+    /// Reads every missing size and time now (sorting by them needs all).
+    void EnsureAllStats();
 
     /// Reads a folder, replacing everything; false (and nothing changed) when it cannot be read.
     bool LoadFolder(const QString &folder, QString *error = nullptr);
@@ -102,6 +116,8 @@ Q_SIGNALS:
     void RenameFailed(const QString &path, const QString &error);
     /// An item was renamed by an edit.
     void Renamed(const QString &oldPath, const QString &newPath);
+    /// A batch of sizes and times from the background stat arrived.
+    void StatsUpdated();
 
 private:
     bool readFolder(const QString &folder, std::vector<TExplorerEntry> *out, QString *error) const;
@@ -110,8 +126,11 @@ private:
     void sortEntries(std::vector<TExplorerEntry> *v) const;
     void applyDiff(std::vector<TExplorerEntry> &&fresh);
     void invalidateRows() { m_rowsValid = false; }
+    const TExplorerEntry &statted(int row) const;
+    void startBackgroundStat();
+    void stopBackgroundStat();
 
-    std::vector<TExplorerEntry> m_entries;
+    mutable std::vector<TExplorerEntry> m_entries;
     QString m_folder;
     ExplorerFilter m_filter;
     const ExplorerEnumerationFilter *m_enumFilter = nullptr;
@@ -122,6 +141,10 @@ private:
     QStringList m_headers;
     mutable QHash<QString, int> m_rows;
     mutable bool m_rowsValid = false;
+    std::shared_ptr<std::atomic<bool>> m_statCancel;
+    QFuture<void> m_statFuture;
+    quint64 m_statGeneration = 0;
+    bool m_statRunning = false;
 };
 
 } // namespace varnelle

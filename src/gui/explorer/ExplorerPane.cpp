@@ -378,6 +378,9 @@ void TExplorerPanePrivate::build()
     list->setModel(model);
     list->setItemDelegate(delegate);
     list->setUniformItemSizes(true);
+    // lay out big folders in steps, so the first screen shows before the last row is placed
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(2000);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setSelectionRectVisible(true);
     list->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -409,7 +412,7 @@ void TExplorerPanePrivate::build()
     report->header()->resizeSection(TExplorerModel::colName, 240);
     report->header()->resizeSection(TExplorerModel::colSize, 90);
     report->header()->resizeSection(TExplorerModel::colType, 150);
-    report->header()->resizeSection(TExplorerModel::colModified, 130);
+    report->header()->resizeSection(TExplorerModel::colModified, 160);
     report->header()->resizeSection(TExplorerModel::colAttributes, 70);
 
     for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(list), static_cast<QAbstractItemView *>(report)}) {
@@ -434,6 +437,7 @@ void TExplorerPanePrivate::build()
     QObject::connect(model, &QAbstractItemModel::rowsInserted, q, [this] { updateStatus(); });
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, q, [this] { updateStatus(); });
     QObject::connect(model, &QAbstractItemModel::modelReset, q, [this] { updateStatus(); });
+    QObject::connect(model, &TExplorerModel::StatsUpdated, q, [this] { updateStatus(); });
     QObject::connect(model, &TExplorerModel::RenameFailed, q,
                      [this](const QString &p, const QString &e) { renameFailed(p, e); });
     QObject::connect(model, &TExplorerModel::Renamed, q, [this] { Q_EMIT q->ItemsChanged(); });
@@ -661,11 +665,13 @@ void TExplorerPanePrivate::applyMode()
         case ExplorerViewMode::SmallIcons:
             list->setIconSize(QSize(16, 16));
             list->setGridSize(QSize(190, rowH));
+            delegate->setListCell(QSize(186, rowH));
             break;
         case ExplorerViewMode::List:
             list->setIconSize(QSize(16, 16));
             list->setFlow(QListView::TopToBottom);
             list->setGridSize(QSize(261, rowH));
+            delegate->setListCell(QSize(257, rowH));
             break;
         case ExplorerViewMode::Filmstrip: {
             list->setWrapping(false);

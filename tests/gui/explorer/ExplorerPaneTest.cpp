@@ -228,6 +228,41 @@ TEST_F(ExplorerPaneTest, RefreshKeepsSelectionOfUnchangedItems)
     EXPECT_EQ(pane.SelectedSize(), 19);
 }
 
+TEST_F(ExplorerPaneTest, BigFolderFillsInSizesInTheBackground)
+{
+    // past the eager limit the list shows names first and sizes follow from a worker thread
+    const QString big = root + "/big";
+    QDir().mkdir(big);
+    const int n = int(TExplorerModel::EagerStatLimit) + 500;
+    for (int i = 0; i < n; ++i)
+        writeFile(big + QStringLiteral("/f%1.bin").arg(i), QByteArray(i % 7, 'x'));
+    qint64 expected = 0;
+    for (int i = 0; i < n; ++i)
+        expected += i % 7;
+
+    ASSERT_TRUE(pane.BrowseTo(big));
+    EXPECT_EQ(pane.ItemCount(), n);
+    // a row asked for its size gets it at once, whatever the worker has done
+    TExplorerModel *m = pane.Model();
+    const int row = m->RowOf(big + "/f13.bin");
+    EXPECT_EQ(m->index(row, 0).data(TExplorerModel::SizeRole).toLongLong(), 6);
+
+    pane.SelectAll();
+    QTRY_COMPARE_WITH_TIMEOUT(pane.SelectedSize(), expected, 10000);
+    QTRY_VERIFY(!m->StatsPending());
+
+    // a changed size shows after a re-read
+    pane.setWatching(false);
+    writeFile(big + "/f13.bin", QByteArray(1000, 'y'));
+    pane.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(pane.SelectedSize(), expected - 6 + 1000, 10000);
+    EXPECT_EQ(pane.SelectedCount(), n);
+
+    // sorting by size needs every size: they are read at once
+    m->sort(TExplorerModel::colSize, Qt::DescendingOrder);
+    EXPECT_EQ(pane.Items().first().name, QStringLiteral("f13.bin"));
+}
+
 TEST_F(ExplorerPaneTest, EveryViewModeFindsTheItemUnderAPoint)
 {
     pane.show();
