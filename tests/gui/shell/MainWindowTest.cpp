@@ -450,3 +450,18 @@ TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
     EXPECT_EQ(w->FilenamePreview01->RowCount(), 2);
     EXPECT_EQ(w->FilenamePreview01->CellText(1, 1), "Neu002.jpg");
 }
+
+TEST_F(MainWindowTest, FileListModeShowsTheListInTheLeftPane)
+{
+    Start();
+    w->Action("OnePane")->trigger();
+    QCheckBox *useList = Tool<QCheckBox>("CheckFileList");
+    useList->click();
+    ASSERT_TRUE(w->FileRename01->UseFileList());
+    EXPECT_EQ(w->LeftPage(), 1);
+    EXPECT_TRUE(w->TwoPaneLayout());
+    EXPECT_EQ(w->RightPage(), rpExplorer);
+    useList->click();
+    EXPECT_EQ(w->LeftPage(), 0);
+    EXPECT_FALSE(w->TwoPaneLayout());
+}
