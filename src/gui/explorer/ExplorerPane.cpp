@@ -2,6 +2,7 @@
 
 #include "core/common/CorvalisStringResource.h"
 #include "core/platform/DirectoryListing.h"
+#include "core/platform/Drives.h"
 #include "gui/explorer/ExplorerDelegate.h"
 #include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerIcons.h"
@@ -74,72 +75,31 @@ struct MountPoint
 {
     QString path;
     QString fsType;
-    QString device;
+    platform::TDriveType type;
 };
 
-QString unescapeMount(const QByteArray &s)
-{
-    QByteArray out;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size()) {
-            bool ok = false;
-            const int v = s.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += char(v);
-                i += 3;
-                continue;
-            }
-        }
-        out += s[i];
-    }
-    return QString::fromUtf8(out);
-}
-
-// Mounted file systems a user would browse: no pseudo file systems, no system mounts below
-// /proc, /sys, /dev and /run (but /run/media), no single-file bind mounts.
+// Mounted drives a user would browse (the root is shown on its own; bind-mounted single files
+// are no drives).
 QList<MountPoint> userMounts()
 {
-    static const QSet<QByteArray> pseudo = {
-        "proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "securityfs", "debugfs", "tracefs",
-        "pstore", "bpf", "mqueue", "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc", "nsfs",
-        "efivarfs", "rpc_pipefs", "ramfs", "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal"};
     QList<MountPoint> out;
-    QFile f(QStringLiteral("/proc/self/mounts"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QSet<QString> seen;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() < 3 || pseudo.contains(parts[2]))
+    for (const platform::DriveInfo &d : platform::ListDrives()) {
+        const QString path = normalFolder(d.root);
+        if (path.isEmpty() || path == QLatin1String("/") || !QFileInfo(path).isDir())
             continue;
-        const QString path = unescapeMount(parts[1]);
-        if (path == QLatin1String("/") || seen.contains(path))
-            continue;
-        const bool system = path.startsWith(QLatin1String("/proc")) || path.startsWith(QLatin1String("/sys"))
-                            || path.startsWith(QLatin1String("/dev"))
-                            || (path.startsWith(QLatin1String("/run")) && !path.startsWith(QLatin1String("/run/media/")))
-                            || path.startsWith(QLatin1String("/boot/efi"));
-        if (system || !QFileInfo(path).isDir())
-            continue;
-        seen.insert(path);
-        out.append({path, QString::fromLatin1(parts[2]), unescapeMount(parts[0])});
+        out.append({path, d.fileSystem, d.type});
     }
-    std::sort(out.begin(), out.end(), [](const MountPoint &a, const MountPoint &b) { return a.path < b.path; });
     return out;
 }
 
 QIcon mountIcon(const MountPoint &m)
 {
-    static const QSet<QString> remote = {QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"),
-                                         QStringLiteral("smb3"), QStringLiteral("fuse.sshfs")};
-    if (remote.contains(m.fsType))
-        return TExplorerIcons::Themed("folder-remote", "network-server");
-    if (m.fsType == QLatin1String("iso9660") || m.fsType == QLatin1String("udf"))
-        return TExplorerIcons::Themed("media-optical", "drive-optical");
-    if (m.path.startsWith(QLatin1String("/media/")) || m.path.startsWith(QLatin1String("/run/media/")))
-        return TExplorerIcons::Themed("drive-removable-media", "drive-harddisk");
-    return TExplorerIcons::Themed("drive-harddisk", "folder");
+    switch (m.type) {
+    case platform::dtRemote: return TExplorerIcons::Themed("folder-remote", "network-server");
+    case platform::dtCDROM: return TExplorerIcons::Themed("media-optical", "drive-optical");
+    case platform::dtRemovable: return TExplorerIcons::Themed("drive-removable-media", "drive-harddisk");
+    default: return TExplorerIcons::Themed("drive-harddisk", "folder");
+    }
 }
 
 // Small pictograms of the seven views, drawn so they read the same in every icon theme.

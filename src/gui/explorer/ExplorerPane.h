@@ -72,7 +72,7 @@ public:
     int ItemCount() const override;
     int SelectedCount() const override;
     QString CurrentFolder() const override;
-    /// Reads the folder (readdir + stat, about 0.1 s for 100 000 entries) and syncs the tree.
+    /// Reads the folder (names and types; about 0.1 s for 100 000 entries) and syncs the tree.
     bool BrowseTo(const QString &folder) override;
     void SelectAll() override;
     void ClearSelection() override;
@@ -117,7 +117,8 @@ public:
     void setWatching(bool on);
     bool Watching() const;
 
-    /// Sum of the sizes of the selected non-folder items.
+    /// Sum of the sizes of the selected non-folder items. In folders of more than 5 000 entries
+    /// sizes arrive from a worker shortly after BrowseTo(); the status bar follows by itself.
     qint64 SelectedSize() const;
     /// Size text for the status bars: "", "n Bytes", "x.xx KB|MB|GB" with the locale's decimal separator.
     static QString SizeText(qint64 bytes);
