@@ -12,10 +12,7 @@
 #include "gui/explorer/FolderTreeModel.h"
 #include "gui/explorer/ThumbnailLoader.h"
 
-#if __has_include("gui/common/VSTComboBoxFilter.h")
 #include "gui/common/VSTComboBoxFilter.h"
-#define VARNELLE_HAS_FILTER_BOX 1
-#endif
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -275,11 +272,9 @@ TExplorerPane::TExplorerPane(QWidget *parent, int parts) : QWidget(parent), d(ne
 
 TExplorerPane::~TExplorerPane()
 {
-#ifdef VARNELLE_HAS_FILTER_BOX
     // the box outlives this destructor (children go later) and would call back into the list
     if (d->filterBox)
         d->filterBox->setVirtualExplorerEasyListView(nullptr);
-#endif
     if (d->mountsFd >= 0)
         ::close(d->mountsFd);
     d->previewWatcher.waitForFinished();
@@ -428,12 +423,10 @@ void TExplorerPanePrivate::build()
         tree->installEventFilter(q);
         tree->viewport()->installEventFilter(q);
         treeLay->addWidget(tree, 1);
-#ifdef VARNELLE_HAS_FILTER_BOX
         filterBox = new TVSTComboBoxFilter(treePanel);
         filterBox->setFixedHeight(qMax(21, filterBox->sizeHint().height()));
         filterBox->setVirtualExplorerEasyListView(q);
         treeLay->addWidget(filterBox);
-#endif
         QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, q,
                          [this](const QModelIndex &cur) {
                              if (!syncingTree && cur.isValid())

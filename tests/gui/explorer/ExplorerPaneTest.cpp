@@ -1,6 +1,7 @@
 // The explorer pane on real temporary folders: what tools read through ExplorerList, live updates,
 // views, thumbnails and the pane's own file operations.
 
+#include "gui/common/VSTComboBoxFilter.h"
 #include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerModel.h"
 #include "gui/explorer/ExplorerPane.h"
@@ -147,6 +148,17 @@ TEST_F(ExplorerPaneTest, FiltersWhatTheListShows)
     EXPECT_EQ(names(pane.Items()), (QStringList{".hidden", "A2.txt", "a10.txt", "b.txt"}));
     pane.SetFilter({true, true, false});
 
+    // the filter box under the tree is attached to the list: choosing a mask re-reads it
+    TVSTComboBoxFilter *box = pane.FilterBox();
+    ASSERT_NE(box, nullptr);
+    writeFile(root + "/pic.bmp");
+    box->SelectItem(box->findText(QStringLiteral("*.bmp")));
+    EXPECT_EQ(names(pane.Items()), (QStringList{"Sub", "pic.bmp"}));  // a zip folder only through the mask
+    box->SelectItem(box->findText(QStringLiteral("*.*")));
+    EXPECT_EQ(pane.ItemCount(), 6);
+    QFile::remove(root + "/pic.bmp");
+    pane.Refresh();
+
     NoTxt noTxt;
     pane.SetEnumerationFilter(&noTxt);
     EXPECT_EQ(pane.ItemCount(), 5);  // only the next enumeration consults it
@@ -155,6 +167,7 @@ TEST_F(ExplorerPaneTest, FiltersWhatTheListShows)
     pane.SetEnumerationFilter(nullptr);
     pane.Refresh();
     EXPECT_EQ(pane.ItemCount(), 5);
+
 }
 
 TEST_F(ExplorerPaneTest, SearchResultListAddsAndClears)
