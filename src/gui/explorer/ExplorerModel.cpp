@@ -92,7 +92,7 @@ QString TExplorerEntry::path() const
 TExplorerModel::TExplorerModel(QObject *parent)
     : QAbstractTableModel(parent),
       m_headers{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),
-                QStringLiteral("Modified"), QStringLiteral("Attributes")}
+                QStringLiteral("Modified"), QStringLiteral("Attributes"), QStringLiteral("In Folder")}
 {
 }
 
@@ -547,6 +547,7 @@ QVariant TExplorerModel::data(const QModelIndex &index, int role) const
         case colModified:
             return QLocale().toString(QDateTime::fromSecsSinceEpoch(e.mtimeSecs), QLocale::ShortFormat);
         case colAttributes: return attributeText(e);
+        case colFolder: return e.dir;
         default: return {};
         }
     case Qt::EditRole:

@@ -38,7 +38,7 @@ class TExplorerModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum TColumn { colName, colSize, colType, colModified, colAttributes, colCount };
+    enum TColumn { colName, colSize, colType, colModified, colAttributes, colFolder, colCount };
     enum TRole {
         PathRole = Qt::UserRole + 1,  ///< full path
         FolderRole,                   ///< folder flag (zip archives included)

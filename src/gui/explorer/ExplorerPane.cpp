@@ -369,6 +369,12 @@ void TExplorerPanePrivate::build()
     report->header()->resizeSection(TExplorerModel::colType, 150);
     report->header()->resizeSection(TExplorerModel::colModified, 160);
     report->header()->resizeSection(TExplorerModel::colAttributes, 70);
+    report->header()->resizeSection(TExplorerModel::colFolder, 300);
+    report->setColumnHidden(TExplorerModel::colFolder, true);
+    // search results come from many folders: show where each one lies
+    auto folderColumn = [this] { report->setColumnHidden(TExplorerModel::colFolder, !model->Folder().isEmpty()); };
+    QObject::connect(model, &QAbstractItemModel::modelReset, q, folderColumn);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, q, folderColumn);
 
     for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(list), static_cast<QAbstractItemView *>(report)}) {
         v->installEventFilter(q);
@@ -686,7 +692,7 @@ void TExplorerPanePrivate::applyTexts()
 {
     const TLanguage lg = language;
     model->setHeaderTexts({LangStr(S::ColName, lg), LangStr(S::ColSize, lg), LangStr(S::ColType, lg),
-                           LangStr(S::ColModified, lg), LangStr(S::ColAttributes, lg)});
+                           LangStr(S::ColModified, lg), LangStr(S::ColAttributes, lg), LangStr(S::ColFolder, lg)});
     const TLangText *viewHints[7] = {&S::ViewLarge, &S::ViewSmall, &S::ViewList, &S::ViewReport,
                                      &S::ViewThumbnails, &S::ViewTile, &S::ViewFilmstrip};
     for (int i = 0; i < 7; ++i)

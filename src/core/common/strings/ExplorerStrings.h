@@ -15,6 +15,7 @@ inline constexpr TLangText ColSize = EnDe("Size", "Größe");
 inline constexpr TLangText ColType = EnDe("Type", "Typ");
 inline constexpr TLangText ColModified = EnDe("Modified", "Geändert");
 inline constexpr TLangText ColAttributes = EnDe("Attributes", "Attribute");
+inline constexpr TLangText ColFolder = EnDe("In Folder", "Im Verzeichnis");
 
 // view buttons
 inline constexpr TLangText ViewLarge = EnDe("Large Icon", "Grosse Icons");
