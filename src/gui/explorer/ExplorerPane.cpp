@@ -371,6 +371,7 @@ void TExplorerPanePrivate::build()
     report->header()->resizeSection(TExplorerModel::colAttributes, 70);
     report->header()->resizeSection(TExplorerModel::colFolder, 300);
     report->setColumnHidden(TExplorerModel::colFolder, true);
+    report->header()->moveSection(TExplorerModel::colFolder, 1);
     // search results come from many folders: show where each one lies
     auto folderColumn = [this] { report->setColumnHidden(TExplorerModel::colFolder, !model->Folder().isEmpty()); };
     QObject::connect(model, &QAbstractItemModel::modelReset, q, folderColumn);
