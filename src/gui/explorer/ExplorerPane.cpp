@@ -3,6 +3,7 @@
 #include "core/common/CorvalisStringResource.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/Drives.h"
+#include "core/platform/FolderWatcher.h"
 #include "gui/explorer/ExplorerDelegate.h"
 #include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerIcons.h"
@@ -23,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -193,7 +193,7 @@ public:
     TVSTComboBoxFilter *filterBox = nullptr;
     std::function<void(QMenu *, bool)> menuHook;
 
-    QFileSystemWatcher *watcher = nullptr;
+    std::unique_ptr<platform::FolderWatcher> watcher;
     bool watching = true;
     QTimer reloadTimer;
     qint64 lastReloadMs = 0;
@@ -489,8 +489,9 @@ void TExplorerPanePrivate::build()
         }
     }
 
-    watcher = new QFileSystemWatcher(q);
-    QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, q, [this] { scheduleReload(); });
+    watcher = std::make_unique<platform::FolderWatcher>();
+    watcher->OnChanged = [this] { scheduleReload(); };
+    watcher->OnGone = [this] { scheduleReload(); };
     reloadTimer.setSingleShot(true);
     QObject::connect(&reloadTimer, &QTimer::timeout, q, [this] { liveReload(); });
 }
@@ -739,11 +740,7 @@ void TExplorerPanePrivate::syncTree()
 
 void TExplorerPanePrivate::watch()
 {
-    const QStringList old = watcher->directories();
-    if (!old.isEmpty())
-        watcher->removePaths(old);
-    if (watching && !model->Folder().isEmpty())
-        watcher->addPath(model->Folder());
+    watcher->Watch(watching ? model->Folder() : QString());
 }
 
 void TExplorerPanePrivate::scheduleReload()

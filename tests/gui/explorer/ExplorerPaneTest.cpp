@@ -208,8 +208,10 @@ TEST_F(ExplorerPaneTest, LiveUpdatesAfterOutsideChanges)
     ASSERT_TRUE(QFile::remove(root + "/A2.txt"));
     QTRY_VERIFY_WITH_TIMEOUT(!names(pane.Items()).contains("A2.txt"), 5000);
 
-    // the selection survived every update
+    // the selection survived every update, and a file written by another program shows its size
     EXPECT_EQ(names(pane.SelectedItems()), QStringList{"b.txt"});
+    writeFile(root + "/b.txt", QByteArray(4321, 'b'));
+    QTRY_COMPARE_WITH_TIMEOUT(pane.SelectedSize(), 4321, 5000);
     EXPECT_EQ(pane.StatusField(0), QStringLiteral("Anzahl: 5"));
 
     // a shown folder that is removed falls back to its parent
