@@ -23,12 +23,10 @@ void fill(DirEntry *e, const struct stat &st)
     e->mtimeNsecs = qint32(st.st_mtim.tv_nsec);
 }
 
-} // namespace
-
-bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders,
-                   QString *error)
+/// Calls visit(fd, entry) for every entry of a folder but "." and "..".
+template<typename Visit>
+bool forEachEntry(const QString &folder, QString *error, Visit visit)
 {
-    entries->clear();
     QByteArray enc;
     if (!EncodePath(folder, &enc, error))
         return false;
@@ -49,8 +47,22 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
         const char *n = de->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
             continue;
+        visit(fd, de);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+} // namespace
+
+bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders,
+                   QString *error)
+{
+    entries->clear();
+    return forEachEntry(folder, error, [&](int fd, const dirent *de) {
+        const char *n = de->d_name;
         if (onlyFolders && de->d_type != DT_DIR && de->d_type != DT_LNK && de->d_type != DT_UNKNOWN)
-            continue;
+            return;
         DirEntry e;
         struct stat st;
         if (::fstatat(fd, n, &st, 0) == 0) {
@@ -63,40 +75,20 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
             fill(&e, st);
             e.isLink = S_ISLNK(st.st_mode);
         } else {
-            continue;  // vanished between readdir and stat
+            return;  // vanished between readdir and stat
         }
         if (onlyFolders && !e.isDir)
-            continue;
+            return;
         e.name = DecodePath(QByteArray::fromRawData(n, qsizetype(std::strlen(n))));
         entries->push_back(std::move(e));
-    }
-    ::closedir(dir);
-    return true;
+    });
 }
 
 bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error)
 {
     entries->clear();
-    QByteArray enc;
-    if (!EncodePath(folder, &enc, error))
-        return false;
-    const int fd = ::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return false;
-    }
-    while (const dirent *de = ::readdir(dir)) {
+    return forEachEntry(folder, error, [&](int fd, const dirent *de) {
         const char *n = de->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
         DirEntry e;
         if (de->d_type == DT_REG || de->d_type == DT_DIR) {
             e.isDir = de->d_type == DT_DIR;
@@ -109,16 +101,14 @@ bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, Q
             } else if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 fill(&e, st);
             } else {
-                continue;
+                return;
             }
             struct stat lst;
             e.isLink = ::fstatat(fd, n, &lst, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(lst.st_mode);
         }
         e.name = DecodePath(QByteArray::fromRawData(n, qsizetype(std::strlen(n))));
         entries->push_back(std::move(e));
-    }
-    ::closedir(dir);
-    return true;
+    });
 }
 
 bool StatNames(const QString &folder, DirEntry *entries, size_t count)

@@ -1,5 +1,7 @@
 #include "core/rename/fktFilters.h"
 
+#include "core/common/Allgemein.h"
+
 #include <QIODevice>
 #include <limits>
 
@@ -46,15 +48,6 @@ bool TNameFilter::WriteToStream(QIODevice &stream) const
     return stream.write(b, 3) == 3;
 }
 
-QString ExtractExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype slash = name.lastIndexOf(u'/');
-    if (dot < 0 || dot < slash)
-        return {};
-    return name.mid(dot);
-}
-
 void TNameFilter::SetMask(const QString &mask)
 {
     if (mask.compare(FMask, Qt::CaseInsensitive) == 0)
@@ -63,7 +56,7 @@ void TNameFilter::SetMask(const QString &mask)
     FMask = mask;
     const QStringList parts = mask.split(u'|');
     for (const QString &part : parts)
-        FExtensions.append(ExtractExtension(part));
+        FExtensions.append(ExtractFileExt(part));
 }
 
 bool TNameFilter::Accept(const QString &displayName) const
@@ -72,29 +65,10 @@ bool TNameFilter::Accept(const QString &displayName) const
         return true;
     bool result = true;
     if (ExtensionTest)
-        result = FExtensions.contains(ExtractExtension(displayName.toLower()));
+        result = FExtensions.contains(ExtractFileExt(displayName.toLower()));
     if (SubstringTest && result)
         result = displayName.contains(Substring, Qt::CaseSensitive);
     return result;
-}
-
-qint64 FirstNumberOfFileName(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    QStringView name = QStringView(path).mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
-        name = name.left(dot);
-    qsizetype i = 0;
-    while (i < name.size() && !(name[i] >= u'0' && name[i] <= u'9'))
-        ++i;
-    constexpr qint64 limit = std::numeric_limits<qint64>::max();
-    qint64 value = 0;
-    for (; i < name.size() && name[i] >= u'0' && name[i] <= u'9'; ++i) {
-        const int digit = name[i].unicode() - u'0';
-        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
-    }
-    return value;
 }
 
 namespace {
@@ -133,7 +107,7 @@ void SortPathsByFirstNumber(QStringList &paths)
     QList<qint64> keys;
     keys.reserve(paths.size());
     for (const QString &p : std::as_const(paths))
-        keys.append(FirstNumberOfFileName(p));
+        keys.append(FirstNumber(p));
     quickSort(keys, paths, 0, paths.size() - 1);
 }
 

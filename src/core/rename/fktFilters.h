@@ -49,14 +49,7 @@ private:
     QStringList FExtensions;
 };
 
-/// The extension of a name from its last "." (with the dot), empty without one.
-QString ExtractExtension(const QString &name);
-
-/// Value of the first run of decimal digits in a file name without folder and extension, 0 without
-/// digits; very long runs saturate instead of overflowing.
-qint64 FirstNumberOfFileName(const QString &path);
-
-/// Sorts full paths by FirstNumberOfFileName of their file names, ascending, with the classic
+/// Sorts full paths by FirstNumber of their file names, ascending, with the classic
 /// unstable quicksort (middle element as pivot): equal keys may change their relative order.
 void SortPathsByFirstNumber(QStringList &paths);
 

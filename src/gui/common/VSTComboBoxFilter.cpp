@@ -1,5 +1,7 @@
 #include "gui/common/VSTComboBoxFilter.h"
 
+#include "core/common/Allgemein.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -46,7 +48,7 @@ bool TVSTComboBoxFilter::Includes(const QString &name, bool folder) const
         return true;
     if (folder) {
         // Zip archives appear as folders but are filtered like files.
-        if (ExtractExtension(name).toLower() == QLatin1String(".zip"))
+        if (ExtractFileExt(name).toLower() == QLatin1String(".zip"))
             return FFilter.Accept(name);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/common/CorvalisStringResource.h"
 #include "core/common/ExplorerList.h"
 #include "core/common/MessageSink.h"
+#include "core/common/Allgemein.h"
 #include "core/rename/fktFilters.h"
 #include "gui/common/Gfvcl.h"
 #include "gui/common/itDialogs.h"
@@ -202,7 +203,7 @@ void TFileList::AddMarkedFiles()
     bool added = false;
     const QList<ExplorerItem> selected = FListView->SelectedItems();
     for (const ExplorerItem &item : selected) {
-        const bool zip = ExtractExtension(item.name).toLower() == QLatin1String(".zip");
+        const bool zip = ExtractFileExt(item.name).toLower() == QLatin1String(".zip");
         if (item.folder && !zip)
             continue;
         if (before.contains(item.path))

@@ -1,3 +1,4 @@
+#include "core/common/Allgemein.h"
 #include "core/rename/fktFilters.h"
 
 #include <QBuffer>
@@ -92,11 +93,11 @@ TEST(NameFilter, StreamHoldsThreeFlagBytes)
 
 TEST(FirstNumber, KeysAndSort)
 {
-    EXPECT_EQ(FirstNumberOfFileName("/m/Track 10.mp3"), 10);
-    EXPECT_EQ(FirstNumberOfFileName("/m/CD2/Intro.mp3"), 0);      // folder digits do not count
-    EXPECT_EQ(FirstNumberOfFileName("/m/song.mp3"), 0);           // nor extension digits
-    EXPECT_EQ(FirstNumberOfFileName("/m/a007b12.txt"), 7);
-    EXPECT_EQ(FirstNumberOfFileName("/m/99999999999999999999999.txt"),
+    EXPECT_EQ(FirstNumber("/m/Track 10.mp3"), 10);
+    EXPECT_EQ(FirstNumber("/m/CD2/Intro.mp3"), 0);      // folder digits do not count
+    EXPECT_EQ(FirstNumber("/m/song.mp3"), 0);           // nor extension digits
+    EXPECT_EQ(FirstNumber("/m/a007b12.txt"), 7);
+    EXPECT_EQ(FirstNumber("/m/99999999999999999999999.txt"),
               std::numeric_limits<qint64>::max());
 
     QStringList paths = {"/m/Track 10.mp3", "/m/Track 2.mp3", "/m/Intro.mp3"};
@@ -108,5 +109,5 @@ TEST(FirstNumber, KeysAndSort)
         many << QString("/x/f%1.txt").arg(i % 37);
     SortPathsByFirstNumber(many);
     for (int i = 1; i < many.size(); ++i)
-        EXPECT_LE(FirstNumberOfFileName(many[i - 1]), FirstNumberOfFileName(many[i]));
+        EXPECT_LE(FirstNumber(many[i - 1]), FirstNumber(many[i]));
 }
