@@ -1,5 +1,6 @@
 #include "gui/common/Gfvcl.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -51,6 +52,25 @@ void TGradientFill::paintEvent(QPaintEvent *)
         }
     }
     QPainter(this).drawPixmap(0, 0, buffer);
+}
+
+TGradientFill *CreateTitleBar(QWidget *parent, int height, QLabel **title)
+{
+    auto *bar = new TGradientFill(parent);
+    bar->setObjectName(QStringLiteral("TitleBar"));
+    bar->setFixedHeight(height);
+    bar->setBeginColor(QColor(0xC0, 0xC0, 0xC0));
+    bar->setEndColor(Qt::white);
+    bar->setNumberOfColors(255);
+    bar->setFillDirection(fdTopToBottom);
+
+    *title = new QLabel(bar);
+    (*title)->setObjectName(QStringLiteral("Title"));
+    (*title)->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Comic Sans MS"));
+    titleFont.setPointSize(14);
+    (*title)->setFont(titleFont);
+    return bar;
 }
 
 } // namespace varnelle

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+
 namespace varnelle {
 
 class TGradientFill : public QWidget
@@ -41,5 +43,9 @@ private:
     int FNumberOfColors = 16;
     bool FAutoSize = false;
 };
+
+/// The silver-to-white title strip of the preview and the file list, with its centred title label
+/// (returned through title).
+TGradientFill *CreateTitleBar(QWidget *parent, int height, QLabel **title);
 
 } // namespace varnelle

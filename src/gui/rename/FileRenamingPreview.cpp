@@ -101,20 +101,7 @@ TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FilenamePreview"));
     resize(250, 400);
 
-    FTitleBar = new TGradientFill(this);
-    FTitleBar->setObjectName(QStringLiteral("TitleBar"));
-    FTitleBar->setFixedHeight(TitleHeight);
-    FTitleBar->setBeginColor(QColor(0xC0, 0xC0, 0xC0));
-    FTitleBar->setEndColor(Qt::white);
-    FTitleBar->setNumberOfColors(255);
-    FTitleBar->setFillDirection(fdTopToBottom);
-
-    FTitle = new QLabel(FTitleBar);
-    FTitle->setObjectName(QStringLiteral("Title"));
-    FTitle->setAlignment(Qt::AlignCenter);
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
-    titleFont.setPointSize(14);
-    FTitle->setFont(titleFont);
+    FTitleBar = CreateTitleBar(this, TitleHeight, &FTitle);
 
     FWidthBox = new QSpinBox(FTitleBar);
     FWidthBox->setObjectName(QStringLiteral("ColumnWidth"));
