@@ -126,15 +126,28 @@ bool ProtocolFile::Finish()
 
 bool ProtocolFile::Read(const QString &path, QStringList *lines)
 {
+    QStringList result;
+    if (!ForEachLine(path, [&](const QString &line) {
+            result.append(line);
+            return true;
+        }))
+        return false;
+    if (lines)
+        *lines = result;
+    return true;
+}
+
+bool ProtocolFile::ForEachLine(const QString &path, const std::function<bool(const QString &)> &visit)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
+    file.close();
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
-    QStringList result;
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);
@@ -144,11 +157,10 @@ bool ProtocolFile::Read(const QString &path, QStringList *lines)
         qsizetype stop = end;
         if (terminated && stop > start && data.at(stop - 1) == '\r')
             --stop;
-        result.append(platform::DecodePath(data.mid(start, stop - start)));
+        if (!visit(platform::DecodePath(QByteArray::fromRawData(data.constData() + start, stop - start))))
+            break;
         start = end + 1;
     }
-    if (lines)
-        *lines = result;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -46,6 +47,9 @@ public:
 
     /// Reads every line of a record (CR LF or LF); false when the file cannot be read.
     static bool Read(const QString &path, QStringList *lines);
+    /// Hands the record's lines one by one to visit, which returns false to stop early; keeps only
+    /// the file's bytes in memory, not a list of every line. False when the file cannot be read.
+    static bool ForEachLine(const QString &path, const std::function<bool(const QString &)> &visit);
     /// Writes a whole record at once, replacing the old one atomically.
     static bool Write(const QString &path, const QStringList &lines);
 

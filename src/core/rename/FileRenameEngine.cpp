@@ -15,7 +15,6 @@
 #include "core/rename/RenameOperations.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -731,38 +730,22 @@ void FileRenameEngine::RenameFiles()
 void FileRenameEngine::Undo()
 {
     Busy(true);
-    // The record is walked pair by pair straight from its bytes (the same line rules as
-    // ProtocolFile::Read): a list of every line would double the memory of a big undo.
-    QFile file(ProtocolPath());
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.readAll();
-        file.close();
-    }
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    qsizetype start = 0;
-    const auto nextLine = [&](QString *line) {
-        if (start >= data.size())
-            return false;
-        qsizetype end = data.indexOf('\n', start);
-        const bool terminated = end >= 0;
-        if (!terminated)
-            end = data.size();
-        qsizetype stop = end;
-        if (terminated && stop > start && data.at(stop - 1) == '\r')
-            --stop;
-        *line = platform::DecodePath(QByteArray::fromRawData(data.constData() + start, stop - start));
-        start = end + 1;
-        return true;
-    };
-    QString oldPath, newPath;
-    while (nextLine(&oldPath) && nextLine(&newPath)) {  // a single line left over is ignored
-        if (!oldPath.isEmpty() && !newPath.isEmpty() && oldPath != newPath)
-            platform::MoveNoReplace(newPath, oldPath);  // a failed move is skipped
+    // Pairs from the first; a single line left over at the end is ignored.
+    QString oldPath;
+    bool haveOld = false;
+    ProtocolFile::ForEachLine(ProtocolPath(), [&](const QString &line) {
+        if (!haveOld) {
+            oldPath = line;
+            haveOld = true;
+            return true;
+        }
+        haveOld = false;
+        if (!oldPath.isEmpty() && !line.isEmpty() && oldPath != line)
+            platform::MoveNoReplace(line, oldPath);  // a failed move is skipped
         if (OnProcessEvents)
             OnProcessEvents();
-    }
+        return true;
+    });
     if (m_explorer)
         m_explorer->Refresh();
     Busy(false);
