@@ -1,6 +1,6 @@
 // Rename engine speed: name computation for the live preview, and the run and undo against a bare
 // loop of renameat2(RENAME_NOREPLACE) over the same files.
-#include "core/common/ExplorerList.h"
+#include "core/common/ItemListExplorer.h"
 #include "core/common/MessageSink.h"
 #include "core/rename/FileRenameEngine.h"
 
@@ -29,34 +29,6 @@ namespace {
 
 constexpr int FileCount = 100000;
 
-class BenchList : public ExplorerList
-{
-public:
-    QList<ExplorerItem> items;
-    QString folder;
-    QList<ExplorerItem> Items() const override { return items; }
-    QList<ExplorerItem> SelectedItems() const override { return items; }
-    QString FirstSelectedPath() const override { return items.isEmpty() ? QString() : items.first().path; }
-    int ItemCount() const override { return int(items.size()); }
-    int SelectedCount() const override { return int(items.size()); }
-    QString CurrentFolder() const override { return folder; }
-    bool BrowseTo(const QString &) override { return false; }
-    void SelectAll() override {}
-    void ClearSelection() override {}
-    bool SetSelected(const QString &, bool) override { return false; }
-    bool AddItem(const QString &) override { return false; }
-    void Clear() override {}
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
-    void Refresh() override {}
-    ExplorerViewMode ViewMode() const override { return ExplorerViewMode::List; }
-    void SetViewMode(ExplorerViewMode) override {}
-    ExplorerFilter Filter() const override { return {}; }
-    void SetFilter(const ExplorerFilter &) override {}
-    void SetEnumerationFilter(const ExplorerEnumerationFilter *) override {}
-    QString ItemAt(const QPoint &) const override { return {}; }
-};
-
 class YesSink : public MessageSink
 {
 public:
@@ -68,13 +40,13 @@ public:
 
 QString FileName(int i) { return QStringLiteral("Holiday Photo %1 of 2024.jpg").arg(i, 6, 10, QChar(u'0')); }
 
-void Select(BenchList &list, const QString &folder)
+void Select(ItemListExplorer &list, const QString &folder)
 {
-    list.items.clear();
-    list.items.reserve(FileCount);
+    list.Clear();
+    list.Reserve(FileCount);
     for (int i = 0; i < FileCount; ++i) {
         const QString name = FileName(i);
-        list.items.append({folder + name, name, true, false});
+        list.Append({folder + name, name, true, false});
     }
 }
 
@@ -116,7 +88,7 @@ double CpuMs()
 /// CPU time stays meaningful when other work shares the machine).
 std::pair<double, double> ComputeMs(Case c)
 {
-    BenchList list;
+    ItemListExplorer list;
     Select(list, "/photos/2024/");
     YesSink sink;
     FileRenameEngine engine;
@@ -138,7 +110,7 @@ std::pair<double, double> ComputeMs(Case c)
 
 void BM_Compute(benchmark::State &state, Case c)
 {
-    BenchList list;
+    ItemListExplorer list;
     Select(list, "/photos/2024/");
     YesSink sink;
     FileRenameEngine engine;
@@ -192,7 +164,7 @@ RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
     f.rawBack = RawRenameMs(folder, "raw_", "");
     f.rawBackCpu = CpuMs() - c0;
 
-    BenchList list;
+    ItemListExplorer list;
     Select(list, folder);
     YesSink sink;
     FileRenameEngine engine;
@@ -219,7 +191,7 @@ RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
 /// Runs in a fresh child process: one whole run over the files, then prints the peak resident size.
 int MemoryChild(const QString &folder, const QString &work)
 {
-    BenchList list;
+    ItemListExplorer list;
     Select(list, folder);
     YesSink sink;
     FileRenameEngine engine;

@@ -1,6 +1,6 @@
 #include "cli/CliCommands.h"
 
-#include "cli/CliExplorerList.h"
+#include "core/common/ItemListExplorer.h"
 #include "core/common/Allgemein.h"
 #include "core/common/strings/RenameStrings.h"
 #include "core/platform/PathNames.h"
@@ -332,7 +332,7 @@ int RenameCommand(Parsed &parsed)
     if (parsed.paths.isEmpty())
         return UsageError(QStringLiteral("no PATH given"));
 
-    CliExplorerList list;
+    ItemListExplorer list;
     if (s.Recursive) {
         if (parsed.paths.size() != 1 || !QFileInfo(parsed.paths.first()).isDir())
             return UsageError(QStringLiteral("--recursive needs exactly one folder PATH"));

@@ -1,20 +1,27 @@
 #pragma once
-// The command line's selection: the PATH arguments in the given order, all selected, and the
-// folder a recursive run scans.
+// A list of items held in memory: what a run without a window works on (the command line's PATH
+// arguments, a benchmark's files).
 
 #include "core/common/ExplorerList.h"
 
-namespace varnelle::cli {
+#include <algorithm>
 
-class CliExplorerList : public ExplorerList
+namespace varnelle {
+
+class ItemListExplorer : public ExplorerList
 {
 public:
     void Append(const ExplorerItem &item) { m_items.append(item); }
+    void Reserve(qsizetype count) { m_items.reserve(count); }
     void SetCurrentFolder(const QString &folder) { m_folder = folder; }
 
     QList<ExplorerItem> Items() const override { return m_items; }
     QList<ExplorerItem> SelectedItems() const override
     {
+        const bool all = std::all_of(m_items.cbegin(), m_items.cend(),
+                                     [](const ExplorerItem &i) { return i.selected; });
+        if (all)
+            return m_items;  // shared, no copy: the usual case of a command-line selection
         QList<ExplorerItem> out;
         for (const ExplorerItem &i : m_items)
             if (i.selected)
@@ -29,7 +36,11 @@ public:
         return {};
     }
     int ItemCount() const override { return int(m_items.size()); }
-    int SelectedCount() const override { return int(SelectedItems().size()); }
+    int SelectedCount() const override
+    {
+        return int(std::count_if(m_items.cbegin(), m_items.cend(),
+                                 [](const ExplorerItem &i) { return i.selected; }));
+    }
     QString CurrentFolder() const override { return m_folder; }
     bool BrowseTo(const QString &folder) override
     {
@@ -72,4 +83,4 @@ private:
     QString m_folder;
 };
 
-} // namespace varnelle::cli
+} // namespace varnelle
