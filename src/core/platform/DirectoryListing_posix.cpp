@@ -1,6 +1,7 @@
 #include "core/platform/DirectoryListing.h"
 
 #include "core/platform/PathNames.h"
+#include "core/platform/PosixSupport.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,32 +26,21 @@ void fill(DirEntry *e, const struct stat &st)
 
 /// Calls visit(fd, entry) for every entry of a folder but "." and "..".
 template<typename Visit>
-bool forEachEntry(const QString &folder, QString *error, Visit visit)
+bool listEntries(const QString &folder, QString *error, Visit visit)
 {
     QByteArray enc;
     if (!EncodePath(folder, &enc, error))
         return false;
-    const int fd = ::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    const posix::Fd fd(::open(enc.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return false;
-    }
-    while (const dirent *de = ::readdir(dir)) {
-        const char *n = de->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        visit(fd, de);
-    }
-    ::closedir(dir);
-    return true;
+    return posix::forEachEntry(fd.get(), enc, error, [&](int folderFd, const dirent *de) {
+        visit(folderFd, de);
+        return true;
+    });
 }
 
 } // namespace
@@ -59,7 +49,7 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
                    QString *error)
 {
     entries->clear();
-    return forEachEntry(folder, error, [&](int fd, const dirent *de) {
+    return listEntries(folder, error, [&](int fd, const dirent *de) {
         const char *n = de->d_name;
         if (onlyFolders && de->d_type != DT_DIR && de->d_type != DT_LNK && de->d_type != DT_UNKNOWN)
             return;
@@ -87,7 +77,7 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
 bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error)
 {
     entries->clear();
-    return forEachEntry(folder, error, [&](int fd, const dirent *de) {
+    return listEntries(folder, error, [&](int fd, const dirent *de) {
         const char *n = de->d_name;
         DirEntry e;
         if (de->d_type == DT_REG || de->d_type == DT_DIR) {

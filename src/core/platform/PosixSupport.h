@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cerrno>
+#include <dirent.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,11 @@ QString shown(const QByteArray &path);
 QString sysError(const QString &what, const QByteArray &path, int err);
 /// Sets *error when given; returns false so callers can `return fail(...)`.
 bool fail(QString *error, const QString &text);
+
+/// Calls visit(folderFd, entry) for every entry of the open folder dirFd but "." and "..", until
+/// visit returns false. dirFd stays open and its own. False, with *error, when the listing fails.
+bool forEachEntry(int dirFd, const QByteArray &shownPath, QString *error,
+                  const std::function<bool(int folderFd, const struct dirent *entry)> &visit);
 
 /// The folder part of a path ("." for a bare name, "/" for a name in the root).
 QByteArray parentOf(const QByteArray &path);

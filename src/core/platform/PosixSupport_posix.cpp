@@ -28,6 +28,38 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+bool forEachEntry(int dirFd, const QByteArray &shownPath, QString *error,
+                  const std::function<bool(int, const struct dirent *)> &visit)
+{
+    const int listFd = ::dup(dirFd);
+    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir) {
+        const int e = errno;
+        if (listFd >= 0)
+            ::close(listFd);
+        return fail(error, sysError(QStringLiteral("Cannot list the folder"), shownPath, e));
+    }
+    // a duplicate shares the read position: start at the beginning whatever was read before
+    ::rewinddir(dir);
+    bool ok = true;
+    for (;;) {
+        errno = 0;
+        const dirent *de = ::readdir(dir);
+        if (!de) {
+            if (errno != 0)
+                ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), shownPath, errno));
+            break;
+        }
+        const char *n = de->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        if (!visit(::dirfd(dir), de))
+            break;
+    }
+    ::closedir(dir);
+    return ok;
+}
+
 QByteArray parentOf(const QByteArray &path)
 {
     QByteArray p = path;
@@ -278,34 +310,15 @@ struct TreeCopier
             Fd dst(::openat(dstDir, dstName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!dst.valid())
                 return fail(error, sysError(QStringLiteral("Cannot open the folder"), dstPath, errno));
-            const int listFd = ::dup(src.get());
-            DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-            if (!dir) {
-                const int e = errno;
-                if (listFd >= 0)
-                    ::close(listFd);
-                return fail(error, sysError(QStringLiteral("Cannot list the folder"), srcPath, e));
-            }
             bool ok = true;
-            for (;;) {
-                errno = 0;
-                const dirent *de = ::readdir(dir);
-                if (!de) {
-                    if (errno != 0)
-                        ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), srcPath, errno));
-                    break;
-                }
-                const QByteArray name(de->d_name);
-                if (name == "." || name == "..")
-                    continue;
-                bool childCreated;
-                if (!copyAt(src.get(), de->d_name, dst.get(), de->d_name, srcPath + '/' + name,
-                            dstPath + '/' + name, &childCreated)) {
-                    ok = false;
-                    break;
-                }
-            }
-            ::closedir(dir);
+            if (!forEachEntry(src.get(), srcPath, error, [&](int, const dirent *de) {
+                    const QByteArray name(de->d_name);
+                    bool childCreated;
+                    ok = copyAt(src.get(), de->d_name, dst.get(), de->d_name, srcPath + '/' + name,
+                                dstPath + '/' + name, &childCreated);
+                    return ok;
+                }))
+                ok = false;
             if (!ok || !finishMeta(src.get(), dst.get(), st, srcPath, dstPath))
                 return false;
             record(st);
@@ -360,35 +373,17 @@ bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *erro
             return fail(error, sysError(QStringLiteral("Cannot remove"), path, errno));
         return true;
     }
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const Fd fd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
         return fail(error, sysError(QStringLiteral("Cannot open the folder"), path, errno));
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        const int e = errno;
-        ::close(fd);
-        return fail(error, sysError(QStringLiteral("Cannot list the folder"), path, e));
-    }
     bool ok = true;
-    for (;;) {
-        errno = 0;
-        const dirent *de = ::readdir(dir);
-        if (!de) {
-            if (errno != 0)
-                ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), path, errno));
-            break;
-        }
-        const QByteArray child(de->d_name);
-        if (child == "." || child == "..")
-            continue;
-        // with a filter, go on with the rest so that everything copied goes
-        if (!removeAt(::dirfd(dir), de->d_name, path + '/' + child, error, only)) {
+    if (!forEachEntry(fd.get(), path, error, [&](int folderFd, const dirent *de) {
+            if (removeAt(folderFd, de->d_name, path + '/' + QByteArray(de->d_name), error, only))
+                return true;
             ok = false;
-            if (!only)
-                break;
-        }
-    }
-    ::closedir(dir);
+            return bool(only);  // with a filter, go on with the rest so that everything copied goes
+        }))
+        ok = false;
     if (ok && ::unlinkat(dirFd, name, AT_REMOVEDIR) != 0)
         return fail(error, sysError(QStringLiteral("Cannot remove the folder"), path, errno));
     return ok;
