@@ -2,7 +2,7 @@
 
 #include "core/common/ItemListExplorer.h"
 #include "core/common/Allgemein.h"
-#include "core/common/strings/RenameStrings.h"
+#include "core/rename/RenameStrings.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/FileRenameEngine.h"
 #include "core/shell/Settings.h"
@@ -207,9 +207,9 @@ TLanguage LanguageOf(Options &o, TLanguage fallback)
 void ApplyCommon(Options &o, TRenameSettings &s)
 {
     const TSettings stored = TSettings::Read();
-    s.WorkingDirectory = IncludeTrailingPathDelimiter(o.Text("--working-dir", stored.Arbeitsverzeichnis));
-    s.ProtocolFile = o.Text("--protocol", stored.Protokolldatei);
-    s.StartConst = stored.Startwert;
+    s.WorkingDirectory = IncludeTrailingPathDelimiter(o.Text("--working-dir", stored.workingFolder));
+    s.ProtocolFile = o.Text("--protocol", stored.protocolFile);
+    s.StartConst = stored.startValue;
     if (const auto df = stored.DateFormat())
         s.DateFormat = *df;
     s.Language = LanguageOf(o, stored.Language());

@@ -332,12 +332,12 @@ quint64 FolderSize(const QString &folder, bool recursive)
     return FolderSizeOf(IncludeTrailingPathDelimiter(folder), recursive);
 }
 
-QString WindowsFolder()
+QString SystemFolder()
 {
     return QStringLiteral("/usr/");
 }
 
-bool InWindowsFolder(const QString &path)
+bool InSystemFolder(const QString &path)
 {
     return platform::IsInSystemFolder(path);
 }

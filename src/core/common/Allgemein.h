@@ -83,10 +83,10 @@ bool DeleteToRecycleBin(const QString &path);
 /// `recursive` also of every subfolder at any depth. Links count 0 and are not followed.
 quint64 FolderSize(const QString &folder, bool recursive);
 
-/// The main system folder ("/usr/"); use InWindowsFolder to test a path against all of them.
-QString WindowsFolder();
+/// The main system folder ("/usr/"); use InSystemFolder to test a path against all of them.
+QString SystemFolder();
 /// True when the path lies in one of the operating system's folders (never delete there).
-bool InWindowsFolder(const QString &path);
+bool InSystemFolder(const QString &path);
 
 /// Walks up from a path: drops a trailing "/" (not of the root), cuts back to the last "/" and
 /// returns that folder when it exists, else repeats from it. Empty when no folder is left (a

@@ -2,20 +2,14 @@
 // What the tools ask of the file list they are bound to. The explorer pane implements it; tests use
 // an in-memory fake.
 
+#include "core/common/ItemSelection.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
 namespace varnelle {
-
-struct ExplorerItem
-{
-    QString path;   ///< full path
-    QString name;   ///< in-folder name
-    bool selected = false;
-    bool folder = false;  ///< zip archives count as folders here; tools treat "*.zip" names as files
-};
 
 /// Which kinds of items the list enumerates.
 struct ExplorerFilter
@@ -36,7 +30,7 @@ public:
     virtual bool Includes(const QString &name, bool folder) const = 0;
 };
 
-class ExplorerList
+class ExplorerList : public ItemSelection
 {
 public:
     virtual ~ExplorerList() = default;

@@ -4,7 +4,7 @@
 #include "core/common/CommandAbort.h"
 #include "core/common/ExplorerList.h"
 #include "core/common/ProtocolFile.h"
-#include "core/common/strings/RenameStrings.h"
+#include "core/rename/RenameStrings.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/DynamicLibrary.h"
 #include "core/platform/FileAttributes.h"

@@ -1,6 +1,6 @@
 #include "core/rename/RenameFunctions.h"
 
-#include "core/common/strings/RenameStrings.h"
+#include "core/rename/RenameStrings.h"
 
 namespace varnelle {
 

@@ -71,7 +71,7 @@ bool ReadBoolean(QSettings &s, const char *key, bool fallback)
 
 std::optional<TDateFormat> TSettings::DateFormat() const
 {
-    switch (Datum) {
+    switch (dateFormatIndex) {
     case 0: return dfDDMMYYYY;
     case 1: return dfMMDDYYYY;
     default: return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<TDateFormat> TSettings::DateFormat() const
 
 std::optional<TTimeFormat> TSettings::TimeFormat() const
 {
-    switch (Zeit) {
+    switch (timeFormatIndex) {
     case 0: return tf24Hours;
     case 1: return tf12Hours;
     default: return std::nullopt;
@@ -89,72 +89,65 @@ std::optional<TTimeFormat> TSettings::TimeFormat() const
 
 std::optional<int> TSettings::CacheStorageType() const
 {
-    if (StorageType == 0 || StorageType == 1)
-        return StorageType;
+    if (storageType == 0 || storageType == 1)
+        return storageType;
     return std::nullopt;
 }
 
 QString TSettings::ProtocolPath() const
 {
-    return Arbeitsverzeichnis + Protokolldatei;
+    return workingFolder + protocolFile;
 }
 
 QString TSettings::DllListPath() const
 {
-    return Arbeitsverzeichnis + QStringLiteral("DLL_Liste.txt");
+    return workingFolder + QStringLiteral("DLL_Liste.txt");
 }
 
-QString TSettings::DefaultWorkingDirectory(const QString &programFolder)
+QString TSettings::DefaultWorkingDirectory()
 {
-    QString folder = programFolder;
-    if (folder.isEmpty() && QCoreApplication::instance())
-        folder = QCoreApplication::applicationDirPath();
-    folder = IncludeTrailingPathDelimiter(folder);
-    // An installed program's folder is not writable: keep the record where the user can write.
-    const QFileInfo info(folder);
-    if (!folder.isEmpty() && info.isDir() && info.isWritable())
-        return folder;
+    // A program never writes into its install folder: the record lives in the user's data folder.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString fallback = IncludeTrailingPathDelimiter(PathJoin(data, QStringLiteral("Varnelle")));
-    QDir().mkpath(fallback);
-    return fallback;
+    const QString folder = IncludeTrailingPathDelimiter(PathJoin(data, QStringLiteral("Varnelle")));
+    QDir().mkpath(folder);
+    return folder;
 }
 
-TSettings TSettings::Read(const QString &programFolder)
+TSettings TSettings::Read()
 {
     TSettings v;
     Store store;
     QSettings &s = *store;
-    v.Arbeitsverzeichnis = ReadString(s, "Arbeitsverzeichnis");
-    v.StartverzeichnisLinks = ReadString(s, "StartverzeichnisLinks");
-    v.StartverzeichnisRechts = ReadString(s, "StartverzeichnisRechts");
-    v.Protokolldatei = ReadString(s, "Protokolldatei");
-    v.Startwert = ReadInteger(s, "Startwert", 1);
-    v.Sprache = ReadInteger(s, "Sprache", 0);
-    v.Sprachwahl = ReadBoolean(s, "Sprachwahl", true);
-    v.Datum = ReadInteger(s, "Datum", 0);
-    v.Zeit = ReadInteger(s, "Zeit", 0);
-    v.ShowHidden = ReadBoolean(s, "ShowHidden", false);
-    v.ThumbLinks = ReadBoolean(s, "ThumbLinks", true);
-    v.ThumbRechts = ReadBoolean(s, "ThumbRechts", false);
-    v.ThumbHintSize = ReadInteger(s, "ThumbHintSize", 350);
-    v.ThumbTransparenz = ReadInteger(s, "ThumbTransparenz", 255) & 0xFF;
-    v.StorageCompressed = ReadBoolean(s, "StorageCompressed", false);
-    v.HideCaptions = ReadBoolean(s, "HideCaptions", false);
-    v.UseExifThumbnail = ReadBoolean(s, "UseExifThumbnail", true);
-    v.ThumbnailDetails = ReadBoolean(s, "ThumbnailDetails", false);
-    v.SaveThumbnails = ReadBoolean(s, "SaveThumbnails", false);
-    v.LoadAllThumbsAtOnce = ReadBoolean(s, "LoadAllThumbsAtOnce", true);
-    v.StorageType = ReadInteger(s, "StorageType", 0);
-    v.ThumbBreite = ReadInteger(s, "ThumbBreite", 12);
-    v.ThumbHoehe = ReadInteger(s, "ThumbHoehe", 12);
+    v.workingFolder = ReadString(s, SettingKeys::WorkingFolder);
+    v.leftStartFolder = ReadString(s, SettingKeys::LeftStartFolder);
+    v.rightStartFolder = ReadString(s, SettingKeys::RightStartFolder);
+    v.protocolFile = ReadString(s, SettingKeys::ProtocolFile);
+    v.startValue = ReadInteger(s, SettingKeys::StartValue, 1);
+    v.languageIndex = ReadInteger(s, SettingKeys::Language, 0);
+    v.askLanguage = ReadBoolean(s, SettingKeys::AskLanguage, true);
+    v.dateFormatIndex = ReadInteger(s, SettingKeys::DateFormat, 0);
+    v.timeFormatIndex = ReadInteger(s, SettingKeys::TimeFormat, 0);
+    v.showHidden = ReadBoolean(s, SettingKeys::ShowHidden, false);
+    v.thumbsLeft = ReadBoolean(s, SettingKeys::ThumbsLeft, true);
+    v.thumbsRight = ReadBoolean(s, SettingKeys::ThumbsRight, false);
+    v.thumbHintSize = ReadInteger(s, SettingKeys::ThumbHintSize, 350);
+    v.thumbHintOpacity = ReadInteger(s, SettingKeys::ThumbHintOpacity, 255) & 0xFF;
+    v.storageCompressed = ReadBoolean(s, SettingKeys::StorageCompressed, false);
+    v.hideCaptions = ReadBoolean(s, SettingKeys::HideCaptions, false);
+    v.useExifThumbnail = ReadBoolean(s, SettingKeys::UseExifThumbnail, true);
+    v.thumbnailDetails = ReadBoolean(s, SettingKeys::ThumbnailDetails, false);
+    v.saveThumbnails = ReadBoolean(s, SettingKeys::SaveThumbnails, false);
+    v.loadAllThumbsAtOnce = ReadBoolean(s, SettingKeys::LoadAllThumbsAtOnce, true);
+    v.storageType = ReadInteger(s, SettingKeys::StorageType, 0);
+    v.thumbWidth = ReadInteger(s, SettingKeys::ThumbWidth, 12);
+    v.thumbHeight = ReadInteger(s, SettingKeys::ThumbHeight, 12);
 
-    v.Arbeitsverzeichnis = v.Arbeitsverzeichnis.isEmpty() ? DefaultWorkingDirectory(programFolder)
-                                                          : IncludeTrailingPathDelimiter(v.Arbeitsverzeichnis);
-    v.StartverzeichnisLinks = IncludeTrailingPathDelimiter(v.StartverzeichnisLinks);
-    v.StartverzeichnisRechts = IncludeTrailingPathDelimiter(v.StartverzeichnisRechts);
-    if (v.Protokolldatei.isEmpty())
-        v.Protokolldatei = QString::fromLatin1(DefaultProtocolFileName);
+    v.workingFolder = v.workingFolder.isEmpty() ? DefaultWorkingDirectory()
+                                                          : IncludeTrailingPathDelimiter(v.workingFolder);
+    v.leftStartFolder = IncludeTrailingPathDelimiter(v.leftStartFolder);
+    v.rightStartFolder = IncludeTrailingPathDelimiter(v.rightStartFolder);
+    if (v.protocolFile.isEmpty())
+        v.protocolFile = QString::fromLatin1(DefaultProtocolFileName);
     return v;
 }
 
@@ -162,43 +155,43 @@ bool TSettings::Write() const
 {
     Store store;
     QSettings &s = *store;
-    s.setValue("Arbeitsverzeichnis", Arbeitsverzeichnis);
-    s.setValue("StartverzeichnisLinks", StartverzeichnisLinks);
-    s.setValue("StartverzeichnisRechts", StartverzeichnisRechts);
-    s.setValue("Protokolldatei", Protokolldatei);
-    s.setValue("Datum", Datum);
-    s.setValue("Zeit", Zeit);
-    s.setValue("Startwert", Startwert);
-    s.setValue("ShowHidden", ShowHidden);
-    s.setValue("ThumbLinks", ThumbLinks);
-    s.setValue("ThumbRechts", ThumbRechts);
-    s.setValue("ThumbHintSize", ThumbHintSize);
-    s.setValue("ThumbTransparenz", ThumbTransparenz & 0xFF);
-    s.setValue("StorageCompressed", StorageCompressed);
-    s.setValue("HideCaptions", HideCaptions);
-    s.setValue("UseExifThumbnail", UseExifThumbnail);
-    s.setValue("ThumbnailDetails", ThumbnailDetails);
-    s.setValue("LoadAllThumbsAtOnce", LoadAllThumbsAtOnce);
-    s.setValue("SaveThumbnails", SaveThumbnails);
-    s.setValue("StorageType", StorageType);
-    s.setValue("ThumbBreite", ThumbBreite);
-    s.setValue("ThumbHoehe", ThumbHoehe);
+    s.setValue(SettingKeys::WorkingFolder, workingFolder);
+    s.setValue(SettingKeys::LeftStartFolder, leftStartFolder);
+    s.setValue(SettingKeys::RightStartFolder, rightStartFolder);
+    s.setValue(SettingKeys::ProtocolFile, protocolFile);
+    s.setValue(SettingKeys::DateFormat, dateFormatIndex);
+    s.setValue(SettingKeys::TimeFormat, timeFormatIndex);
+    s.setValue(SettingKeys::StartValue, startValue);
+    s.setValue(SettingKeys::ShowHidden, showHidden);
+    s.setValue(SettingKeys::ThumbsLeft, thumbsLeft);
+    s.setValue(SettingKeys::ThumbsRight, thumbsRight);
+    s.setValue(SettingKeys::ThumbHintSize, thumbHintSize);
+    s.setValue(SettingKeys::ThumbHintOpacity, thumbHintOpacity & 0xFF);
+    s.setValue(SettingKeys::StorageCompressed, storageCompressed);
+    s.setValue(SettingKeys::HideCaptions, hideCaptions);
+    s.setValue(SettingKeys::UseExifThumbnail, useExifThumbnail);
+    s.setValue(SettingKeys::ThumbnailDetails, thumbnailDetails);
+    s.setValue(SettingKeys::LoadAllThumbsAtOnce, loadAllThumbsAtOnce);
+    s.setValue(SettingKeys::SaveThumbnails, saveThumbnails);
+    s.setValue(SettingKeys::StorageType, storageType);
+    s.setValue(SettingKeys::ThumbWidth, thumbWidth);
+    s.setValue(SettingKeys::ThumbHeight, thumbHeight);
     return store.Commit();
 }
 
 bool TSettings::WriteLanguage(int sprache, bool sprachwahl)
 {
     Store store;
-    store->setValue("Sprache", sprache);
-    store->setValue("Sprachwahl", sprachwahl);
+    store->setValue(SettingKeys::Language, sprache);
+    store->setValue(SettingKeys::AskLanguage, sprachwahl);
     return store.Commit();
 }
 
 bool TSettings::WritePanelWidths(int left, int right)
 {
     Store store;
-    store->setValue("PanelExplorerL02", left);
-    store->setValue("PanelExplorerR02", right);
+    store->setValue(SettingKeys::LeftTreeWidth, left);
+    store->setValue(SettingKeys::RightTreeWidth, right);
     return store.Commit();
 }
 

@@ -10,36 +10,65 @@
 
 namespace varnelle {
 
+/// The names the values are stored under.
+namespace SettingKeys {
+inline constexpr char WorkingFolder[] = "Arbeitsverzeichnis";
+inline constexpr char LeftStartFolder[] = "StartverzeichnisLinks";
+inline constexpr char RightStartFolder[] = "StartverzeichnisRechts";
+inline constexpr char ProtocolFile[] = "Protokolldatei";
+inline constexpr char StartValue[] = "Startwert";
+inline constexpr char Language[] = "Sprache";
+inline constexpr char AskLanguage[] = "Sprachwahl";
+inline constexpr char DateFormat[] = "Datum";
+inline constexpr char TimeFormat[] = "Zeit";
+inline constexpr char ShowHidden[] = "ShowHidden";
+inline constexpr char ThumbsLeft[] = "ThumbLinks";
+inline constexpr char ThumbsRight[] = "ThumbRechts";
+inline constexpr char ThumbHintSize[] = "ThumbHintSize";
+inline constexpr char ThumbHintOpacity[] = "ThumbTransparenz";
+inline constexpr char StorageCompressed[] = "StorageCompressed";
+inline constexpr char HideCaptions[] = "HideCaptions";
+inline constexpr char UseExifThumbnail[] = "UseExifThumbnail";
+inline constexpr char ThumbnailDetails[] = "ThumbnailDetails";
+inline constexpr char SaveThumbnails[] = "SaveThumbnails";
+inline constexpr char LoadAllThumbsAtOnce[] = "LoadAllThumbsAtOnce";
+inline constexpr char StorageType[] = "StorageType";
+inline constexpr char ThumbWidth[] = "ThumbBreite";
+inline constexpr char ThumbHeight[] = "ThumbHoehe";
+inline constexpr char LeftTreeWidth[] = "PanelExplorerL02";
+inline constexpr char RightTreeWidth[] = "PanelExplorerR02";
+} // namespace SettingKeys
+
 struct TSettings
 {
     // In the order they are read at start.
-    QString Arbeitsverzeichnis;      ///< working folder, with trailing "/"
-    QString StartverzeichnisLinks;   ///< root of the left file list at start; empty: the default
-    QString StartverzeichnisRechts;  ///< root of the right file list at start
-    QString Protokolldatei = QString::fromLatin1(DefaultProtocolFileName);
-    int Startwert = 1;               ///< what the start-value button puts into the number start
-    int Sprache = 0;                 ///< 0 German, 1 English (the language dialog's index)
-    bool Sprachwahl = true;          ///< show the language dialog at start
-    int Datum = 0;                   ///< 0 dfDDMMYYYY, 1 dfMMDDYYYY
-    int Zeit = 0;                    ///< 0 tf24Hours, 1 tf12Hours (reverse of TTimeFormat)
-    bool ShowHidden = false;
-    bool ThumbLinks = true;
-    bool ThumbRechts = false;
-    int ThumbHintSize = 350;         ///< longest edge of the thumbnail hint in pixels
-    int ThumbTransparenz = 255;      ///< 0 transparent … 255 opaque (only the low byte is kept)
-    bool StorageCompressed = false;
-    bool HideCaptions = false;
-    bool UseExifThumbnail = true;
-    bool ThumbnailDetails = false;
-    bool SaveThumbnails = false;
-    bool LoadAllThumbsAtOnce = true;
-    int StorageType = 0;             ///< 0 central, 1 per folder
-    int ThumbBreite = 12;            ///< thumbnail cell width in tens of pixels
-    int ThumbHoehe = 12;             ///< thumbnail cell height in tens of pixels
+    QString workingFolder;           ///< working folder, with trailing "/"
+    QString leftStartFolder;         ///< root of the left file list at start; empty: the default
+    QString rightStartFolder;        ///< root of the right file list at start
+    QString protocolFile = QString::fromLatin1(DefaultProtocolFileName);
+    int startValue = 1;              ///< what the start-value button puts into the number start
+    int languageIndex = 0;           ///< 0 German, 1 English (the language dialog's index)
+    bool askLanguage = true;         ///< show the language dialog at start
+    int dateFormatIndex = 0;         ///< 0 dfDDMMYYYY, 1 dfMMDDYYYY
+    int timeFormatIndex = 0;         ///< 0 tf24Hours, 1 tf12Hours (reverse of TTimeFormat)
+    bool showHidden = false;
+    bool thumbsLeft = true;
+    bool thumbsRight = false;
+    int thumbHintSize = 350;         ///< longest edge of the thumbnail hint in pixels
+    int thumbHintOpacity = 255;      ///< 0 transparent … 255 opaque (only the low byte is kept)
+    bool storageCompressed = false;
+    bool hideCaptions = false;
+    bool useExifThumbnail = true;
+    bool thumbnailDetails = false;
+    bool saveThumbnails = false;
+    bool loadAllThumbsAtOnce = true;
+    int storageType = 0;             ///< 0 central, 1 per folder
+    int thumbWidth = 12;             ///< thumbnail cell width in tens of pixels
+    int thumbHeight = 12;            ///< thumbnail cell height in tens of pixels
 
     // Derived values. An unknown stored number changes nothing: nullopt leaves the receiver's own
     // default in effect.
-    TLanguage Language() const { return Sprache == 1 ? lgEnglish : lgGerman; }
+    TLanguage Language() const { return languageIndex == 1 ? lgEnglish : lgGerman; }
     std::optional<TDateFormat> DateFormat() const;
     std::optional<TTimeFormat> TimeFormat() const;
     std::optional<int> CacheStorageType() const;
@@ -49,10 +78,8 @@ struct TSettings
     QString DllListPath() const;
 
     /// Reads every value, each with its default when missing or of the wrong type, and applies
-    /// the derived rules. `programFolder` (empty: the running executable's folder) is the
-    /// working-folder default; when it cannot be written to, the user's data folder
-    /// ".../Varnelle/" is used instead (and created), so the undo record can always be kept.
-    static TSettings Read(const QString &programFolder = {});
+    /// the derived rules. The working folder defaults to DefaultWorkingDirectory().
+    static TSettings Read();
     /// Writes the values the options dialog edits, in its order. False when the store failed.
     bool Write() const;
     /// The language dialog's two values.
@@ -61,8 +88,8 @@ struct TSettings
     static bool WritePanelWidths(int left, int right);
     /// Removes the whole group with all its values.
     static bool DeleteKey();
-    /// The working-folder default for a program folder (see Read()).
-    static QString DefaultWorkingDirectory(const QString &programFolder);
+    /// The working-folder default: the user's data folder ".../Varnelle/", created on first use.
+    static QString DefaultWorkingDirectory();
 };
 
 } // namespace varnelle

@@ -31,7 +31,7 @@ TVSTComboBoxFilter::~TVSTComboBoxFilter()
         FListView->SetEnumerationFilter(nullptr);
 }
 
-void TVSTComboBoxFilter::setVirtualExplorerEasyListView(ExplorerList *list)
+void TVSTComboBoxFilter::setVirtualExplorerEasyListview(ExplorerList *list)
 {
     if (FListView == list)
         return;

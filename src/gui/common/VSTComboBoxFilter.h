@@ -3,7 +3,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"
-#include "core/rename/fktFilters.h"
+#include "core/common/fktFilters.h"
 
 #include <QComboBox>
 
@@ -17,8 +17,8 @@ public:
     ~TVSTComboBoxFilter() override;
 
     /// Attaches a list (not owned): the box becomes its enumeration filter. Null detaches.
-    ExplorerList *VirtualExplorerEasyListView() const { return FListView; }
-    void setVirtualExplorerEasyListView(ExplorerList *list);
+    ExplorerList *VirtualExplorerEasyListview() const { return FListView; }
+    void setVirtualExplorerEasyListview(ExplorerList *list);
 
     /// Stored only; the box has no texts of its own.
     TLanguage Language() const { return FLanguage; }

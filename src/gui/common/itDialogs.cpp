@@ -1,7 +1,7 @@
 #include "gui/common/itDialogs.h"
 
 #include "core/common/Allgemein.h"
-#include "core/common/CorvalisStringResource.h"
+#include "gui/common/DialogStrings.h"
 #include "core/common/GradientBands.h"
 #include "core/platform/Drives.h"
 #include "gui/common/BalloonHint.h"

@@ -1,6 +1,6 @@
 #include "gui/explorer/ExplorerPane.h"
 
-#include "core/common/CorvalisStringResource.h"
+#include "gui/explorer/ExplorerStrings.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/Drives.h"
 #include "core/platform/FolderWatcher.h"
@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -192,6 +193,7 @@ public:
     TExplorerStatusBar *status = nullptr;
     TVSTComboBoxFilter *filterBox = nullptr;
     std::function<void(QMenu *, bool)> menuHook;
+    QList<QPointer<QAction>> itemMenuActions, backgroundMenuActions;
 
     std::unique_ptr<platform::FolderWatcher> watcher;
     bool watching = true;
@@ -274,7 +276,7 @@ TExplorerPane::~TExplorerPane()
 {
     // the box outlives this destructor (children go later) and would call back into the list
     if (d->filterBox)
-        d->filterBox->setVirtualExplorerEasyListView(nullptr);
+        d->filterBox->setVirtualExplorerEasyListview(nullptr);
     if (d->mountsFd >= 0)
         ::close(d->mountsFd);
     d->previewWatcher.waitForFinished();
@@ -432,7 +434,7 @@ void TExplorerPanePrivate::build()
         treeLay->addWidget(tree, 1);
         filterBox = new TVSTComboBoxFilter(treePanel);
         filterBox->setFixedHeight(qMax(21, filterBox->sizeHint().height()));
-        filterBox->setVirtualExplorerEasyListView(q);
+        filterBox->setVirtualExplorerEasyListview(q);
         treeLay->addWidget(filterBox);
         QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, q,
                          [this](const QModelIndex &cur) {
@@ -886,6 +888,15 @@ void TExplorerPanePrivate::showMenu(QAbstractItemView *view, const QPoint &pos)
         menu.addSeparator();
         menu.addAction(TExplorerIcons::Themed("view-refresh"), LangStr(S::MenuRefresh, lg), q, [this] { q->Refresh(); });
         menu.addAction(packTexts.properties, q, [this] { properties({model->Folder()}); })->setEnabled(hasFolder);
+    }
+    bool separated = false;
+    for (const QPointer<QAction> &a : onItems ? itemMenuActions : backgroundMenuActions) {
+        if (!a || !a->isVisible())
+            continue;
+        if (!separated)
+            menu.addSeparator();
+        separated = true;
+        menu.addAction(a);
     }
     if (menuHook)
         menuHook(&menu, onItems);
@@ -1485,6 +1496,14 @@ void TExplorerPane::setStatusField(int index, const QString &text)
 QString TExplorerPane::StatusField(int index) const
 {
     return d->status ? d->status->Field(index) : QString();
+}
+
+void TExplorerPane::setMenuActions(TMenuKind menu, const QList<QAction *> &actions)
+{
+    auto &list = menu == TMenuKind::Items ? d->itemMenuActions : d->backgroundMenuActions;
+    list.clear();
+    for (QAction *a : actions)
+        list << QPointer<QAction>(a);
 }
 
 void TExplorerPane::setContextMenuHook(std::function<void(QMenu *, bool)> hook)

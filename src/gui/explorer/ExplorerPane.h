@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QAction;
 class QMenu;
 class QTreeView;
 
@@ -127,6 +128,11 @@ public:
     void setStatusField(int index, const QString &text);
     QString StatusField(int index) const;
 
+    /// Which context menu of the list.
+    enum class TMenuKind { Items, Background };
+    /// Actions the program adds to the item or background menu of the list, after the pane's own
+    /// entries and a separator; hidden actions are left out. Not owned.
+    void setMenuActions(TMenuKind menu, const QList<QAction *> &actions);
     /// Called before the item menu (onItems true) or the background menu (false) is shown; append
     /// entries or submenus to the menu. The pane's own entries are already in it.
     void setContextMenuHook(std::function<void(QMenu *menu, bool onItems)> hook);

@@ -1,6 +1,6 @@
 #include "gui/explorer/ExplorerProperties.h"
 
-#include "core/common/CorvalisStringResource.h"
+#include "gui/explorer/ExplorerStrings.h"
 #include "core/platform/DirectoryListing.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/ExplorerModel.h"

@@ -1,10 +1,10 @@
 #include "gui/rename/FileList.h"
 
-#include "core/common/CorvalisStringResource.h"
+#include "gui/rename/PreviewStrings.h"
 #include "core/common/ExplorerList.h"
 #include "core/common/MessageSink.h"
 #include "core/common/Allgemein.h"
-#include "core/rename/fktFilters.h"
+#include "core/common/fktFilters.h"
 #include "gui/common/Gfvcl.h"
 #include "gui/common/itDialogs.h"
 

@@ -35,8 +35,8 @@ public:
     void setLayout(TflLayout layout);
 
     /// The pane whose selection the add button takes; not owned.
-    ExplorerList *VirtualExplorerEasyListView() const { return FListView; }
-    void setVirtualExplorerEasyListView(ExplorerList *list) { FListView = list; }
+    ExplorerList *VirtualExplorerEasyListview() const { return FListView; }
+    void setVirtualExplorerEasyListview(ExplorerList *list) { FListView = list; }
 
     /// Where the delete question goes; nullptr (default) shows the message dialog over this widget.
     void setMessageSink(MessageSink *sink) { FSink = sink; }

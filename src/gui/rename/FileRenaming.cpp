@@ -2,7 +2,7 @@
 
 #include "core/common/CommandAbort.h"
 #include "core/common/ExplorerList.h"
-#include "core/common/strings/FileRenamingStrings.h"
+#include "gui/rename/FileRenamingStrings.h"
 #include "core/rename/FileRenameEngine.h"
 #include "gui/common/BalloonHint.h"
 #include "gui/common/itDialogs.h"

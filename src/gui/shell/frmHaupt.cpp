@@ -96,7 +96,7 @@ TFormHaupt::TFormHaupt(QWidget *parent) : QMainWindow(parent)
     FCurrentLanguage = lgGerman;
     FProgramFolder = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
     setWindowState(windowState() | Qt::WindowMaximized);
-    FSettings = TSettings::Read(FProgramFolder);
+    FSettings = TSettings::Read();
     FCurrentLanguage = FSettings.Language();
     SetTitle();
     ApplyToolSettings();
@@ -107,8 +107,8 @@ TFormHaupt::TFormHaupt(QWidget *parent) : QMainWindow(parent)
     auto startFolder = [](const QString &stored) {
         return stored.isEmpty() || !QFileInfo(stored).isDir() ? DesktopFolder() : stored;
     };
-    VirtualExplorerEasyListview01->BrowseTo(startFolder(FSettings.StartverzeichnisLinks));
-    VirtualExplorerEasyListview02->BrowseTo(startFolder(FSettings.StartverzeichnisRechts));
+    VirtualExplorerEasyListview01->BrowseTo(startFolder(FSettings.leftStartFolder));
+    VirtualExplorerEasyListview02->BrowseTo(startFolder(FSettings.rightStartFolder));
     FLeftPath = IncludeTrailingPathDelimiter(VirtualExplorerEasyListview01->CurrentFolder());
     FRightPath = IncludeTrailingPathDelimiter(VirtualExplorerEasyListview02->CurrentFolder());
     BindTools(VirtualExplorerEasyListview01);
@@ -401,7 +401,7 @@ void TFormHaupt::ConnectTools()
     FileRename01->setFileList(FileList01);
     FileRename01->setFilenamePreview(FilenamePreview01);
     FileRename01->setMessageSink(FSink);
-    FileList01->setVirtualExplorerEasyListView(VirtualExplorerEasyListview02);
+    FileList01->setVirtualExplorerEasyListview(VirtualExplorerEasyListview02);
     FileList01->setMessageSink(FSink);
 
     connect(FileRename01, &TFileRename::OnRename, this, [this](bool undoPossible) {
@@ -437,7 +437,7 @@ void TFormHaupt::CreateDialogs()
 
 void TFormHaupt::ShowLanguageDialogAtStart()
 {
-    if (FSettings.Sprachwahl)
+    if (FSettings.askLanguage)
         FormSprache->exec();
 }
 
@@ -464,9 +464,9 @@ void TFormHaupt::SetTitle()
 
 void TFormHaupt::ApplyToolSettings()
 {
-    FileRename01->setProtocolFile(FSettings.Protokolldatei);
-    FileRename01->setStartConst(FSettings.Startwert);
-    FileRename01->setWorkingDirectory(FSettings.Arbeitsverzeichnis);
+    FileRename01->setProtocolFile(FSettings.protocolFile);
+    FileRename01->setStartConst(FSettings.startValue);
+    FileRename01->setWorkingDirectory(FSettings.workingFolder);
 }
 
 void TFormHaupt::DateTimeAdjustments()
@@ -480,11 +480,11 @@ void TFormHaupt::ApplyHiddenItems()
     ExplorerFilter tree;
     tree.folders = true;
     tree.nonFolders = false;
-    tree.hidden = FSettings.ShowHidden;
+    tree.hidden = FSettings.showHidden;
     ExplorerFilter list;
     list.folders = true;
     list.nonFolders = true;
-    list.hidden = FSettings.ShowHidden;
+    list.hidden = FSettings.showHidden;
     for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02}) {
         pane->setTreeFilter(tree);
         if (pane->Filter().folders != list.folders || pane->Filter().nonFolders != list.nonFolders ||
@@ -500,13 +500,13 @@ void TFormHaupt::ThumbnailAdjustments()
     if (CheckBoxThumbSize->isChecked())
         o.cellSize = QSize(TrackBarThumbSize->value() * 10, TrackBarThumbSize->value() * 10);
     else
-        o.cellSize = QSize(FSettings.ThumbBreite * 10, FSettings.ThumbHoehe * 10);
-    o.useCache = FSettings.SaveThumbnails;
-    o.hideCaptions = FSettings.HideCaptions;
-    o.loadAllAtOnce = FSettings.LoadAllThumbsAtOnce;
-    o.compressed = FSettings.StorageCompressed;
+        o.cellSize = QSize(FSettings.thumbWidth * 10, FSettings.thumbHeight * 10);
+    o.useCache = FSettings.saveThumbnails;
+    o.hideCaptions = FSettings.hideCaptions;
+    o.loadAllAtOnce = FSettings.loadAllThumbsAtOnce;
+    o.compressed = FSettings.storageCompressed;
     o.repositoryFolder = FProgramFolder;
-    o.useExifThumbnail = FSettings.UseExifThumbnail;
+    o.useExifThumbnail = FSettings.useExifThumbnail;
     VirtualExplorerEasyListview01->setThumbnailOptions(o);
     VirtualExplorerEasyListview02->setThumbnailOptions(o);
 }

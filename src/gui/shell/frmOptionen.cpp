@@ -344,36 +344,36 @@ void TFormOptionen::paintEvent(QPaintEvent *event)
 void TFormOptionen::FillFromSettings()
 {
     const TSettings &s = *FSettings;
-    if (QAbstractButton *b = DatumButtons->button(s.Datum))
+    if (QAbstractButton *b = DatumButtons->button(s.dateFormatIndex))
         b->setChecked(true);
-    if (QAbstractButton *b = ZeitButtons->button(s.Zeit))
+    if (QAbstractButton *b = ZeitButtons->button(s.timeFormatIndex))
         b->setChecked(true);
     auto fill = [](QLineEdit *e, const QString &text) {
         e->setText(text);
         e->setToolTip(text);
     };
-    fill(EditStartLinks, QDir::toNativeSeparators(s.StartverzeichnisLinks));
-    fill(EditStartRechts, QDir::toNativeSeparators(s.StartverzeichnisRechts));
-    fill(EditArbeitsverzeichnis, QDir::toNativeSeparators(s.Arbeitsverzeichnis));
-    fill(EditProtokolldatei, s.Protokolldatei);
-    EditStartwert->setText(QString::number(s.Startwert));
-    CheckShowHidden->setChecked(s.ShowHidden);
-    CheckThumbLinks->setChecked(s.ThumbLinks);
-    CheckThumbRechts->setChecked(s.ThumbRechts);
-    SpinHintSize->setValue(s.ThumbHintSize);
-    TrackTransparenz->setValue(s.ThumbTransparenz & 0xFF);
-    CheckUseExif->setChecked(s.UseExifThumbnail);
-    CheckHideCaption->setChecked(s.HideCaptions);
-    CheckDetails->setChecked(s.ThumbnailDetails);
-    CheckLoadAll->setChecked(s.LoadAllThumbsAtOnce);
-    TrackBreite->setValue(s.ThumbBreite);
-    TrackHoehe->setValue(s.ThumbHoehe);
-    CheckUseCache->setChecked(s.SaveThumbnails);
-    RadioGroupStorage->setEnabled(s.SaveThumbnails);
-    CheckCompressed->setEnabled(s.SaveThumbnails);
-    if (QAbstractButton *b = StorageButtons->button(s.StorageType))
+    fill(EditStartLinks, QDir::toNativeSeparators(s.leftStartFolder));
+    fill(EditStartRechts, QDir::toNativeSeparators(s.rightStartFolder));
+    fill(EditArbeitsverzeichnis, QDir::toNativeSeparators(s.workingFolder));
+    fill(EditProtokolldatei, s.protocolFile);
+    EditStartwert->setText(QString::number(s.startValue));
+    CheckShowHidden->setChecked(s.showHidden);
+    CheckThumbLinks->setChecked(s.thumbsLeft);
+    CheckThumbRechts->setChecked(s.thumbsRight);
+    SpinHintSize->setValue(s.thumbHintSize);
+    TrackTransparenz->setValue(s.thumbHintOpacity & 0xFF);
+    CheckUseExif->setChecked(s.useExifThumbnail);
+    CheckHideCaption->setChecked(s.hideCaptions);
+    CheckDetails->setChecked(s.thumbnailDetails);
+    CheckLoadAll->setChecked(s.loadAllThumbsAtOnce);
+    TrackBreite->setValue(s.thumbWidth);
+    TrackHoehe->setValue(s.thumbHeight);
+    CheckUseCache->setChecked(s.saveThumbnails);
+    RadioGroupStorage->setEnabled(s.saveThumbnails);
+    CheckCompressed->setEnabled(s.saveThumbnails);
+    if (QAbstractButton *b = StorageButtons->button(s.storageType))
         b->setChecked(true);
-    CheckCompressed->setChecked(s.StorageCompressed);
+    CheckCompressed->setChecked(s.storageCompressed);
 }
 
 QStringList TFormOptionen::LinkedDlls() const
@@ -480,36 +480,36 @@ void TFormOptionen::Confirm()
         const QString t = QDir::fromNativeSeparators(e->text());
         return t.isEmpty() ? t : IncludeTrailingPathDelimiter(t);
     };
-    s.StartverzeichnisLinks = folder(EditStartLinks);
-    s.StartverzeichnisRechts = folder(EditStartRechts);
+    s.leftStartFolder = folder(EditStartLinks);
+    s.rightStartFolder = folder(EditStartRechts);
     const QString work = folder(EditArbeitsverzeichnis);
     if (!work.isEmpty())
-        s.Arbeitsverzeichnis = work;
-    s.Protokolldatei = EditProtokolldatei->text();
+        s.workingFolder = work;
+    s.protocolFile = EditProtokolldatei->text();
     if (DatumButtons->checkedId() >= 0)
-        s.Datum = DatumButtons->checkedId();
+        s.dateFormatIndex = DatumButtons->checkedId();
     if (ZeitButtons->checkedId() >= 0)
-        s.Zeit = ZeitButtons->checkedId();
+        s.timeFormatIndex = ZeitButtons->checkedId();
     // An empty box or a number beyond the integer range keeps the previous start value.
     bool ok = false;
     const int start = EditStartwert->text().toInt(&ok);
     if (ok)
-        s.Startwert = start;
-    s.ShowHidden = CheckShowHidden->isChecked();
-    s.ThumbLinks = CheckThumbLinks->isChecked();
-    s.ThumbRechts = CheckThumbRechts->isChecked();
-    s.ThumbHintSize = SpinHintSize->value();
-    s.ThumbTransparenz = TrackTransparenz->value() & 0xFF;
-    s.StorageCompressed = CheckCompressed->isChecked();
-    s.HideCaptions = CheckHideCaption->isChecked();
-    s.UseExifThumbnail = CheckUseExif->isChecked();
-    s.ThumbnailDetails = CheckDetails->isChecked();
-    s.LoadAllThumbsAtOnce = CheckLoadAll->isChecked();
-    s.SaveThumbnails = CheckUseCache->isChecked();
+        s.startValue = start;
+    s.showHidden = CheckShowHidden->isChecked();
+    s.thumbsLeft = CheckThumbLinks->isChecked();
+    s.thumbsRight = CheckThumbRechts->isChecked();
+    s.thumbHintSize = SpinHintSize->value();
+    s.thumbHintOpacity = TrackTransparenz->value() & 0xFF;
+    s.storageCompressed = CheckCompressed->isChecked();
+    s.hideCaptions = CheckHideCaption->isChecked();
+    s.useExifThumbnail = CheckUseExif->isChecked();
+    s.thumbnailDetails = CheckDetails->isChecked();
+    s.loadAllThumbsAtOnce = CheckLoadAll->isChecked();
+    s.saveThumbnails = CheckUseCache->isChecked();
     if (StorageButtons->checkedId() >= 0)
-        s.StorageType = StorageButtons->checkedId();
-    s.ThumbHoehe = TrackHoehe->value();
-    s.ThumbBreite = TrackBreite->value();
+        s.storageType = StorageButtons->checkedId();
+    s.thumbHeight = TrackHoehe->value();
+    s.thumbWidth = TrackBreite->value();
     s.Write();
     if (OnApply)
         OnApply();

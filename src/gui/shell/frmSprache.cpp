@@ -150,8 +150,8 @@ void TFormSprache::Relabel()
 
 void TFormSprache::showEvent(QShowEvent *event)
 {
-    setRadioIndex(FSettings->Sprache);
-    CheckBox01->setChecked(FSettings->Sprachwahl);
+    setRadioIndex(FSettings->languageIndex);
+    CheckBox01->setChecked(FSettings->askLanguage);
     Relabel();
     QDialog::showEvent(event);
 }
@@ -167,11 +167,11 @@ void TFormSprache::Confirm()
     hide();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const TLanguage language = RadioIndex() == 1 ? lgEnglish : lgGerman;
-    FSettings->Sprache = RadioIndex() == 1 ? 1 : 0;
+    FSettings->languageIndex = RadioIndex() == 1 ? 1 : 0;
     if (OnApplyLanguage)
         OnApplyLanguage(language);
-    FSettings->Sprachwahl = CheckBox01->isChecked();
-    TSettings::WriteLanguage(FSettings->Sprache, FSettings->Sprachwahl);
+    FSettings->askLanguage = CheckBox01->isChecked();
+    TSettings::WriteLanguage(FSettings->languageIndex, FSettings->askLanguage);
     accept();
 }
 

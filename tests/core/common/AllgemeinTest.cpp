@@ -245,8 +245,8 @@ TEST(SystemRoutines, DriveReadyAndSystemFolders)
     EXPECT_TRUE(DriveReady(QDir::tempPath()));
     EXPECT_FALSE(DriveReady(""));
     EXPECT_FALSE(DriveReady("/no/such/mount/here"));
-    EXPECT_TRUE(InWindowsFolder(WindowsFolder() + "bin/ls"));
-    EXPECT_FALSE(InWindowsFolder(QDir::tempPath() + "/x"));
+    EXPECT_TRUE(InSystemFolder(SystemFolder() + "bin/ls"));
+    EXPECT_FALSE(InSystemFolder(QDir::tempPath() + "/x"));
 }
 
 TEST(SystemRoutines, DelayLetsEventsRun)

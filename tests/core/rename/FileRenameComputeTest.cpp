@@ -1,7 +1,7 @@
 // Gathering and name computation of the General and Functions layers against real folders.
 #include "RenameTestSupport.h"
 
-#include "core/common/strings/RenameStrings.h"
+#include "core/rename/RenameStrings.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 

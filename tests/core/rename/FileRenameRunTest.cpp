@@ -2,7 +2,7 @@
 #include "RenameTestSupport.h"
 
 #include "core/common/ProtocolFile.h"
-#include "core/common/strings/RenameStrings.h"
+#include "core/rename/RenameStrings.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/PathNames.h"
 

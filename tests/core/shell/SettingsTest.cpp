@@ -32,38 +32,38 @@ protected:
 
 TEST_F(SettingsTest, NoKeyGivesDefaults)
 {
-    const TSettings s = TSettings::Read(programFolder.path());
-    EXPECT_EQ(s.Arbeitsverzeichnis, programFolder.path() + "/");
-    EXPECT_EQ(s.ProtocolPath(), programFolder.path() + "/Protokoll.txt");
-    EXPECT_EQ(s.StartverzeichnisLinks, "");
-    EXPECT_EQ(s.StartverzeichnisRechts, "");
-    EXPECT_EQ(s.Startwert, 1);
+    const TSettings s = TSettings::Read();
+    EXPECT_EQ(s.workingFolder, TSettings::DefaultWorkingDirectory());
+    EXPECT_EQ(s.ProtocolPath(), TSettings::DefaultWorkingDirectory() + "Protokoll.txt");
+    EXPECT_EQ(s.leftStartFolder, "");
+    EXPECT_EQ(s.rightStartFolder, "");
+    EXPECT_EQ(s.startValue, 1);
     EXPECT_EQ(s.Language(), lgGerman);
-    EXPECT_TRUE(s.Sprachwahl);
+    EXPECT_TRUE(s.askLanguage);
     EXPECT_EQ(s.DateFormat(), dfDDMMYYYY);
     EXPECT_EQ(s.TimeFormat(), tf24Hours);
-    EXPECT_FALSE(s.ShowHidden);
-    EXPECT_TRUE(s.ThumbLinks);
-    EXPECT_FALSE(s.ThumbRechts);
-    EXPECT_EQ(s.ThumbHintSize, 350);
-    EXPECT_EQ(s.ThumbTransparenz, 255);
-    EXPECT_FALSE(s.StorageCompressed);
-    EXPECT_FALSE(s.HideCaptions);
-    EXPECT_TRUE(s.UseExifThumbnail);
-    EXPECT_FALSE(s.ThumbnailDetails);
-    EXPECT_FALSE(s.SaveThumbnails);
-    EXPECT_TRUE(s.LoadAllThumbsAtOnce);
+    EXPECT_FALSE(s.showHidden);
+    EXPECT_TRUE(s.thumbsLeft);
+    EXPECT_FALSE(s.thumbsRight);
+    EXPECT_EQ(s.thumbHintSize, 350);
+    EXPECT_EQ(s.thumbHintOpacity, 255);
+    EXPECT_FALSE(s.storageCompressed);
+    EXPECT_FALSE(s.hideCaptions);
+    EXPECT_TRUE(s.useExifThumbnail);
+    EXPECT_FALSE(s.thumbnailDetails);
+    EXPECT_FALSE(s.saveThumbnails);
+    EXPECT_TRUE(s.loadAllThumbsAtOnce);
     EXPECT_EQ(s.CacheStorageType(), 0);
-    EXPECT_EQ(s.ThumbBreite * 10, 120);
-    EXPECT_EQ(s.ThumbHoehe * 10, 120);
+    EXPECT_EQ(s.thumbWidth * 10, 120);
+    EXPECT_EQ(s.thumbHeight * 10, 120);
 }
 
-TEST_F(SettingsTest, UnusableProgramFolderFallsBackToTheUsersDataFolder)
+TEST_F(SettingsTest, WorkingFolderDefaultsToTheUsersDataFolder)
 {
-    const TSettings s = TSettings::Read("/no/such/program/folder");
+    const TSettings s = TSettings::Read();
     const QString expected =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Varnelle/";
-    EXPECT_EQ(s.Arbeitsverzeichnis, expected);
+    EXPECT_EQ(s.workingFolder, expected);
     EXPECT_TRUE(QDir(expected).exists());
 }
 
@@ -74,13 +74,13 @@ TEST_F(SettingsTest, DerivedRulesAtLoad)
     Raw("StartverzeichnisRechts", "/home/b/");
     Raw("Protokolldatei", "");
     Raw("ThumbTransparenz", 300);
-    const TSettings s = TSettings::Read(programFolder.path());
-    EXPECT_EQ(s.Arbeitsverzeichnis, "/srv/work/");
+    const TSettings s = TSettings::Read();
+    EXPECT_EQ(s.workingFolder, "/srv/work/");
     EXPECT_EQ(s.DllListPath(), "/srv/work/DLL_Liste.txt");
-    EXPECT_EQ(s.StartverzeichnisLinks, "/home/a/");
-    EXPECT_EQ(s.StartverzeichnisRechts, "/home/b/");
-    EXPECT_EQ(s.Protokolldatei, "Protokoll.txt");
-    EXPECT_EQ(s.ThumbTransparenz, 300 & 0xFF);
+    EXPECT_EQ(s.leftStartFolder, "/home/a/");
+    EXPECT_EQ(s.rightStartFolder, "/home/b/");
+    EXPECT_EQ(s.protocolFile, "Protokoll.txt");
+    EXPECT_EQ(s.thumbHintOpacity, 300 & 0xFF);
 
     // Numbers outside the listed values change nothing; the receivers keep their defaults.
     struct Case { int sprache, datum, zeit, storage; TLanguage language; std::optional<TDateFormat> date;
@@ -95,7 +95,7 @@ TEST_F(SettingsTest, DerivedRulesAtLoad)
         Raw("Datum", c.datum);
         Raw("Zeit", c.zeit);
         Raw("StorageType", c.storage);
-        const TSettings t = TSettings::Read(programFolder.path());
+        const TSettings t = TSettings::Read();
         SCOPED_TRACE(c.sprache);
         EXPECT_EQ(t.Language(), c.language);
         EXPECT_EQ(t.DateFormat(), c.date);
@@ -114,62 +114,62 @@ TEST_F(SettingsTest, WrongTypesGiveDefaults)
     Raw("Sprachwahl", "false");
     Raw("UseExifThumbnail", "nope");
     Raw("Arbeitsverzeichnis", QStringList{"a", "b"});
-    const TSettings s = TSettings::Read(programFolder.path());
-    EXPECT_EQ(s.Startwert, 1);
-    EXPECT_EQ(s.ThumbHintSize, 350);
-    EXPECT_EQ(s.ThumbBreite, 12);
-    EXPECT_FALSE(s.ShowHidden);
-    EXPECT_FALSE(s.ThumbLinks);
-    EXPECT_FALSE(s.Sprachwahl);
-    EXPECT_TRUE(s.UseExifThumbnail);
-    EXPECT_EQ(s.Arbeitsverzeichnis, programFolder.path() + "/");
+    const TSettings s = TSettings::Read();
+    EXPECT_EQ(s.startValue, 1);
+    EXPECT_EQ(s.thumbHintSize, 350);
+    EXPECT_EQ(s.thumbWidth, 12);
+    EXPECT_FALSE(s.showHidden);
+    EXPECT_FALSE(s.thumbsLeft);
+    EXPECT_FALSE(s.askLanguage);
+    EXPECT_TRUE(s.useExifThumbnail);
+    EXPECT_EQ(s.workingFolder, TSettings::DefaultWorkingDirectory());
 }
 
 TEST_F(SettingsTest, WriteReadRoundTripInTheUsersConfigFolder)
 {
-    TSettings s = TSettings::Read(programFolder.path());
-    s.Arbeitsverzeichnis = "/w, with comma/";
-    s.StartverzeichnisLinks = "/l/";
-    s.StartverzeichnisRechts = "/r/Übung/";
-    s.Protokolldatei = "undo.txt";
-    s.Startwert = -5;
-    s.Datum = 1;
-    s.Zeit = 1;
-    s.ShowHidden = true;
-    s.ThumbLinks = false;
-    s.ThumbRechts = true;
-    s.ThumbHintSize = 750;
-    s.ThumbTransparenz = 0x1FF;  // only the low byte is stored
-    s.StorageCompressed = s.HideCaptions = s.ThumbnailDetails = s.SaveThumbnails = true;
-    s.UseExifThumbnail = s.LoadAllThumbsAtOnce = false;
-    s.StorageType = 1;
-    s.ThumbBreite = 2;
-    s.ThumbHoehe = 50;
+    TSettings s = TSettings::Read();
+    s.workingFolder = "/w, with comma/";
+    s.leftStartFolder = "/l/";
+    s.rightStartFolder = "/r/Übung/";
+    s.protocolFile = "undo.txt";
+    s.startValue = -5;
+    s.dateFormatIndex = 1;
+    s.timeFormatIndex = 1;
+    s.showHidden = true;
+    s.thumbsLeft = false;
+    s.thumbsRight = true;
+    s.thumbHintSize = 750;
+    s.thumbHintOpacity = 0x1FF;  // only the low byte is stored
+    s.storageCompressed = s.hideCaptions = s.thumbnailDetails = s.saveThumbnails = true;
+    s.useExifThumbnail = s.loadAllThumbsAtOnce = false;
+    s.storageType = 1;
+    s.thumbWidth = 2;
+    s.thumbHeight = 50;
     ASSERT_TRUE(s.Write());
     // The options dialog writes neither the language values nor the panel widths.
     ASSERT_TRUE(TSettings::WriteLanguage(1, false));
     ASSERT_TRUE(TSettings::WritePanelWidths(210, 180));
 
-    const TSettings r = TSettings::Read(programFolder.path());
-    EXPECT_EQ(r.Arbeitsverzeichnis, s.Arbeitsverzeichnis);
-    EXPECT_EQ(r.StartverzeichnisLinks, s.StartverzeichnisLinks);
-    EXPECT_EQ(r.StartverzeichnisRechts, s.StartverzeichnisRechts);
-    EXPECT_EQ(r.Protokolldatei, "undo.txt");
-    EXPECT_EQ(r.Startwert, -5);
+    const TSettings r = TSettings::Read();
+    EXPECT_EQ(r.workingFolder, s.workingFolder);
+    EXPECT_EQ(r.leftStartFolder, s.leftStartFolder);
+    EXPECT_EQ(r.rightStartFolder, s.rightStartFolder);
+    EXPECT_EQ(r.protocolFile, "undo.txt");
+    EXPECT_EQ(r.startValue, -5);
     EXPECT_EQ(r.Language(), lgEnglish);
-    EXPECT_FALSE(r.Sprachwahl);
+    EXPECT_FALSE(r.askLanguage);
     EXPECT_EQ(r.DateFormat(), dfMMDDYYYY);
     EXPECT_EQ(r.TimeFormat(), tf12Hours);
-    EXPECT_TRUE(r.ShowHidden);
-    EXPECT_FALSE(r.ThumbLinks);
-    EXPECT_TRUE(r.ThumbRechts);
-    EXPECT_EQ(r.ThumbHintSize, 750);
-    EXPECT_EQ(r.ThumbTransparenz, 0xFF);
-    EXPECT_TRUE(r.StorageCompressed && r.HideCaptions && r.ThumbnailDetails && r.SaveThumbnails);
-    EXPECT_FALSE(r.UseExifThumbnail || r.LoadAllThumbsAtOnce);
-    EXPECT_EQ(r.StorageType, 1);
-    EXPECT_EQ(r.ThumbBreite, 2);
-    EXPECT_EQ(r.ThumbHoehe, 50);
+    EXPECT_TRUE(r.showHidden);
+    EXPECT_FALSE(r.thumbsLeft);
+    EXPECT_TRUE(r.thumbsRight);
+    EXPECT_EQ(r.thumbHintSize, 750);
+    EXPECT_EQ(r.thumbHintOpacity, 0xFF);
+    EXPECT_TRUE(r.storageCompressed && r.hideCaptions && r.thumbnailDetails && r.saveThumbnails);
+    EXPECT_FALSE(r.useExifThumbnail || r.loadAllThumbsAtOnce);
+    EXPECT_EQ(r.storageType, 1);
+    EXPECT_EQ(r.thumbWidth, 2);
+    EXPECT_EQ(r.thumbHeight, 50);
 
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                          + "/Helmwick/Varnelle.conf";
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, DeleteKeyRemovesTheGroupOnly)
         s.setValue("Other/Keep", 1);
     }
     ASSERT_TRUE(TSettings::DeleteKey());
-    EXPECT_EQ(TSettings::Read(programFolder.path()).Startwert, 1);
+    EXPECT_EQ(TSettings::Read().startValue, 1);
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Helmwick", "Varnelle");
     EXPECT_FALSE(s.childGroups().contains("V2.00"));
     EXPECT_EQ(s.value("Other/Keep").toInt(), 1);

@@ -50,7 +50,7 @@ TEST(FilterBox, AttachingAndSelectingFiltersAndRereadsTheList)
     FakeExplorerList list;
     {
         TVSTComboBoxFilter box;
-        box.setVirtualExplorerEasyListView(&list);
+        box.setVirtualExplorerEasyListview(&list);
         EXPECT_EQ(list.EnumerationFilter(), &box);
 
         box.SelectItem(box.findText("*.jpg|*.jpeg"));
@@ -89,7 +89,7 @@ TEST(FilterBox, EnterAddsTheMaskButKeepsTheListAndFlag)
 {
     FakeExplorerList list;
     TVSTComboBoxFilter box;
-    box.setVirtualExplorerEasyListView(&list);
+    box.setVirtualExplorerEasyListview(&list);
 
     typeAndEnter(box, "*.gif");
     EXPECT_EQ(items(box), (QStringList{"*.*", "*.bmp", "*.gif", "*.jpg|*.jpeg", "*.mp3|*.mp+", "*.ttf"}));

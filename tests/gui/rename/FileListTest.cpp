@@ -39,7 +39,7 @@ TEST(FileList, AddTakesSelectedFilesOnceInDisplayOrder)
     list.addButton()->click();  // nothing attached: nothing happens
     EXPECT_TRUE(list.Files().isEmpty());
 
-    list.setVirtualExplorerEasyListView(&explorer);
+    list.setVirtualExplorerEasyListview(&explorer);
     list.addButton()->click();
     const QStringList expected = {"/m/b.mp3", "/m/a.mp3", "/m/Pack.zip", "/m/OLD.ZIP"};
     EXPECT_EQ(list.Files(), expected);

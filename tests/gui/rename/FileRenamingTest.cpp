@@ -1,6 +1,6 @@
 #include "gui/rename/FileRenaming.h"
 
-#include "core/common/strings/FileRenamingStrings.h"
+#include "gui/rename/FileRenamingStrings.h"
 #include "core/rename/FileRenameEngine.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenamingPreview.h"

@@ -68,8 +68,8 @@ TEST_F(DialogsTest, LibraryListAddsOnceRemovesAllAndWritesTheListFile)
     Touch(program + "librename.so");
     Touch(program + "libextra.so.1");
     Touch(program + "liesmich.txt");
-    TSettings s = TSettings::Read(program);
-    s.Arbeitsverzeichnis = work;
+    TSettings s = TSettings::Read();
+    s.workingFolder = work;
     TFormOptionen dlg(&s, program);
     QList<QStringList> handed;
     dlg.OnDllListChanged = [&](const QStringList &list) { handed << list; };
@@ -105,9 +105,9 @@ TEST_F(DialogsTest, LibraryListAddsOnceRemovesAllAndWritesTheListFile)
 
 TEST_F(DialogsTest, OkStoresValuesAndKeepsStartValueWhenBoxIsEmpty)
 {
-    TSettings s = TSettings::Read(program);
-    s.Arbeitsverzeichnis = work;
-    s.Startwert = 5;
+    TSettings s = TSettings::Read();
+    s.workingFolder = work;
+    s.startValue = 5;
     TFormOptionen dlg(&s, program);
     int applied = 0;
     dlg.OnApply = [&] { ++applied; };
@@ -122,9 +122,9 @@ TEST_F(DialogsTest, OkStoresValuesAndKeepsStartValueWhenBoxIsEmpty)
     dlg.EditProtokolldatei->setText("Undo.txt");
     QTest::mouseClick(dlg.BitBtnOK, Qt::LeftButton);
     EXPECT_EQ(applied, 1);
-    EXPECT_EQ(s.Startwert, 5);
-    EXPECT_EQ(s.Zeit, 1);
-    EXPECT_EQ(s.Protokolldatei, "Undo.txt");
+    EXPECT_EQ(s.startValue, 5);
+    EXPECT_EQ(s.timeFormatIndex, 1);
+    EXPECT_EQ(s.protocolFile, "Undo.txt");
     QSettings store = Store();
     EXPECT_EQ(store.value("V2.00/Zeit").toInt(), 1);
     EXPECT_EQ(store.value("V2.00/Protokolldatei").toString(), "Undo.txt");
@@ -137,7 +137,7 @@ TEST_F(DialogsTest, OkStoresValuesAndKeepsStartValueWhenBoxIsEmpty)
 
 TEST_F(DialogsTest, FolderChooserOnAMissingDriveSetsTheRootWithoutOpening)
 {
-    TSettings s = TSettings::Read(program);
+    TSettings s = TSettings::Read();
     TFormOptionen dlg(&s, program);
     dlg.show();
     dlg.EditStartLinks->setText("/no/such/volume/Fotos");

@@ -85,9 +85,9 @@ protected:
     void Start(int sprache = 0)
     {
         TSettings s = TSettings::Read();
-        s.StartverzeichnisLinks = photos + "/";
-        s.StartverzeichnisRechts = other + "/";
-        s.Arbeitsverzeichnis = work + "/";
+        s.leftStartFolder = photos + "/";
+        s.rightStartFolder = other + "/";
+        s.workingFolder = work + "/";
         ASSERT_TRUE(s.Write());
         ASSERT_TRUE(TSettings::WriteLanguage(sprache, false));
         w = std::make_unique<TFormHaupt>();

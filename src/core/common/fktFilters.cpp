@@ -1,4 +1,4 @@
-#include "core/rename/fktFilters.h"
+#include "core/common/fktFilters.h"
 
 #include "core/common/Allgemein.h"
 

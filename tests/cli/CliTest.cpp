@@ -1,5 +1,5 @@
 // varnelle-cli end to end: dry run output, messages and exit statuses, a run and its undo.
-#include "RenameTestSupport.h"
+#include "core/rename/RenameTestSupport.h"
 
 #include <QProcess>
 

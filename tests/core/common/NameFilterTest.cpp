@@ -1,5 +1,5 @@
 #include "core/common/Allgemein.h"
-#include "core/rename/fktFilters.h"
+#include "core/common/fktFilters.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
