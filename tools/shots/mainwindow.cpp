@@ -72,9 +72,9 @@ int main(int argc, char **argv)
         MakePhoto(photos + QStringLiteral("/DSC_%1.jpg").arg(4711 + i), i * 45);
 
     TSettings s = TSettings::Read();
-    s.StartverzeichnisLinks = photos + "/";
-    s.StartverzeichnisRechts = root.path() + "/";
-    s.Arbeitsverzeichnis = work + "/";
+    s.leftStartFolder = photos + "/";
+    s.rightStartFolder = root.path() + "/";
+    s.workingFolder = work + "/";
     s.Write();
     TSettings::WriteLanguage(0, false);
 
