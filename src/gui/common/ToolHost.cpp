@@ -1,0 +1,7 @@
+#include "gui/common/ToolHost.h"
+
+namespace varnelle {
+
+ToolHost::~ToolHost() = default;
+
+} // namespace varnelle
