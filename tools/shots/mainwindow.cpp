@@ -84,12 +84,12 @@ int main(int argc, char **argv)
     w.show();
     Settle(800);
 
-    TExplorerPane *left = w.VirtualExplorerEasyListview01;
+    TExplorerPane *left = w.explorer(PaneSide::Left);
     for (const ExplorerItem &item : left->Items())
         if (item.name.endsWith(QLatin1String(".jpg")))
             left->SetSelected(item.path, true);
     left->FocusList();
-    auto *tool = w.FileRename01;
+    auto *tool = w.findChild<TFileRename *>(QStringLiteral("FileRename01"));
     tool->findChild<QRadioButton *>(QStringLiteral("RadioGroupOptions0"))->click();
     tool->findChild<QLineEdit *>(QStringLiteral("EditMainName"))->setText(QStringLiteral("Urlaub_"));
     tool->findChild<QSpinBox *>(QStringLiteral("SpinPositions"))->setValue(3);
@@ -112,12 +112,12 @@ int main(int argc, char **argv)
         });
         dlg->exec();
     };
-    w.FormOptionen->setLanguage(lgEnglish);
-    shoot(w.FormOptionen, out + "/options_en.png");
-    w.FormOptionen->setLanguage(lgGerman);
-    shoot(w.FormOptionen, out + "/options_de.png");
-    shoot(w.FormSprache, out + "/language.png");
-    w.FormInfo->setLanguage(lgEnglish);
-    shoot(w.FormInfo, out + "/about_en.png");
+    w.optionsDialog()->setLanguage(lgEnglish);
+    shoot(w.optionsDialog(), out + "/options_en.png");
+    w.optionsDialog()->setLanguage(lgGerman);
+    shoot(w.optionsDialog(), out + "/options_de.png");
+    shoot(w.languageDialog(), out + "/language.png");
+    w.aboutDialog()->setLanguage(lgEnglish);
+    shoot(w.aboutDialog(), out + "/about_en.png");
     return ok ? 0 : 1;
 }

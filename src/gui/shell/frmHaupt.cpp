@@ -1,25 +1,24 @@
 #include "gui/shell/frmHaupt.h"
 
-#include "core/common/CommandAbort.h"
+#include "core/common/Allgemein.h"
 #include "core/common/MessageSink.h"
 #include "core/shell/fktDeInstallation.h"
 #include "core/shell/fktStringResource.h"
+#include "gui/common/ToolPage.h"
+#include "gui/common/UndoController.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/common/itDialogs.h"
-#include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerPane.h"
-#include "gui/rename/FileList.h"
-#include "gui/rename/FileRenaming.h"
-#include "gui/rename/FileRenamingPreview.h"
 #include "gui/shell/Application.h"
+#include "gui/shell/BuiltInTools.h"
+#include "gui/shell/MainActions.h"
+#include "gui/shell/PaneArea.h"
+#include "gui/shell/ToolTabs.h"
 #include "gui/shell/frmInfo.h"
 #include "gui/shell/frmOptionen.h"
 #include "gui/shell/frmSprache.h"
 
-#include <QAbstractItemView>
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,36 +26,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTabWidget>
+#include <QStatusTipEvent>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdlib>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace varnelle {
 
 namespace S = ShellStrings;
 
 namespace {
-
-bool IsZipName(const QString &name)
-{
-    return name.toLower().endsWith(QLatin1String(".zip"));
-}
 
 // The folder a list shows at start when no start folder is set: the desktop, else home.
 QString DesktopFolder()
@@ -72,420 +59,239 @@ QString DesktopFolder()
 // ------------------------------------------------------------------------------------------------
 // Construction and start-up
 
-TFormHaupt::TFormHaupt(QWidget *parent) : QMainWindow(parent)
+TFormHaupt::TFormHaupt(QWidget *parent) : TFormHaupt(BuiltInTools(), parent) {}
+
+TFormHaupt::TFormHaupt(const ToolRegistry &tools, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormHaupt"));
     setMinimumSize(800, 565);
-    FGuiSink = std::make_unique<GuiMessageSink>(this);
-    FSink = FGuiSink.get();
+    m_guiSink = std::make_unique<GuiMessageSink>(this);
+    m_sink = m_guiSink.get();
     ExitProcess = [] { std::_Exit(0); };
 
-    BuildActions();
-    BuildMenus();
-    BuildToolBar();
-    BuildExplorer();
-    BuildTabs();
-    ConnectTools();
-
-    TimerRefresh = new QTimer(this);
-    TimerRefresh->setSingleShot(true);
-    TimerRefresh->setInterval(500);
-    connect(TimerRefresh, &QTimer::timeout, this, &TFormHaupt::RefreshExplorer);
-
-    // Start-up sequence.
-    FCurrentLanguage = lgGerman;
-    FProgramFolder = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
-    setWindowState(windowState() | Qt::WindowMaximized);
-    FSettings = TSettings::Read();
-    FCurrentLanguage = FSettings.Language();
-    SetTitle();
-    ApplyToolSettings();
-    DateTimeAdjustments();
-    ApplyHiddenItems();
-    ThumbnailAdjustments();
-
-    auto startFolder = [](const QString &stored) {
-        return stored.isEmpty() || !QFileInfo(stored).isDir() ? DesktopFolder() : stored;
-    };
-    VirtualExplorerEasyListview01->BrowseTo(startFolder(FSettings.leftStartFolder));
-    VirtualExplorerEasyListview02->BrowseTo(startFolder(FSettings.rightStartFolder));
-    FLeftPath = IncludeTrailingPathDelimiter(VirtualExplorerEasyListview01->CurrentFolder());
-    FRightPath = IncludeTrailingPathDelimiter(VirtualExplorerEasyListview02->CurrentFolder());
-    BindTools(VirtualExplorerEasyListview01);
-
-    ApplyLanguage();
-    SetApplicationErrorHandler([this](const QString &text) { ShowError(text); });
-
-    // Only the Files tab exists so far: its rules hold from the start, or its commands could
-    // never be enabled without a tab change.
-    MainTabChanged();
-
-    CreateDialogs();
+    m_actions = new MainActions(this);
+    buildWindow();
+    m_undo = new UndoController(Action(QStringLiteral("Undo")), this);
+    connect(m_undo, &UndoController::refused, this, &TFormHaupt::setStatusText);
+    createTools(tools);
+    connectCommands();
+    connectExplorers();
+    startUp();
+    createDialogs();
 }
 
 TFormHaupt::~TFormHaupt()
 {
     SetApplicationErrorHandler({});
-    // The tools hold pointers into each other; stop them talking while the children go.
-    for (QObject *child : {static_cast<QObject *>(VirtualExplorerEasyListview01),
-                           static_cast<QObject *>(VirtualExplorerEasyListview02),
-                           static_cast<QObject *>(FilenamePreview01), static_cast<QObject *>(PageControlHaupt),
-                           static_cast<QObject *>(PageControlDateien)})
-        if (child)
-            child->disconnect(this);
-    TimerRefresh->stop();
-    if (FileRename01) {
-        FileRename01->disconnect(this);
-        FileRename01->setVirtualExplorerEasyListview(nullptr);
-        FileRename01->setFileList(nullptr);
-        FileRename01->setFilenamePreview(nullptr);
-    }
+    m_refreshTimer->stop();
+    // Stop the window's own reactions while the tools and then the children go.
+    for (QObject *child : {static_cast<QObject *>(m_tabs), static_cast<QObject *>(explorer(PaneSide::Left)),
+                           static_cast<QObject *>(explorer(PaneSide::Right))})
+        child->disconnect(this);
+    m_activeTool = nullptr;
+    m_tools.clear();
 }
 
-QAction *TFormHaupt::AddAction(const QString &name, const char *icon, std::function<void()> run)
-{
-    auto *a = new QAction(this);
-    a->setObjectName(QStringLiteral("Action") + name);
-    if (icon) {
-        // The theme may carry only the symbolic form of a name.
-        QIcon i = QIcon::fromTheme(QLatin1String(icon));
-        if (i.isNull())
-            i = QIcon::fromTheme(QLatin1String(icon) + QStringLiteral("-symbolic"));
-        a->setIcon(i);
-    }
-    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    FActions.insert(name, a);
-    return a;
-}
-
-QAction *TFormHaupt::Action(const QString &name) const
-{
-    return FActions.value(name, nullptr);
-}
-
-QStringList TFormHaupt::ActionNames() const
-{
-    return FActions.keys();
-}
-
-void TFormHaupt::BuildActions()
-{
-    AddAction(QStringLiteral("Undo"), "edit-undo", [this] { Undo(); })->setEnabled(false);
-    AddAction(QStringLiteral("Options"), "preferences-system", [this] {
-        FormOptionen->setLanguage(FCurrentLanguage);
-        FormOptionen->exec();
-    });
-    AddAction(QStringLiteral("ChangeLanguage"), "preferences-desktop-locale", [this] { FormSprache->exec(); });
-    AddAction(QStringLiteral("Uninstall"), "edit-delete", [this] { Uninstall(); });
-    AddAction(QStringLiteral("Quit"), "application-exit", [this] { close(); });
-    AddAction(QStringLiteral("Rename"), "edit-find-replace", [this] { Rename(false); });
-    AddAction(QStringLiteral("Attributes"), "document-properties", [this] { ChangeAttributes(); });
-    AddAction(QStringLiteral("Sort"), "view-sort-ascending", [this] { Sort(); });
-    AddAction(QStringLiteral("MarkAll"), "edit-select-all", [this] { MarkAll(); });
-    for (const char *n : {"Rename", "Attributes", "Sort", "MarkAll"})
-        Action(QLatin1String(n))->setEnabled(false);
-    AddAction(QStringLiteral("Help"), "help-contents", [this] { Help(); })->setShortcut(QKeySequence(Qt::Key_F1));
-    AddAction(QStringLiteral("Info"), "help-about", [this] {
-        FormInfo->setLanguage(FCurrentLanguage);
-        FormInfo->exec();
-    });
-
-    FViewGroup = new QActionGroup(this);
-    FViewGroup->setExclusive(true);
-    QAction *one = AddAction(QStringLiteral("OnePane"), "view-paged", [this] { OnePaneClicked(); });
-    QAction *two = AddAction(QStringLiteral("TwoPanes"), "view-dual", [this] { TwoPanesClicked(); });
-    for (QAction *a : {one, two}) {
-        a->setCheckable(true);
-        FViewGroup->addAction(a);
-    }
-    two->setChecked(true);
-
-    // Popup menus merged into a list's background menu.
-    AddAction(QStringLiteral("PopupRenameFiles"), nullptr, [this] { Rename(true); });
-    AddAction(QStringLiteral("PopupMarkAllFiles"), nullptr, [this] { MarkAllFiles(); });
-    AddAction(QStringLiteral("PopupRenameFolders"), nullptr, [this] { Rename(true); });
-    AddAction(QStringLiteral("PopupMarkAllFolders"), nullptr, [this] { MarkAllFolders(); });
-}
-
-void TFormHaupt::BuildMenus()
-{
-    MenuDatei = menuBar()->addMenu(QString());
-    MenuDatei->addAction(Action(QStringLiteral("Undo")));
-    MenuDatei->addAction(Action(QStringLiteral("Options")));
-    MenuDatei->addAction(Action(QStringLiteral("ChangeLanguage")));
-    MenuDatei->addSeparator();
-    MenuDatei->addAction(Action(QStringLiteral("Uninstall")));
-    MenuDatei->addSeparator();
-    MenuDatei->addAction(Action(QStringLiteral("Quit")));
-
-    MenuAktionen = menuBar()->addMenu(QString());
-    for (const char *n : {"Rename", "Attributes", "Sort", "MarkAll"})
-        MenuAktionen->addAction(Action(QLatin1String(n)));
-
-    MenuInfo = menuBar()->addMenu(QString());
-    MenuInfo->addAction(Action(QStringLiteral("Help")));
-    MenuInfo->addAction(Action(QStringLiteral("Info")));
-}
-
-void TFormHaupt::BuildToolBar()
-{
-    ToolBarHaupt = addToolBar(QStringLiteral("ToolBarHaupt"));
-    ToolBarHaupt->setObjectName(QStringLiteral("ToolBarHaupt"));
-    ToolBarHaupt->setMovable(false);
-    ToolBarHaupt->setIconSize(QSize(22, 22));
-    ToolBarHaupt->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBarHaupt->addAction(Action(QStringLiteral("Undo")));
-    ToolBarHaupt->addAction(Action(QStringLiteral("Options")));
-    ToolBarHaupt->addAction(Action(QStringLiteral("Quit")));
-    ToolBarHaupt->addSeparator();
-
-    // "New": a folder or a link, made in the folder of the list the rename tool works on.
-    MenuNeu = new QMenu(this);
-    MenuNeu->setObjectName(QStringLiteral("MenuNeu"));
-    connect(MenuNeu, &QMenu::aboutToShow, this, [this] {
-        MenuNeu->clear();
-        const TExplorerPackTexts t = VirtualExplorerEasyListview01->PackTexts();
-        auto *pane = dynamic_cast<TExplorerPane *>(FileRename01->VirtualExplorerEasyListview());
-        const bool hasFolder = pane && !pane->CurrentFolder().isEmpty();
-        QAction *folder = MenuNeu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), t.newPrefix + t.folder, this,
-                                             [this] { NewItem(false); });
-        QAction *link = MenuNeu->addAction(t.newPrefix + t.shortcut, this, [this] { NewItem(true); });
-        folder->setEnabled(hasFolder);
-        link->setEnabled(hasFolder && !pane->FirstSelectedPath().isEmpty());
-    });
-    auto *newButton = new QToolButton;
-    newButton->setObjectName(QStringLiteral("ToolButtonNeu"));
-    newButton->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
-    newButton->setPopupMode(QToolButton::InstantPopup);
-    newButton->setMenu(MenuNeu);
-    ToolBarHaupt->addWidget(newButton);
-    ToolBarHaupt->addSeparator();
-    ToolBarHaupt->addAction(Action(QStringLiteral("OnePane")));
-    ToolBarHaupt->addAction(Action(QStringLiteral("TwoPanes")));
-    ToolBarHaupt->addSeparator();
-    for (const char *n : {"Rename", "Attributes", "Sort", "MarkAll"})
-        ToolBarHaupt->addAction(Action(QLatin1String(n)));
-    ToolBarHaupt->addSeparator();
-    ToolBarHaupt->addAction(Action(QStringLiteral("Help")));
-    ToolBarHaupt->addAction(Action(QStringLiteral("Info")));
-    ToolBarHaupt->addSeparator();
-
-    TrackBarThumbSize = new QSlider(Qt::Horizontal);
-    TrackBarThumbSize->setObjectName(QStringLiteral("TrackBarThumbSize"));
-    TrackBarThumbSize->setRange(10, 75);
-    TrackBarThumbSize->setValue(10);
-    TrackBarThumbSize->setFixedWidth(150);
-    ToolBarHaupt->addWidget(TrackBarThumbSize);
-    CheckBoxThumbSize = new QCheckBox;
-    CheckBoxThumbSize->setObjectName(QStringLiteral("CheckBoxThumbSize"));
-    ToolBarHaupt->addWidget(CheckBoxThumbSize);
-    ToolBarHaupt->addSeparator();
-    CheckBoxHideTabs = new QCheckBox;
-    CheckBoxHideTabs->setObjectName(QStringLiteral("CheckBoxHideTabs"));
-    ToolBarHaupt->addWidget(CheckBoxHideTabs);
-
-    connect(TrackBarThumbSize, &QSlider::valueChanged, this, [this] { ThumbnailAdjustments(); });
-    connect(CheckBoxThumbSize, &QCheckBox::clicked, this, [this] { ThumbnailAdjustments(); });
-    connect(CheckBoxHideTabs, &QCheckBox::toggled, this, [this](bool hide) { PageControlHaupt->setVisible(!hide); });
-
-    StatusLine = new QLabel;
-    StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    statusBar()->addWidget(StatusLine, 1);
-    // The status line follows the hint of whatever the mouse is over.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &text) {
-        if (!text.isEmpty())
-            StatusLine->clear();
-    });
-}
-
-void TFormHaupt::BuildExplorer()
+void TFormHaupt::buildWindow()
 {
     auto *central = new QWidget(this);
     auto *cl = new QVBoxLayout(central);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(0);
-
-    NotebookHaupt = new QWidget(central);
-    NotebookHaupt->setObjectName(QStringLiteral("NotebookHaupt"));
-    NotebookHaupt->installEventFilter(this);
-    auto *hl = new QHBoxLayout(NotebookHaupt);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->setSpacing(0);
-
-    NotebookExplorer01 = new QStackedWidget(NotebookHaupt);
-    NotebookExplorer01->setObjectName(QStringLiteral("NotebookExplorer01"));
-    VirtualExplorerEasyListview01 = new TExplorerPane(NotebookExplorer01);
-    VirtualExplorerEasyListview01->setObjectName(QStringLiteral("VirtualExplorerEasyListview01"));
-    NotebookExplorer01->addWidget(VirtualExplorerEasyListview01);
-    FileList01 = new TFileList(NotebookExplorer01);
-    FileList01->setObjectName(QStringLiteral("FileList01"));
-    NotebookExplorer01->addWidget(FileList01);
-
-    BevelExplorer = new QFrame(NotebookHaupt);
-    BevelExplorer->setFrameShape(QFrame::VLine);
-    BevelExplorer->setFrameShadow(QFrame::Sunken);
-    BevelExplorer->setFixedWidth(2);
-
-    NotebookExplorer02 = new QStackedWidget(NotebookHaupt);
-    NotebookExplorer02->setObjectName(QStringLiteral("NotebookExplorer02"));
-    VirtualExplorerEasyListview02 = new TExplorerPane(NotebookExplorer02);
-    VirtualExplorerEasyListview02->setObjectName(QStringLiteral("VirtualExplorerEasyListview02"));
-    NotebookExplorer02->addWidget(VirtualExplorerEasyListview02);
-    FilenamePreview01 = new TFilenamePreview(NotebookExplorer02);
-    FilenamePreview01->setObjectName(QStringLiteral("FilenamePreview01"));
-    NotebookExplorer02->addWidget(FilenamePreview01);
-    FRightPages.insert(rpExplorer, VirtualExplorerEasyListview02);
-    FRightPages.insert(rpPreview, FilenamePreview01);
-
-    // Equal stretch gives the left pane (width - 2) / 2 in the two-pane layout, and all of it alone.
-    for (QStackedWidget *pane : {NotebookExplorer01, NotebookExplorer02})
-        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    hl->addWidget(NotebookExplorer01, 1);
-    hl->addWidget(BevelExplorer);
-    hl->addWidget(NotebookExplorer02, 1);
-    cl->addWidget(NotebookHaupt, 1);
-
+    m_panes = new PaneArea(central);
+    cl->addWidget(m_panes, 1);
     auto *bevel = new QFrame(central);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     cl->addWidget(bevel);
-
-    PageControlHaupt = new QTabWidget(central);
-    PageControlHaupt->setObjectName(QStringLiteral("PageControlHaupt"));
-    cl->addWidget(PageControlHaupt);
+    m_tabs = new ToolTabs(central);
+    cl->addWidget(m_tabs);
     setCentralWidget(central);
 
-    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02}) {
-        connect(pane, &TExplorerPane::Activated, this, [this, pane] { BindTools(pane); });
-        connect(pane, &TExplorerPane::FolderChanged, this, [this, pane] { FolderChanged(pane); });
-        connect(pane, &TExplorerPane::SelectionChanged, this, [this, pane] { SelectionChanged(pane); });
-        pane->setContextMenuHook([this](QMenu *menu, bool onItems) {
-            if (onItems)
-                AddItemMenuEntries(menu);
-            else
-                AddBackgroundMenuEntries(menu);
-        });
+    m_statusLine = new QLabel;
+    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(m_statusLine, 1);
+
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("TimerRefresh"));
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(500);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TFormHaupt::RefreshExplorer);
+}
+
+void TFormHaupt::createTools(const ToolRegistry &tools)
+{
+    for (const ToolRegistry::Entry &entry : tools.entries()) {
+        m_tools.push_back(entry.create(*this));
+        m_toolIds.push_back(entry.id);
+        m_tabs->addTool(m_tools.back().get(), entry.place);
+    }
+    m_tabs->fitHeight();
+    connect(m_tabs, &ToolTabs::activeToolChanged, this, &TFormHaupt::toolChanged);
+}
+
+void TFormHaupt::connectCommands()
+{
+    auto on = [this](const char *name, auto run) {
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, run);
+    };
+    on("Undo", [this] { Undo(); });
+    on("Options", [this] {
+        m_options->setLanguage(m_language);
+        m_options->exec();
+    });
+    on("ChangeLanguage", [this] { m_languageDialog->exec(); });
+    on("Uninstall", [this] { Uninstall(); });
+    on("Quit", [this] { close(); });
+    on("Rename", [this] { runCommand(ToolCommand::Rename, false); });
+    on("Attributes", [this] { runCommand(ToolCommand::Attributes, false); });
+    on("Sort", [this] { runCommand(ToolCommand::Sort, false); });
+    on("MarkAll", [this] { runCommand(ToolCommand::MarkAll, false); });
+    on("Help", [this] { Help(); });
+    on("Info", [this] {
+        m_about->setLanguage(m_language);
+        m_about->exec();
+    });
+    on("OnePane", [this] { onePaneClicked(); });
+    on("TwoPanes", [this] { twoPanesClicked(); });
+    connect(m_actions->newMenu(), &QMenu::aboutToShow, this, &TFormHaupt::fillNewMenu);
+    connect(m_actions->thumbSize(), &QSlider::valueChanged, this, [this] { ThumbnailAdjustments(); });
+    connect(m_actions->manualThumbSize(), &QCheckBox::clicked, this, [this] { ThumbnailAdjustments(); });
+    connect(m_actions->hideTabs(), &QCheckBox::toggled, this, [this](bool hide) { m_tabs->setVisible(!hide); });
+}
+
+void TFormHaupt::connectExplorers()
+{
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
+        connect(pane, &TExplorerPane::Activated, this, [this, pane] { bindTools(pane); });
+        connect(pane, &TExplorerPane::FolderChanged, this, [this, pane] { folderChanged(pane); });
+        connect(pane, &TExplorerPane::SelectionChanged, this, [this, pane] { selectionChanged(pane); });
     }
 }
 
-void TFormHaupt::BuildTabs()
+void TFormHaupt::startUp()
 {
-    TabSheetDateien = new QWidget;
-    TabSheetDateien->setObjectName(QStringLiteral("TabSheetDateien"));
-    auto *fl = new QVBoxLayout(TabSheetDateien);
-    fl->setContentsMargins(0, 0, 0, 0);
-    PageControlDateien = new QTabWidget(TabSheetDateien);
-    PageControlDateien->setObjectName(QStringLiteral("PageControlDateien"));
-    fl->addWidget(PageControlDateien);
+    m_language = lgGerman;
+    m_programFolder = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    m_settings = TSettings::Read();
+    m_language = m_settings.Language();
+    setTitle();
+    applySettings();
+    applyHiddenItems();
+    ThumbnailAdjustments();
 
-    TabSheetDateienUmbenennen = new QWidget;
-    auto *rl = new QVBoxLayout(TabSheetDateienUmbenennen);
-    rl->setContentsMargins(0, 0, 0, 0);
-    FileRename01 = new TFileRename(TabSheetDateienUmbenennen);
-    FileRename01->setObjectName(QStringLiteral("FileRename01"));
-    rl->addWidget(FileRename01);
-    PageControlDateien->addTab(TabSheetDateienUmbenennen, QString());
-    PageControlHaupt->addTab(TabSheetDateien, QString());
+    auto startFolder = [](const QString &stored) {
+        return stored.isEmpty() || !QFileInfo(stored).isDir() ? DesktopFolder() : stored;
+    };
+    TExplorerPane *left = explorer(PaneSide::Left);
+    TExplorerPane *right = explorer(PaneSide::Right);
+    left->BrowseTo(startFolder(m_settings.leftStartFolder));
+    right->BrowseTo(startFolder(m_settings.rightStartFolder));
+    m_leftPath = IncludeTrailingPathDelimiter(left->CurrentFolder());
+    m_rightPath = IncludeTrailingPathDelimiter(right->CurrentFolder());
+    bindTools(left);
 
-    // The tab area keeps its design height unless a tool needs more room.
-    const int tabBars = PageControlHaupt->tabBar()->sizeHint().height() + PageControlDateien->tabBar()->sizeHint().height();
-    PageControlHaupt->setFixedHeight(std::max(233, FileRename01->minimumSizeHint().height() + tabBars + 8));
-
-    connect(PageControlHaupt, &QTabWidget::currentChanged, this, [this] { MainTabChanged(); });
-    connect(PageControlDateien, &QTabWidget::currentChanged, this, [this] { FilesSubTabChanged(); });
+    ApplyLanguage();
+    SetApplicationErrorHandler([this](const QString &text) { ShowError(text); });
+    // The start tab's rules hold from the start, or its commands could never be enabled
+    // without a tab change.
+    m_mainTab = m_tabs->currentMainTab();
+    toolChanged();
+    mainTabRules();
 }
 
-void TFormHaupt::ConnectTools()
+void TFormHaupt::createDialogs()
 {
-    FileRename01->setRenameLayers({rlGeneral, rlFunctions});
-    FileRename01->setFileList(FileList01);
-    FileRename01->setFilenamePreview(FilenamePreview01);
-    FileRename01->setMessageSink(FSink);
-    FileList01->setVirtualExplorerEasyListview(VirtualExplorerEasyListview02);
-    FileList01->setMessageSink(FSink);
-
-    connect(FileRename01, &TFileRename::OnRename, this, [this](bool undoPossible) {
-        SetUndoEntry(S::UndoRename, S::UndoRenameHint, uoFileRename, undoPossible);
-    });
-    connect(FileRename01, &TFileRename::OnSort, this, [this](bool undoPossible) {
-        SetUndoEntry(S::UndoSort, S::UndoSortHint, uoRenameSort, undoPossible);
-    });
-    connect(FileRename01, &TFileRename::OnUndo, this, &TFormHaupt::UndoDone);
-    connect(FileRename01, &TFileRename::OnPreviewClick, this, [this] { RenamePreviewClick(); });
-    connect(FileRename01, &TFileRename::OnUseFileListClick, this, &TFormHaupt::RenameUseFileListClick);
-    connect(FileRename01, &TFileRename::OnID3TagsClick, this, &TFormHaupt::RenameID3TagsClick);
-    connect(FileRename01, &TFileRename::OnPageControlChange, this, &TFormHaupt::RenamePageControlChange);
-    connect(FilenamePreview01, &TFilenamePreview::OnBackBtnClick, this, &TFormHaupt::PreviewBackClick);
-}
-
-void TFormHaupt::CreateDialogs()
-{
-    FormInfo = new TFormInfo(this);
-    FormOptionen = new TFormOptionen(&FSettings, FProgramFolder, this);
-    FormOptionen->OnApply = [this] {
-        ApplyToolSettings();
-        DateTimeAdjustments();
-        ApplyHiddenItems();
+    m_about = new TFormInfo(this);
+    m_options = new TFormOptionen(&m_settings, m_programFolder, this);
+    m_options->OnApply = [this] {
+        applySettings();
+        applyHiddenItems();
         ThumbnailAdjustments();
     };
-    FormOptionen->OnDllListChanged = [this](const QStringList &list) { FileRename01->setDllList(list); };
+    m_options->OnDllListChanged = [this](const QStringList &list) {
+        m_linkedLibraries = list;
+        applySettings();
+    };
     // The stored library list is there from the start, not only after the next edit of it.
-    FileRename01->setDllList(FormOptionen->LinkedDlls());
-    FormSprache = new TFormSprache(&FSettings, this);
-    FormSprache->OnApplyLanguage = [this](TLanguage language) { SetCurrentLanguage(language); };
+    m_linkedLibraries = m_options->LinkedDlls();
+    applySettings();
+    m_languageDialog = new TFormSprache(&m_settings, this);
+    m_languageDialog->OnApplyLanguage = [this](TLanguage language) { SetCurrentLanguage(language); };
 }
 
 void TFormHaupt::ShowLanguageDialogAtStart()
 {
-    if (FSettings.askLanguage)
-        FormSprache->exec();
+    if (m_settings.askLanguage)
+        m_languageDialog->exec();
 }
 
 void TFormHaupt::setMessageSink(MessageSink *sink)
 {
-    FSink = sink ? sink : FGuiSink.get();
-    FileRename01->setMessageSink(FSink);
-    FileList01->setMessageSink(FSink);
+    m_sink = sink ? sink : m_guiSink.get();
+    for (const auto &tool : m_tools)
+        tool->setMessageSink(m_sink);
 }
 
-MessageSink *TFormHaupt::messageSink() const
+void TFormHaupt::setTitle()
 {
-    return FSink;
-}
-
-void TFormHaupt::SetTitle()
-{
-    setWindowTitle(QStringLiteral("Varnelle V2.06") + LangStr(S::ReleasePrefix, FCurrentLanguage) +
+    setWindowTitle(QStringLiteral("Varnelle V2.06") + LangStr(S::ReleasePrefix, m_language) +
                    QStringLiteral("21.03.2008)"));
+}
+
+QAction *TFormHaupt::Action(const QString &name) const
+{
+    return m_actions->action(name);
+}
+
+QStringList TFormHaupt::ActionNames() const
+{
+    return m_actions->names();
+}
+
+QList<ToolPage *> TFormHaupt::Tools() const
+{
+    QList<ToolPage *> list;
+    for (const auto &tool : m_tools)
+        list << tool.get();
+    return list;
+}
+
+ToolPage *TFormHaupt::Tool(const QString &id) const
+{
+    for (size_t i = 0; i < m_tools.size(); ++i)
+        if (m_toolIds[i] == id)
+            return m_tools[i].get();
+    return nullptr;
+}
+
+ToolPage *TFormHaupt::ActiveTool() const
+{
+    return m_tabs->activeTool();
 }
 
 // ------------------------------------------------------------------------------------------------
 // Settings pushed into the tools and views
 
-void TFormHaupt::ApplyToolSettings()
+void TFormHaupt::applySettings()
 {
-    FileRename01->setProtocolFile(FSettings.protocolFile);
-    FileRename01->setStartConst(FSettings.startValue);
-    FileRename01->setWorkingDirectory(FSettings.workingFolder);
+    m_undo->setRecordPath(m_settings.ProtocolPath());
+    for (const auto &tool : m_tools)
+        tool->applySettings(m_settings);
 }
 
-void TFormHaupt::DateTimeAdjustments()
-{
-    if (const auto format = FSettings.DateFormat())
-        FileRename01->setDateFormat(*format);
-}
-
-void TFormHaupt::ApplyHiddenItems()
+void TFormHaupt::applyHiddenItems()
 {
     ExplorerFilter tree;
     tree.folders = true;
     tree.nonFolders = false;
-    tree.hidden = FSettings.showHidden;
+    tree.hidden = m_settings.showHidden;
     ExplorerFilter list;
     list.folders = true;
-    list.nonFolders = true;
-    list.hidden = FSettings.showHidden;
-    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02}) {
+    list.nonFolders = m_mainTab != MainTab::Folders;  // the Folders tab lists folders only
+    list.hidden = m_settings.showHidden;
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
         pane->setTreeFilter(tree);
         if (pane->Filter().folders != list.folders || pane->Filter().nonFolders != list.nonFolders ||
             pane->Filter().hidden != list.hidden)
@@ -496,25 +302,27 @@ void TFormHaupt::ApplyHiddenItems()
 void TFormHaupt::ThumbnailAdjustments()
 {
     TThumbnailOptions o;
-    o.storageType = FSettings.CacheStorageType().value_or(0);
-    if (CheckBoxThumbSize->isChecked())
-        o.cellSize = QSize(TrackBarThumbSize->value() * 10, TrackBarThumbSize->value() * 10);
+    o.storageType = m_settings.CacheStorageType().value_or(0);
+    const int manual = m_actions->thumbSize()->value() * 10;
+    if (m_actions->manualThumbSize()->isChecked())
+        o.cellSize = QSize(manual, manual);
     else
-        o.cellSize = QSize(FSettings.thumbWidth * 10, FSettings.thumbHeight * 10);
-    o.useCache = FSettings.saveThumbnails;
-    o.hideCaptions = FSettings.hideCaptions;
-    o.loadAllAtOnce = FSettings.loadAllThumbsAtOnce;
-    o.compressed = FSettings.storageCompressed;
-    o.repositoryFolder = FProgramFolder;
-    o.useExifThumbnail = FSettings.useExifThumbnail;
-    VirtualExplorerEasyListview01->setThumbnailOptions(o);
-    VirtualExplorerEasyListview02->setThumbnailOptions(o);
+        o.cellSize = QSize(m_settings.thumbWidth * 10, m_settings.thumbHeight * 10);
+    o.useCache = m_settings.saveThumbnails;
+    o.hideCaptions = m_settings.hideCaptions;
+    o.loadAllAtOnce = m_settings.loadAllThumbsAtOnce;
+    o.compressed = m_settings.storageCompressed;
+    // The thumbnail repository is written: it belongs in the working folder, never the install one.
+    o.repositoryFolder = m_settings.workingFolder;
+    o.useExifThumbnail = m_settings.useExifThumbnail;
+    explorer(PaneSide::Left)->setThumbnailOptions(o);
+    explorer(PaneSide::Right)->setThumbnailOptions(o);
 }
 
 void TFormHaupt::RefreshExplorer()
 {
-    TimerRefresh->stop();
-    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02}) {
+    m_refreshTimer->stop();
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
         pane->Refresh();
         pane->RefreshTree();
     }
@@ -525,18 +333,16 @@ void TFormHaupt::RefreshExplorer()
 
 void TFormHaupt::SetCurrentLanguage(TLanguage language)
 {
-    FCurrentLanguage = language;
+    m_language = language;
     ApplyLanguage();
 }
 
 void TFormHaupt::ApplyLanguage()
 {
-    const TLanguage l = FCurrentLanguage;
+    const TLanguage l = m_language;
     auto T = [l](const TLangText &t) { return LangStr(t, l); };
-
-    FileList01->setLanguage(l);
-    FileRename01->setLanguage(l);
-    FilenamePreview01->setLanguage(l);
+    for (const auto &tool : m_tools)
+        tool->relabel(l);
 
     TExplorerPackTexts pack;
     pack.newFolder = T(S::NewFolderName);
@@ -546,571 +352,124 @@ void TFormHaupt::ApplyLanguage()
     pack.newPrefix = T(S::NewMenuPrefix);
     pack.folder = T(S::NewMenuFolder);
     pack.shortcut = T(S::NewMenuShortcut);
-    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02}) {
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
         pane->setLanguage(l);
         pane->setPackTexts(pack);
     }
-
-    auto caption = [this](const char *name, const QString &text, const QString &hint) {
-        QAction *a = Action(QLatin1String(name));
-        a->setText(text);
-        a->setToolTip(hint.isEmpty() ? QString(text).remove('&') : hint);
-        a->setStatusTip(a->toolTip());
-    };
-    CheckBoxHideTabs->setText(T(S::HideTabsheets));
-    CheckBoxThumbSize->setToolTip(T(S::UseManualThumbSizeHint));
-    CheckBoxThumbSize->setStatusTip(CheckBoxThumbSize->toolTip());
-    TrackBarThumbSize->setToolTip(T(S::AdjustThumbSizeManual));
-    TrackBarThumbSize->setStatusTip(TrackBarThumbSize->toolTip());
-    MenuDatei->setTitle(T(S::MenuFile));
-    caption("Undo", T(S::MenuUndo), T(S::MenuUndo));
-    caption("Options", T(S::MenuOptions), {});
-    caption("ChangeLanguage", T(S::MenuChangeLanguage), {});
-    caption("Uninstall", T(S::MenuUninstall), {});
-    caption("Quit", T(S::MenuQuit), {});
-    caption("PopupRenameFiles", T(S::RenameFiles), {});
-    caption("PopupMarkAllFiles", T(S::MarkAllFiles), {});
-    caption("PopupRenameFolders", T(S::RenameFolders), {});
-    caption("PopupMarkAllFolders", T(S::MarkAllFolders), {});
-    MenuInfo->setTitle(T(S::MenuInfo));
-    caption("Help", T(S::MenuHelp), {});
-    caption("Info", T(S::MenuInfoDots), {});
-    // The view buttons carry no texts of their own in the table; their hints name the layout.
-    caption("OnePane", l == lgGerman ? QStringLiteral("Ein Explorer") : QStringLiteral("One Explorer"), {});
-    caption("TwoPanes", l == lgGerman ? QStringLiteral("Zwei Explorer") : QStringLiteral("Two Explorers"), {});
-
-    PageControlHaupt->setTabText(PageControlHaupt->indexOf(TabSheetDateien), T(S::TabFiles));
-    PageControlDateien->setTabText(PageControlDateien->indexOf(TabSheetDateienUmbenennen), T(S::TabRename));
-
-    if (FormInfo)
-        FormInfo->setLanguage(l);
-    if (FormOptionen)
-        FormOptionen->setLanguage(l);
-
-    AdjustActionCaptions(0);
+    m_actions->relabel(l);
+    m_undo->setLanguage(l);
+    m_tabs->relabel(l);
+    if (m_about)
+        m_about->setLanguage(l);
+    if (m_options)
+        m_options->setLanguage(l);
+    AdjustActionCaptions(m_mainTab == MainTab::Folders ? 1 : 0);
 }
 
 void TFormHaupt::AdjustActionCaptions(int mode)
 {
-    const TLanguage l = FCurrentLanguage;
-    const bool folders = mode == 1;
-    MenuAktionen->setTitle(LangStr(S::MenuActions, l));
-    auto set = [this, l](const char *name, const TLangText &t) {
-        QAction *a = Action(QLatin1String(name));
-        a->setText(LangStr(t, l));
-        a->setToolTip(a->text());
-        a->setStatusTip(a->text());
-    };
-    set("Rename", folders ? S::RenameFolders : S::RenameFiles);
-    set("Attributes", S::ChangeAttributes);
-    set("Sort", folders ? S::SortFolder : S::SortFiles);
-    set("MarkAll", folders ? S::MarkAllFolders : S::MarkAllFiles);
-}
-
-// ------------------------------------------------------------------------------------------------
-// Layout
-
-bool TFormHaupt::ViewTwoPanesDown() const
-{
-    return Action(QStringLiteral("TwoPanes"))->isChecked();
-}
-
-// The viewer and the folder statistic come with their tools; until then their buttons are never down.
-bool TFormHaupt::ViewViewerDown() const
-{
-    return false;
-}
-
-bool TFormHaupt::ViewStatisticDown() const
-{
-    return false;
-}
-
-bool TFormHaupt::NoneOfThreeDown() const
-{
-    return !ViewTwoPanesDown() && !ViewViewerDown() && !ViewStatisticDown();
-}
-
-int TFormHaupt::PageOfPressedViewButton() const
-{
-    if (ViewViewerDown())
-        return rpViewer;
-    if (ViewStatisticDown())
-        return rpFolderStatistic;
-    return rpExplorer;
-}
-
-void TFormHaupt::SetRightPage(int page)
-{
-    if (QWidget *w = FRightPages.value(page, nullptr))
-        NotebookExplorer02->setCurrentWidget(w);
-}
-
-int TFormHaupt::RightPage() const
-{
-    return FRightPages.key(NotebookExplorer02->currentWidget(), rpExplorer);
-}
-
-void TFormHaupt::SetLeftPage(int page)
-{
-    NotebookExplorer01->setCurrentIndex(page);
-}
-
-int TFormHaupt::LeftPage() const
-{
-    return NotebookExplorer01->currentIndex();
-}
-
-bool TFormHaupt::TwoPaneLayout() const
-{
-    return NotebookExplorer02->isVisibleTo(this);
-}
-
-void TFormHaupt::SetLayout(bool twoPanes)
-{
-    BevelExplorer->setVisible(twoPanes);
-    NotebookExplorer02->setVisible(twoPanes);
-    AdjustPaneWidths();
-}
-
-void TFormHaupt::AdjustPaneWidths()
-{
-    const bool two = NotebookExplorer02->isVisibleTo(this);
-    const int width = two ? std::max(0, (NotebookHaupt->width() - 2) / 2) : NotebookHaupt->width();
-    const int tree = std::min(255, int(width * 0.4));
-    VirtualExplorerEasyListview01->setTreePanelWidth(tree);
-    if (two)
-        VirtualExplorerEasyListview02->setTreePanelWidth(tree);
-}
-
-bool TFormHaupt::eventFilter(QObject *watched, QEvent *event)
-{
-    // The explorer area, not the window, knows its final width after the layout has run.
-    if (watched == NotebookHaupt && event->type() == QEvent::Resize)
-        AdjustPaneWidths();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TFormHaupt::OnePaneClicked()
-{
-    const bool renameShowsSomething = FileRename01->ID3TagsActive() || FileRename01->UseFileList() ||
-                                      FileRename01->PreviewActive();
-    if (!renameShowsSomething)
-        SetLayout(false);
-}
-
-void TFormHaupt::TwoPanesClicked()
-{
-    SetLayout(true);
-    if (!(FileRename01->ID3TagsActive() || FileRename01->PreviewActive()))
-        SetRightPage(rpExplorer);
-}
-
-// ------------------------------------------------------------------------------------------------
-// Binding and explorer events
-
-void TFormHaupt::BindTools(TExplorerPane *list)
-{
-    FCurrentList = list;
-    FileRename01->setVirtualExplorerEasyListview(list);
-}
-
-void TFormHaupt::FolderChanged(TExplorerPane *list)
-{
-    const QString folder = IncludeTrailingPathDelimiter(list->CurrentFolder());
-    if (list == VirtualExplorerEasyListview01)
-        FLeftPath = folder;
-    else
-        FRightPath = folder;
-    if (FilesRenameActive())
-        FileRename01->SetCurrentFile(list->FirstSelectedPath());
-    BindTools(list);
-    if (FilesRenameActive() && FileRename01->PreviewActive() && !FileRename01->SearchRecursive())
-        FileRename01->UpdatePreview();
-}
-
-void TFormHaupt::SelectionChanged(TExplorerPane *list)
-{
-    const QString path = list->FirstSelectedPath();
-    if (FilesRenameActive()) {
-        if (FileRename01->SearchRecursive() || !FileRename01->PreviewActive())
-            FileRename01->SetCurrentFile(path);
-        else
-            FileRename01->UpdatePreview();
-    }
-}
-
-void TFormHaupt::TransferMarks()
-{
-    TExplorerPane *left = VirtualExplorerEasyListview01;
-    TExplorerPane *right = VirtualExplorerEasyListview02;
-    if (FileRename01->VirtualExplorerEasyListview() != right)
-        return;
-    left->BrowseTo(right->CurrentFolder());
-    QStringList paths;
-    for (const ExplorerItem &item : right->SelectedItems())
-        if (!item.folder || IsZipName(item.name))
-            paths << item.path;
-    left->ClearSelection();
-    for (const QString &p : paths)
-        left->SetSelected(p, true);
-    left->FocusList();
-}
-
-// ------------------------------------------------------------------------------------------------
-// Explorer filter boxes
-
-QList<TVSTComboBoxFilter *> TFormHaupt::FilterBoxes() const
-{
-    QList<TVSTComboBoxFilter *> boxes;
-    for (TExplorerPane *pane : {VirtualExplorerEasyListview01, VirtualExplorerEasyListview02})
-        if (TVSTComboBoxFilter *box = pane->FilterBox())
-            boxes << box;
-    return boxes;
-}
-
-bool TFormHaupt::SetFilterBoxText(const QString &text)
-{
-    bool changed = false;
-    for (TVSTComboBoxFilter *box : FilterBoxes()) {
-        if (box->currentText() == text)
-            continue;
-        changed = true;
-        int index = box->findText(text, Qt::MatchFixedString);
-        if (index < 0) {
-            box->setEditText(text);
-            box->CommitText();
-            index = box->findText(text, Qt::MatchFixedString);
-        }
-        box->setCurrentIndex(index);
-    }
-    return changed;
-}
-
-void TFormHaupt::RefilterBoxes()
-{
-    for (TVSTComboBoxFilter *box : FilterBoxes())
-        box->SelectItem(box->currentIndex());
-}
-
-// ------------------------------------------------------------------------------------------------
-// Tabs
-
-bool TFormHaupt::FilesRenameActive() const
-{
-    return PageControlHaupt->currentWidget() == TabSheetDateien &&
-           PageControlDateien->currentWidget() == TabSheetDateienUmbenennen;
-}
-
-void TFormHaupt::SwitchRenameToolModesOff()
-{
-    if (FileRename01->ID3TagsActive())
-        FileRename01->setID3TagsActive(false);
-    if (FileRename01->PreviewActive())
-        FileRename01->setPreviewActive(false);
-    if (FileRename01->UseFileList())
-        FileRename01->setUseFileList(false);
-}
-
-void TFormHaupt::MainTabChanged()
-{
-    QWidget *tab = PageControlHaupt->currentWidget();
-    const bool files = tab == TabSheetDateien;
-    if (files) {
-        AdjustActionCaptions(0);
-        MenuAktionen->menuAction()->setVisible(true);
-        Action(QStringLiteral("MarkAll"))->setEnabled(true);
-        FilesSubTabChanged();
-    } else {
-        MenuAktionen->menuAction()->setVisible(false);
-        for (const char *n : {"Rename", "Attributes", "Sort", "MarkAll"})
-            Action(QLatin1String(n))->setEnabled(false);
-        bool refilter = false;
-        for (TVSTComboBoxFilter *box : FilterBoxes())
-            refilter = refilter || !box->isEnabled();
-        if (refilter) {
-            SetFilterBoxText(QStringLiteral("*.*"));
-            for (TVSTComboBoxFilter *box : FilterBoxes())
-                box->setEnabled(true);
-            RefilterBoxes();
-        }
-        SwitchRenameToolModesOff();
-    }
-    // Any tab but "Folders" lists folders and files.
-    ApplyHiddenItems();
-    if (NoneOfThreeDown())
-        SetLayout(false);
-    if (RightPage() == rpSearch)
-        SetRightPage(PageOfPressedViewButton());
-}
-
-void TFormHaupt::FilesSubTabChanged()
-{
-    if (PageControlHaupt->currentWidget() != TabSheetDateien)
-        return;
-    const bool rename = PageControlDateien->currentWidget() == TabSheetDateienUmbenennen;
-    Action(QStringLiteral("Rename"))->setEnabled(rename);
-    Action(QStringLiteral("Attributes"))->setEnabled(false);
-    Action(QStringLiteral("Sort"))->setEnabled(rename && FileRename01->ActiveLayer() == rlMP3);
-    if (!rename)
-        SwitchRenameToolModesOff();
-}
-
-// ------------------------------------------------------------------------------------------------
-// Tool events
-
-void TFormHaupt::SetUndoEntry(const TLangText &caption, const TLangText &hint, TUndoOwner owner, bool enabled)
-{
-    QAction *undo = Action(QStringLiteral("Undo"));
-    undo->setText(LangStr(caption, FCurrentLanguage));
-    undo->setToolTip(LangStr(hint, FCurrentLanguage));
-    undo->setStatusTip(undo->toolTip());
-    FUndoOwner = owner;
-    undo->setEnabled(enabled);
-}
-
-void TFormHaupt::UndoDone()
-{
-    FUndoOwner = uoNone;
-    Action(QStringLiteral("Undo"))->setEnabled(false);
-}
-
-void TFormHaupt::RenamePreviewClick()
-{
-    if (!FileRename01->PreviewActive()) {
-        if (NoneOfThreeDown() && !FileRename01->UseFileList())
-            SetLayout(false);
-        if (ViewTwoPanesDown() || FileRename01->UseFileList())
-            SetRightPage(rpExplorer);
-        else if (ViewViewerDown())
-            SetRightPage(rpViewer);
-        else if (ViewStatisticDown())
-            SetRightPage(rpFolderStatistic);
-        return;
-    }
-    if (LeftPage() != 1) {
-        TransferMarks();
-        FileRename01->setVirtualExplorerEasyListview(VirtualExplorerEasyListview01);
-    }
-    if (NoneOfThreeDown())
-        SetLayout(true);
-    SetRightPage(rpPreview);
-    BindTools(VirtualExplorerEasyListview01);
-    FileRename01->UpdatePreview();
-}
-
-void TFormHaupt::RenameUseFileListClick(bool activated)
-{
-    if (activated) {
-        if (!ViewTwoPanesDown() && !ViewViewerDown())
-            SetLayout(true);
-        SetLeftPage(1);
-        if (!FileRename01->PreviewActive())
-            SetRightPage(rpExplorer);
-    } else {
-        if (!ViewTwoPanesDown() && !ViewViewerDown() && !FileRename01->PreviewActive())
-            SetLayout(false);
-        SetLeftPage(0);
-    }
-}
-
-void TFormHaupt::RenameID3TagsClick(bool activated)
-{
-    if (activated) {
-        if (FileRename01->PreviewActive())
-            FileRename01->setPreviewActive(false);
-        if (NoneOfThreeDown())
-            SetLayout(true);
-        SetRightPage(rpMP3Tags);
-    } else {
-        if (NoneOfThreeDown())
-            SetLayout(false);
-        SetRightPage(PageOfPressedViewButton());
-    }
-}
-
-void TFormHaupt::RenamePageControlChange(const QString &fileExtFilter)
-{
-    const TRenameLayer layer = FileRename01->ActiveLayer();
-    for (TVSTComboBoxFilter *box : FilterBoxes())
-        box->setEnabled(layer == rlGeneral || layer == rlFunctions);
-    if (SetFilterBoxText(fileExtFilter))
-        RefilterBoxes();
-    if (FilesRenameActive())
-        Action(QStringLiteral("Sort"))->setEnabled(layer == rlMP3);
-}
-
-void TFormHaupt::PreviewBackClick()
-{
-    if (PageControlHaupt->currentWidget() == TabSheetDateien && FileRename01->PreviewActive())
-        FileRename01->setPreviewActive(false);
+    m_actions->adjustCaptions(m_language, mode == 1);
 }
 
 // ------------------------------------------------------------------------------------------------
 // Commands
 
-void TFormHaupt::Rename(bool fromContextMenu)
+void TFormHaupt::runCommand(ToolCommand command, bool fromContextMenu)
 {
-    if (!FilesRenameActive())
-        return;
-    try {
-        FileRename01->RenameFiles();
-    } catch (const CommandAbort &) {
-    }
-    if (fromContextMenu)
-        TimerRefresh->start();  // let the context menu close before the lists re-read
-    else
-        RefreshExplorer();
-}
-
-void TFormHaupt::ChangeAttributes()
-{
-    // The attribute tools come with their tabs.
-}
-
-void TFormHaupt::Sort()
-{
-    // The sorting tool and the MP3 layer come with their tabs.
-}
-
-void TFormHaupt::MarkAll()
-{
-    if (PageControlHaupt->currentWidget() == TabSheetDateien)
-        MarkAllFiles();
-}
-
-void TFormHaupt::MarkAllFiles()
-{
-    ExplorerList *list = FileRename01->VirtualExplorerEasyListview();
-    if (!list)
-        return;
-    list->BeginUpdate();
-    for (const ExplorerItem &item : list->Items())
-        list->SetSelected(item.path, !item.folder || IsZipName(item.name));
-    list->EndUpdate();
-    if (auto *pane = dynamic_cast<TExplorerPane *>(list))
-        pane->FocusList();
-}
-
-void TFormHaupt::MarkAllFolders()
-{
-    ExplorerList *list = FileRename01->VirtualExplorerEasyListview();
-    if (!list)
-        return;
-    list->BeginUpdate();
-    for (const ExplorerItem &item : list->Items())
-        list->SetSelected(item.path, item.folder && !IsZipName(item.name));
-    list->EndUpdate();
-    if (auto *pane = dynamic_cast<TExplorerPane *>(list))
-        pane->FocusList();
+    if (m_activeTool && m_activeTool->commandEnabled(command))
+        m_activeTool->runCommand(command, fromContextMenu);
 }
 
 void TFormHaupt::Undo()
 {
-    switch (FUndoOwner) {
-    case uoFileRename:
-    case uoRenameSort:
-        try {
-            FileRename01->Undo();
-        } catch (const CommandAbort &) {
-        }
-        break;
-    default:
-        break;
-    }
+    m_undo->undo();
     RefreshExplorer();
 }
 
 void TFormHaupt::Uninstall()
 {
-    if (FSink->LangMessageDlg(LangStr(S::UninstallQuestion, FCurrentLanguage), mtConfirmation, mbYes | mbNo,
-                              FCurrentLanguage) != mrYes)
+    if (m_sink->LangMessageDlg(LangStr(S::UninstallQuestion, m_language), mtConfirmation, mbYes | mbNo,
+                               m_language) != mrYes)
         return;
     TSettings::DeleteKey();
-    const UninstallResult r = RunUninstaller(QCoreApplication::applicationFilePath(), QDir::tempPath(), ::getpid());
+    const UninstallResult r = RunUninstaller(QCoreApplication::applicationFilePath(), QDir::tempPath(),
+                                             int(QCoreApplication::applicationPid()));
     if (!r.ok)
         throw std::runtime_error(r.error.toStdString());
     ExitProcess();
 }
 
+QString TFormHaupt::HelpFile(TLanguage language)
+{
+    QString sub;
+    if (language == lgGerman)
+        sub = QStringLiteral("de");
+    else if (language == lgEnglish)
+        sub = QStringLiteral("en");
+    else
+        return {};
+    // Beside the program in the build tree; under share/ once installed (the program itself lives
+    // in lib/varnelle, with a link in bin).
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QStringList bases = {dir + QStringLiteral("/help"), dir + QStringLiteral("/../../share/varnelle/help"),
+                               dir + QStringLiteral("/../share/varnelle/help")};
+    for (const QString &base : bases) {
+        const QString file = base + QLatin1Char('/') + sub + QStringLiteral("/index.html");
+        if (QFileInfo(file).isFile())
+            return QFileInfo(file).canonicalFilePath();
+    }
+    return {};
+}
+
 void TFormHaupt::Help()
 {
-    QString file;
-    if (FCurrentLanguage == lgGerman)
-        file = QStringLiteral("Varnelle_Hilfe.chm");
-    else if (FCurrentLanguage == lgEnglish)
-        file = QStringLiteral("Varnelle_Help.chm");
-    else
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FProgramFolder + file));
+    const QString file = HelpFile(m_language);
+    if (!file.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));  // failures are ignored
 }
 
 void TFormHaupt::ShowError(const QString &text)
 {
-    StatusLine->setText(text);
+    m_statusLine->setText(text);
 }
 
-void TFormHaupt::NewItem(bool link)
+QString TFormHaupt::StatusText() const
 {
-    auto *pane = dynamic_cast<TExplorerPane *>(FileRename01->VirtualExplorerEasyListview());
-    if (!pane || pane->CurrentFolder().isEmpty())
-        return;
-    QString error;
-    const QString folder = IncludeTrailingPathDelimiter(pane->CurrentFolder());
-    const QString path = link ? ExplorerFileOps::CreateLink(folder, pane->FirstSelectedPath(), &error)
-                              : ExplorerFileOps::CreateFolder(folder, pane->PackTexts().newFolder, &error);
-    if (path.isEmpty()) {
-        ShowError(error);
-        return;
-    }
-    pane->Refresh();
-    pane->RefreshTree();
-    pane->ClearSelection();
-    pane->SetSelected(path, true);
+    return m_statusLine->text();
+}
+
+void TFormHaupt::fillNewMenu()
+{
+    QMenu *menu = m_actions->newMenu();
+    menu->clear();
+    for (const auto &tool : m_tools)
+        tool->fillNewMenu(menu);
 }
 
 // ------------------------------------------------------------------------------------------------
-// Context menus
-
-void TFormHaupt::AddItemMenuEntries(QMenu *menu)
-{
-    if (PageControlHaupt->currentWidget() != TabSheetDateien)
-        return;
-    const TLanguage l = FCurrentLanguage;
-    menu->addSeparator();
-    if (PageControlDateien->currentWidget() == TabSheetDateienUmbenennen) {
-        QAction *rename = menu->addAction(LangStr(S::RenameFiles, l));
-        rename->setObjectName(QStringLiteral("ItemMenuRenameFiles"));
-        connect(rename, &QAction::triggered, this, [this] { Rename(true); });
-    }
-    QAction *mark = menu->addAction(LangStr(S::MarkAllFiles, l));
-    mark->setObjectName(QStringLiteral("ItemMenuMarkAllFiles"));
-    connect(mark, &QAction::triggered, this, [this] { MarkAllFiles(); });
-}
-
-void TFormHaupt::AddBackgroundMenuEntries(QMenu *menu)
-{
-    if (!FilesRenameActive())
-        return;
-    menu->addSeparator();
-    menu->addAction(Action(QStringLiteral("PopupRenameFiles")));
-    menu->addAction(Action(QStringLiteral("PopupMarkAllFiles")));
-}
-
-// ------------------------------------------------------------------------------------------------
-// Shutdown
+// Shutdown and hints
 
 void TFormHaupt::closeEvent(QCloseEvent *event)
 {
-    if (FSink->LangMessageDlg(LangStr(S::QuitQuestion, FCurrentLanguage), mtConfirmation, mbYes | mbNo,
-                              FCurrentLanguage) != mrYes) {
+    if (m_sink->LangMessageDlg(LangStr(S::QuitQuestion, m_language), mtConfirmation, mbYes | mbNo, m_language) !=
+        mrYes) {
         event->ignore();
         return;
     }
-    TSettings::WritePanelWidths(VirtualExplorerEasyListview01->TreePanelWidth(),
-                                VirtualExplorerEasyListview02->TreePanelWidth());
-    VirtualExplorerEasyListview01->setWatching(false);
+    TSettings::WritePanelWidths(explorer(PaneSide::Left)->TreePanelWidth(),
+                                explorer(PaneSide::Right)->TreePanelWidth());
+    explorer(PaneSide::Left)->setWatching(false);
     event->accept();
+}
+
+bool TFormHaupt::event(QEvent *event)
+{
+    // Every child's hint comes here (tool controls, explorer buttons, menus, toolbar).
+    if (event->type() == QEvent::StatusTip) {
+        m_statusLine->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace varnelle

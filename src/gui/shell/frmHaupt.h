@@ -1,59 +1,42 @@
 #pragma once
-// The main window: two explorer panes over a tab area with the tools, the menus and toolbar that
-// run the tools' commands, the single Undo entry, and the start-up and shutdown sequences.
+// The main window: two explorer panes over a tab area with the registered tools, the menus and
+// toolbar, the single Undo entry, and the start-up and shutdown sequences. It names no tool: the
+// tools come from a ToolRegistry and talk back through ToolHost.
 
-#include "core/common/Allgemein.h"
 #include "core/common/LangText.h"
 #include "core/shell/Settings.h"
+#include "gui/common/ToolHost.h"
+#include "gui/common/ToolPage.h"
+#include "gui/common/ToolRegistry.h"
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QAction;
-class QActionGroup;
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QMenu;
-class QSlider;
-class QStackedWidget;
-class QTabWidget;
 class QTimer;
-class QToolBar;
 
 namespace varnelle {
 
-class MessageSink;
 class GuiMessageSink;
-class TExplorerPane;
-class TFileList;
-class TFileRename;
-class TFilenamePreview;
+class MainActions;
+class PaneArea;
 class TFormInfo;
 class TFormOptionen;
 class TFormSprache;
-class TVSTComboBoxFilter;
+class ToolTabs;
 
-/// Which tool can undo its last operation.
-enum TUndoOwner {
-    uoNone, uoFileAttributes, uoFolderAttributes, uoFolderRename, uoFileRename, uoRenameSort,
-    uoJpegMove, uoFileSort
-};
-
-/// Pages of the right explorer pane.
-enum TRightPage { rpExplorer = 0, rpPreview = 1, rpMP3Tags = 2, rpViewer = 3, rpFolderStatistic = 4, rpSearch = 5 };
-
-class TFormHaupt : public QMainWindow
+class TFormHaupt : public QMainWindow, public ToolHost
 {
     Q_OBJECT
 public:
-    /// Builds the window and runs the start-up sequence (settings, title, tools, explorer roots,
-    /// language). The dialogs are created as well; the language dialog is shown by
-    /// ShowLanguageDialogAtStart().
+    /// Builds the window with the program's own tools and runs the start-up sequence (settings,
+    /// title, tools, explorer roots, language). The dialogs are created as well; the language
+    /// dialog is shown by ShowLanguageDialogAtStart().
     explicit TFormHaupt(QWidget *parent = nullptr);
+    /// The same with another set of tools.
+    explicit TFormHaupt(const ToolRegistry &tools, QWidget *parent = nullptr);
     ~TFormHaupt() override;
 
     /// Shows the language dialog modally when the settings ask for it (first start).
@@ -62,11 +45,10 @@ public:
     /// Where the tools' and the window's messages and questions go (nullptr: the program's own
     /// dialogs). Not owned.
     void setMessageSink(MessageSink *sink);
-    MessageSink *messageSink() const;
 
-    /// Every command of the menus and the toolbar, registered once by name ("Undo", "Options",
-    /// "ChangeLanguage", "Uninstall", "Quit", "Rename", "Attributes", "Sort", "MarkAll", "Help",
-    /// "Info", "OnePane", "TwoPanes"); nullptr for an unknown name.
+    /// Every command of the menus, the toolbar and the tools, registered once by name ("Undo",
+    /// "Options", "ChangeLanguage", "Uninstall", "Quit", "Rename", "Attributes", "Sort", "MarkAll",
+    /// "Help", "Info", "OnePane", "TwoPanes", and what the tools add); nullptr for an unknown name.
     QAction *Action(const QString &name) const;
     QStringList ActionNames() const;
 
@@ -74,147 +56,115 @@ public:
     void ApplyLanguage();
     /// 0: label the Actions menu and buttons for files, 1: for folders.
     void AdjustActionCaptions(int mode);
-    TLanguage CurrentLanguage() const { return FCurrentLanguage; }
+    TLanguage CurrentLanguage() const { return m_language; }
     /// Sets the language of the shell and every tool (what the language dialog's OK does).
     void SetCurrentLanguage(TLanguage language);
-
-    /// One pane (false) or two panes (true).
-    void SetLayout(bool twoPanes);
-    bool TwoPaneLayout() const;
     void ThumbnailAdjustments();
-    void DateTimeAdjustments();
     /// Both file lists re-read their folders, both trees their nodes.
     void RefreshExplorer();
-
-    // ---- commands
-    void Rename(bool fromContextMenu = false);
-    void ChangeAttributes();
-    void Sort();
-    void MarkAll();
-    void MarkAllFiles();
-    void MarkAllFolders();
+    /// Undo by the owner of the Undo entry, then both lists and trees refresh.
     void Undo();
     void Uninstall();
+    /// Opens the manual in the UI language in the desktop's browser.
     void Help();
-    /// The New menu: a folder (or a link to the first selected item) in the rename tool's list.
-    void NewItem(bool link);
-
+    /// The manual for a language; empty when there is none (only English and German exist).
+    static QString HelpFile(TLanguage language);
     /// Shows the text of a failure that escaped a command (status line).
     void ShowError(const QString &text);
+    QString StatusText() const;
 
     // ---- state
-    TUndoOwner UndoOwner() const { return FUndoOwner; }
-    TExplorerPane *CurrentList() const { return FCurrentList; }
-    QString LeftPath() const { return FLeftPath; }
-    QString RightPath() const { return FRightPath; }
-    QString ProgramFolder() const { return FProgramFolder; }
-    TSettings &Settings() { return FSettings; }
-    int RightPage() const;
-    int LeftPage() const;
-    /// Items the program adds to a list's item menu (for tests: the menu as the user would see it).
-    void AddItemMenuEntries(QMenu *menu);
-    void AddBackgroundMenuEntries(QMenu *menu);
+    QString LeftPath() const { return m_leftPath; }
+    QString RightPath() const { return m_rightPath; }
+    QString ProgramFolder() const { return m_programFolder; }
+    TSettings &Settings() { return m_settings; }
+    /// The file list the tools work on (the one whose folder changed or that was clicked last).
+    TExplorerPane *CurrentList() const { return m_currentList; }
+    /// The tools in tab-area order, with their registry ids.
+    QList<ToolPage *> Tools() const;
+    ToolPage *Tool(const QString &id) const;
+    /// The tool of the active tab (nullptr when none).
+    ToolPage *ActiveTool() const;
+    TFormOptionen *optionsDialog() const { return m_options; }
+    TFormSprache *languageDialog() const { return m_languageDialog; }
+    TFormInfo *aboutDialog() const { return m_about; }
     /// Ends the process after the uninstaller has started (tests replace it).
     std::function<void()> ExitProcess;
 
-    // ---- components (named as in the window's design)
-    TExplorerPane *VirtualExplorerEasyListview01 = nullptr;  ///< left pane
-    TExplorerPane *VirtualExplorerEasyListview02 = nullptr;  ///< right pane
-    TFileRename *FileRename01 = nullptr;
-    TFilenamePreview *FilenamePreview01 = nullptr;
-    TFileList *FileList01 = nullptr;
-    QTabWidget *PageControlHaupt = nullptr;
-    QTabWidget *PageControlDateien = nullptr;
-    QWidget *TabSheetDateien = nullptr;
-    QWidget *TabSheetDateienUmbenennen = nullptr;
-    QStackedWidget *NotebookExplorer01 = nullptr;
-    QStackedWidget *NotebookExplorer02 = nullptr;
-    QFrame *BevelExplorer = nullptr;
-    QWidget *NotebookHaupt = nullptr;
-    QToolBar *ToolBarHaupt = nullptr;
-    QSlider *TrackBarThumbSize = nullptr;
-    QCheckBox *CheckBoxThumbSize = nullptr;
-    QCheckBox *CheckBoxHideTabs = nullptr;
-    QLabel *StatusLine = nullptr;
-    QMenu *MenuDatei = nullptr;
-    QMenu *MenuAktionen = nullptr;
-    QMenu *MenuInfo = nullptr;
-    QMenu *MenuNeu = nullptr;
-    QTimer *TimerRefresh = nullptr;
-    TFormOptionen *FormOptionen = nullptr;
-    TFormSprache *FormSprache = nullptr;
-    TFormInfo *FormInfo = nullptr;
+    // ---- ToolHost
+    UndoController &undoController() override { return *m_undo; }
+    void refreshLists(bool deferred) override;
+    void addPanePage(PaneSide side, const QString &name, QWidget *page) override;
+    void showPanePage(PaneSide side, const QString &name) override;
+    QString panePage(PaneSide side) const override;
+    void showViewButtonPage() override;
+    ViewButton viewButton() const override;
+    void setTwoPanes(bool two) override;
+    bool twoPanes() const override;
+    TExplorerPane *explorer(PaneSide side) const override;
+    void bindTools(PaneSide side) override;
+    bool isActive(const ToolPage *tool) const override;
+    void setFilterBoxes(const QString &text, bool enabled) override;
+    void setStatusText(const QString &text) override;
+    void updateCommands() override;
+    void registerAction(const QString &name, QAction *action) override;
+    MessageSink *messageSink() const override { return m_sink; }
+    TLanguage language() const override { return m_language; }
+    const TSettings &settings() const override { return m_settings; }
+    QStringList linkedLibraries() const override { return m_linkedLibraries; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    void BuildActions();
-    void BuildMenus();
-    void BuildToolBar();
-    void BuildExplorer();
-    void BuildTabs();
-    void ConnectTools();
-    void CreateDialogs();
-    QAction *AddAction(const QString &name, const char *icon, std::function<void()> run);
+    void buildWindow();
+    void createTools(const ToolRegistry &tools);
+    void connectCommands();
+    void connectExplorers();
+    void createDialogs();
+    void startUp();
 
-    void ApplyToolSettings();
-    void ApplyHiddenItems();
-    void SetTitle();
+    void applySettings();
+    void applyHiddenItems();
+    void setTitle();
 
-    // binding and explorer events
-    void BindTools(TExplorerPane *list);
-    void FolderChanged(TExplorerPane *list);
-    void SelectionChanged(TExplorerPane *list);
-    void TransferMarks();
+    void bindTools(TExplorerPane *list);
+    void folderChanged(TExplorerPane *list);
+    void selectionChanged(TExplorerPane *list);
+    /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
+    void toolChanged();
+    void mainTabRules();
+    void runCommand(ToolCommand command, bool fromContextMenu);
+    void fillNewMenu();
+    void onePaneClicked();
+    void twoPanesClicked();
+    bool anyToolHolds(bool rightPage) const;
 
-    // filter boxes
-    QList<TVSTComboBoxFilter *> FilterBoxes() const;
-    /// Gives both boxes a text; true when one of them had another.
-    bool SetFilterBoxText(const QString &text);
-    /// Both boxes apply their text to their lists.
-    void RefilterBoxes();
+    TSettings m_settings;
+    TLanguage m_language = lgGerman;
+    QString m_programFolder;
+    QString m_leftPath, m_rightPath;
+    QStringList m_linkedLibraries;
+    TExplorerPane *m_currentList = nullptr;
 
-    // tabs
-    void MainTabChanged();
-    void FilesSubTabChanged();
-    bool FilesRenameActive() const;
-    void SwitchRenameToolModesOff();
+    MainActions *m_actions = nullptr;
+    PaneArea *m_panes = nullptr;
+    ToolTabs *m_tabs = nullptr;
+    QLabel *m_statusLine = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    UndoController *m_undo = nullptr;
+    TFormOptionen *m_options = nullptr;
+    TFormSprache *m_languageDialog = nullptr;
+    TFormInfo *m_about = nullptr;
 
-    // tool events
-    void SetUndoEntry(const TLangText &caption, const TLangText &hint, TUndoOwner owner, bool enabled);
-    void UndoDone();
-    void RenamePreviewClick();
-    void RenameUseFileListClick(bool activated);
-    void RenameID3TagsClick(bool activated);
-    void RenamePageControlChange(const QString &fileExtFilter);
-    void PreviewBackClick();
-
-    // layout
-    bool ViewTwoPanesDown() const;
-    bool ViewViewerDown() const;
-    bool ViewStatisticDown() const;
-    bool NoneOfThreeDown() const;
-    void SetRightPage(int page);
-    void SetLeftPage(int page);
-    int PageOfPressedViewButton() const;
-    void OnePaneClicked();
-    void TwoPanesClicked();
-    void AdjustPaneWidths();
-
-    TSettings FSettings;
-    TLanguage FCurrentLanguage = lgGerman;
-    QString FProgramFolder;
-    QString FLeftPath, FRightPath;
-    TExplorerPane *FCurrentList = nullptr;
-    TUndoOwner FUndoOwner = uoNone;
-    QHash<QString, QAction *> FActions;
-    QActionGroup *FViewGroup = nullptr;
-    std::unique_ptr<GuiMessageSink> FGuiSink;
-    MessageSink *FSink = nullptr;
-    QHash<int, QWidget *> FRightPages;
-    bool FActionsStartState = true;
+    std::unique_ptr<GuiMessageSink> m_guiSink;
+    MessageSink *m_sink = nullptr;
+    /// Destroyed before the widgets (which the window's children own).
+    std::vector<std::unique_ptr<ToolPage>> m_tools;
+    std::vector<QString> m_toolIds;
+    ToolPage *m_activeTool = nullptr;
+    MainTab m_mainTab = MainTab::Files;
 };
 
 } // namespace varnelle

@@ -1,5 +1,5 @@
 // The options, language and about dialogs on their own and as the main window uses them.
-#include "ScriptedSink.h"
+#include "support/ScriptedMessageSink.h"
 
 #include "core/shell/Settings.h"
 #include "gui/rename/FileRenaming.h"
@@ -147,12 +147,13 @@ TEST_F(DialogsTest, FolderChooserOnAMissingDriveSetsTheRootWithoutOpening)
 
 TEST_F(DialogsTest, FirstStartAsksForTheLanguageAndClearingTheBoxStopsAsking)
 {
-    test::ScriptedSink sink;
+    test::ScriptedMessageSink sink;
+    sink.SetDefaultAnswer(mrYes);
     auto w = std::make_unique<TFormHaupt>();
     w->setMessageSink(&sink);
     bool shown = false;
     QTimer::singleShot(0, w.get(), [&] {
-        TFormSprache *dlg = w->FormSprache;
+        TFormSprache *dlg = w->languageDialog();
         shown = dlg->isVisible();
         EXPECT_TRUE(dlg->RadioDeutsch->isChecked());
         EXPECT_TRUE(dlg->CheckBox01->isChecked());
@@ -166,7 +167,7 @@ TEST_F(DialogsTest, FirstStartAsksForTheLanguageAndClearingTheBoxStopsAsking)
     w->ShowLanguageDialogAtStart();
     EXPECT_TRUE(shown);
     EXPECT_EQ(w->CurrentLanguage(), lgEnglish);
-    EXPECT_EQ(w->MenuDatei->title(), "File");
+    EXPECT_EQ(w->findChild<QMenu *>("MenuDatei")->title(), "File");
     QSettings store = Store();
     EXPECT_EQ(store.value("V2.00/Sprache").toInt(), 1);
     EXPECT_FALSE(store.value("V2.00/Sprachwahl").toBool());
@@ -177,9 +178,9 @@ TEST_F(DialogsTest, FirstStartAsksForTheLanguageAndClearingTheBoxStopsAsking)
     QTimer guard;  // closes the dialog should it appear after all
     bool appeared = false;
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (w->FormSprache->isVisible()) {
+        if (w->languageDialog()->isVisible()) {
             appeared = true;
-            w->FormSprache->reject();
+            w->languageDialog()->reject();
         }
     });
     guard.start(10);
@@ -213,13 +214,13 @@ TEST_F(DialogsTest, OptionsReachTheRenameToolAtOnce)
 
     TFormHaupt w;
     // The stored library list is offered from the start.
-    EXPECT_EQ(w.FileRename01->DllList(), QStringList({"libnummer.so"}));
+    EXPECT_EQ(w.findChild<TFileRename *>("FileRename01")->DllList(), QStringList({"libnummer.so"}));
     QTimer::singleShot(0, &w, [&] {
-        w.FormOptionen->EditStartwert->setText("100");
-        w.FormOptionen->EditProtokolldatei->setText("Undo.txt");
-        w.FormOptionen->BitBtnOK->click();
+        w.optionsDialog()->EditStartwert->setText("100");
+        w.optionsDialog()->EditProtokolldatei->setText("Undo.txt");
+        w.optionsDialog()->BitBtnOK->click();
     });
     w.Action("Options")->trigger();
-    EXPECT_EQ(w.FileRename01->StartConst(), 100);
-    EXPECT_EQ(w.FileRename01->ProtocolFile(), "Undo.txt");
+    EXPECT_EQ(w.findChild<TFileRename *>("FileRename01")->StartConst(), 100);
+    EXPECT_EQ(w.findChild<TFileRename *>("FileRename01")->ProtocolFile(), "Undo.txt");
 }

@@ -1,11 +1,12 @@
 // The main window driven through its real widgets on real files.
-#include "ScriptedSink.h"
+#include "support/ScriptedMessageSink.h"
 
 #include "core/common/CommandAbort.h"
 #include "core/shell/Settings.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/UndoController.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/frmHaupt.h"
 #include "gui/shell/frmInfo.h"
@@ -63,7 +64,7 @@ class MainWindowTest : public ::testing::Test
 protected:
     QTemporaryDir root;
     QString photos, other, work;
-    test::ScriptedSink sink;
+    test::ScriptedMessageSink sink;
     std::unique_ptr<TFormHaupt> w;
 
     void SetUp() override
@@ -82,6 +83,19 @@ protected:
 
     void TearDown() override { w.reset(); }
 
+    template <class T> T *Child(const char *name) const
+    {
+        T *child = w->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    TFileRename *Rename() const { return Child<TFileRename>("FileRename01"); }
+    TFilenamePreview *Preview() const { return Child<TFilenamePreview>("FilenamePreview01"); }
+    QTabWidget *MainTabs() const { return Child<QTabWidget>("PageControlHaupt"); }
+    QString RightPage() const { return w->panePage(PaneSide::Right); }
+    QString LeftPage() const { return w->panePage(PaneSide::Left); }
+    QString Joined() const { return sink.Texts().join(" | "); }
+
     void Start(int sprache = 0)
     {
         TSettings s = TSettings::Read();
@@ -91,6 +105,7 @@ protected:
         ASSERT_TRUE(s.Write());
         ASSERT_TRUE(TSettings::WriteLanguage(sprache, false));
         w = std::make_unique<TFormHaupt>();
+        sink.SetDefaultAnswer(mrYes);
         w->setMessageSink(&sink);
         w->setWindowState(Qt::WindowNoState);
         w->resize(1400, 900);
@@ -98,12 +113,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
 
-    TExplorerPane *Left() const { return w->VirtualExplorerEasyListview01; }
-    TExplorerPane *Right() const { return w->VirtualExplorerEasyListview02; }
+    TExplorerPane *Left() const { return w->explorer(PaneSide::Left); }
+    TExplorerPane *Right() const { return w->explorer(PaneSide::Right); }
 
     template <class T> T *Tool(const char *name) const
     {
-        T *child = w->FileRename01->findChild<T *>(QLatin1String(name));
+        T *child = Rename()->findChild<T *>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
@@ -147,7 +162,7 @@ protected:
     void ChooseLanguage(bool english)
     {
         QTimer::singleShot(0, w.get(), [this, english] {
-            TFormSprache *dlg = w->FormSprache;
+            TFormSprache *dlg = w->languageDialog();
             ASSERT_TRUE(dlg->isVisible());
             (english ? dlg->RadioEnglish : dlg->RadioDeutsch)->click();
             dlg->BitBtnOK->click();
@@ -165,18 +180,18 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     EXPECT_EQ(w->LeftPath(), photos + "/");
     EXPECT_EQ(w->RightPath(), other + "/");
-    EXPECT_EQ(w->PageControlHaupt->count(), 1);  // only tabs whose tools exist
-    EXPECT_EQ(w->PageControlHaupt->tabText(0), QString::fromUtf8("Dateien"));
-    EXPECT_EQ(w->PageControlDateien->tabText(0), QString::fromUtf8("Umbenennen"));
-    EXPECT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Left());
-    EXPECT_EQ(w->FileRename01->WorkingDirectory(), work + "/");
-    EXPECT_TRUE(w->FileRename01->RenameLayers() == TSetRenameLayers({rlGeneral, rlFunctions}));
+    EXPECT_EQ(MainTabs()->count(), 1);  // only tabs whose tools exist
+    EXPECT_EQ(MainTabs()->tabText(0), QString::fromUtf8("Dateien"));
+    EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
+    EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
+    EXPECT_EQ(Rename()->WorkingDirectory(), work + "/");
+    EXPECT_TRUE(Rename()->RenameLayers() == TSetRenameLayers({rlGeneral, rlFunctions}));
     EXPECT_TRUE(w->Action("Rename")->isEnabled());
     EXPECT_FALSE(w->Action("Attributes")->isEnabled());
     EXPECT_FALSE(w->Action("Sort")->isEnabled());
     EXPECT_FALSE(w->Action("Undo")->isEnabled());
     EXPECT_EQ(w->Action("Undo")->text(), QString::fromUtf8("Rückgängig: "));
-    EXPECT_TRUE(w->TwoPaneLayout());
+    EXPECT_TRUE(w->twoPanes());
 }
 
 // The Overview's typical request, end to end.
@@ -187,21 +202,21 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     SetUpNumberIndex("Urlaub");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
-    ASSERT_TRUE(w->FileRename01->PreviewActive());
-    EXPECT_EQ(w->RightPage(), rpPreview);
-    EXPECT_TRUE(w->TwoPaneLayout());
-    TFilenamePreview *preview = w->FilenamePreview01;
+    ASSERT_TRUE(Rename()->PreviewActive());
+    EXPECT_EQ(RightPage(), "Preview");
+    EXPECT_TRUE(w->twoPanes());
+    TFilenamePreview *preview = Preview();
     ASSERT_EQ(preview->RowCount(), 3);
     EXPECT_EQ(preview->CellText(0, 0), "DSC_0815.jpg");
     EXPECT_EQ(preview->CellText(0, 1), "Urlaub001.jpg");
     EXPECT_EQ(preview->CellText(2, 1), "Urlaub003.jpg");
-    EXPECT_TRUE(sink.texts.isEmpty()) << sink.texts.join(" | ").toStdString();
+    EXPECT_EQ(sink.Count(), 0) << Joined().toStdString();
 
-    sink.answers = {mrYes};
+    sink.Answer(mrYes);
     w->Action("Rename")->trigger();
-    ASSERT_EQ(sink.types.size(), 1) << sink.texts.join(" | ").toStdString();
-    EXPECT_EQ(sink.types[0], mtWarning);
-    EXPECT_TRUE(sink.texts[0].startsWith(QString::fromUtf8("Möchten Sie die Dateien wirklich umbenennen ?")));
+    ASSERT_EQ(sink.Count(), 1) << Joined().toStdString();
+    EXPECT_EQ(sink.Messages()[0].type, mtWarning);
+    EXPECT_TRUE(sink.Texts()[0].startsWith(QString::fromUtf8("Möchten Sie die Dateien wirklich umbenennen ?")));
 
     const QStringList renamed = {"Urlaub001.jpg", "Urlaub002.jpg", "Urlaub003.jpg", "liesmich.txt"};
     EXPECT_EQ(NamesIn(photos), renamed);
@@ -214,7 +229,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
     EXPECT_EQ(undo->toolTip(), QString::fromUtf8("Alte Namen wiederherstellen"));
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_EQ(w->UndoOwner(), uoFileRename);
+    EXPECT_EQ(w->undoController().ownerId(), "FileRename");
 
     undo->trigger();
     const QStringList original = {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"};
@@ -224,7 +239,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     listed.sort();
     EXPECT_EQ(ListNames(Left()), listed);
     EXPECT_FALSE(undo->isEnabled());
-    EXPECT_EQ(w->UndoOwner(), uoNone);
+    EXPECT_TRUE(w->undoController().ownerId().isEmpty());
 }
 
 TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
@@ -240,7 +255,7 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     QAction *undo = w->Action("Undo");
     w->Action("Rename")->trigger();
     EXPECT_EQ(NamesIn(target), QStringList({"Kopie001.jpg", "Kopie002.jpg", "Kopie003.jpg"}))
-        << sink.texts.join(" | ").toStdString();
+        << Joined().toStdString();
     EXPECT_EQ(NamesIn(photos).size(), 4);  // the originals stay
     // A copy cannot be undone: the entry names the operation but stays disabled.
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
@@ -248,9 +263,9 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
 
     Tool<QRadioButton>("RadioGroupRenameMode0")->click();  // in place (an item without caption)
     SelectPhotos();
-    sink.texts.clear();
+    sink.Clear();
     w->Action("Rename")->trigger();
-    EXPECT_TRUE(undo->isEnabled()) << sink.texts.join(" | ").toStdString();
+    EXPECT_TRUE(undo->isEnabled()) << Joined().toStdString();
     undo->trigger();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
@@ -262,7 +277,7 @@ TEST_F(MainWindowTest, NoAnswerToTheConfirmationRenamesNothing)
     Start();
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
-    sink.answers = {mrNo};
+    sink.Answer(mrNo);
     w->Action("Rename")->trigger();
     EXPECT_EQ(NamesIn(photos), QStringList({"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"}));
     EXPECT_FALSE(w->Action("Undo")->isEnabled());
@@ -278,16 +293,16 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
 
     ChooseLanguage(true);
     EXPECT_EQ(w->CurrentLanguage(), lgEnglish);
-    EXPECT_EQ(w->MenuDatei->title(), "File");
+    EXPECT_EQ(Child<QMenu>("MenuDatei")->title(), "File");
     EXPECT_EQ(w->Action("Quit")->text(), "Quit Program");
     EXPECT_EQ(w->Action("Rename")->text(), "Rename Files");
     EXPECT_EQ(w->Action("MarkAll")->text(), "Mark All Files");
-    EXPECT_EQ(w->MenuAktionen->title(), "Actions");
-    EXPECT_EQ(w->PageControlHaupt->tabText(0), "Files");
-    EXPECT_EQ(w->PageControlDateien->tabText(0), "Rename");
-    EXPECT_EQ(w->CheckBoxHideTabs->text(), "Hide Tabsheets");
-    EXPECT_EQ(w->FileRename01->Language(), lgEnglish);
-    EXPECT_EQ(w->FilenamePreview01->Language(), lgEnglish);
+    EXPECT_EQ(Child<QMenu>("MenuAktionen")->title(), "Actions");
+    EXPECT_EQ(MainTabs()->tabText(0), "Files");
+    EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), "Rename");
+    EXPECT_EQ(Child<QCheckBox>("CheckBoxHideTabs")->text(), "Hide Tabsheets");
+    EXPECT_EQ(Rename()->Language(), lgEnglish);
+    EXPECT_EQ(Preview()->Language(), lgEnglish);
     EXPECT_EQ(Tool<QRadioButton>("RadioGroupOptions0")->text(), "Number Index");
     // The next operation names itself again; until then the entry is bare.
     EXPECT_EQ(w->Action("Undo")->text(), "Undo: ");
@@ -296,7 +311,7 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
     EXPECT_EQ(s.value("V2.00/Sprache").toInt(), 1);
 
     ChooseLanguage(false);
-    EXPECT_EQ(w->MenuDatei->title(), "Datei");
+    EXPECT_EQ(Child<QMenu>("MenuDatei")->title(), "Datei");
     EXPECT_EQ(w->Action("Quit")->text(), "Programm beenden");
     EXPECT_EQ(w->Action("Rename")->text(), "Dateien umbenennen");
     EXPECT_EQ(Tool<QRadioButton>("RadioGroupOptions0")->text(), "Zahlenindex");
@@ -308,12 +323,12 @@ TEST_F(MainWindowTest, EnglishStartAndAboutWindowFollowTheLanguage)
     EXPECT_EQ(w->windowTitle(), "Varnelle V2.06 (Release: 21.03.2008)");
     EXPECT_EQ(w->Action("Options")->text(), "Options");
     QTimer::singleShot(0, w.get(), [this] {
-        EXPECT_EQ(w->FormInfo->Label01->text(), "Varnelle V2.06");
-        EXPECT_EQ(w->FormInfo->BitBtnClose->text(), "&Close");
-        w->FormInfo->BitBtnClose->click();
+        EXPECT_EQ(w->aboutDialog()->Label01->text(), "Varnelle V2.06");
+        EXPECT_EQ(w->aboutDialog()->BitBtnClose->text(), "&Close");
+        w->aboutDialog()->BitBtnClose->click();
     });
     w->Action("Info")->trigger();
-    EXPECT_FALSE(w->FormInfo->isVisible());
+    EXPECT_FALSE(w->aboutDialog()->isVisible());
 }
 
 TEST_F(MainWindowTest, EscapedFailureShowsInStatusLineAndOnStandardError)
@@ -323,7 +338,7 @@ TEST_F(MainWindowTest, EscapedFailureShowsInStatusLineAndOnStandardError)
     HandleApplicationException(std::make_exception_ptr(std::runtime_error("Datenträger voll")));
     HandleApplicationException(std::make_exception_ptr(CommandAbort()));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(w->StatusLine->text(), QString::fromUtf8("Datenträger voll"));
+    EXPECT_EQ(w->StatusText(), QString::fromUtf8("Datenträger voll"));
     EXPECT_NE(err.find("Datenträger voll"), std::string::npos);
     EXPECT_EQ(err.find("command ended"), std::string::npos);  // a silent abort stays silent
 }
@@ -331,13 +346,13 @@ TEST_F(MainWindowTest, EscapedFailureShowsInStatusLineAndOnStandardError)
 TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningAndWritesNothing)
 {
     Start();
-    sink.answers = {mrNo};
+    sink.Answer(mrNo);
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Helmwick", "Varnelle");
     EXPECT_FALSE(s.contains("V2.00/PanelExplorerL02"));
 
-    sink.answers = {mrYes};
+    sink.Answer(mrYes);
     EXPECT_TRUE(w->close());
     s.sync();
     EXPECT_TRUE(s.contains("V2.00/PanelExplorerL02"));
@@ -362,14 +377,12 @@ TEST_F(MainWindowTest, RenameFromItemMenuRefreshesThroughTheTimer)
     SelectPhotos();
     SetUpNumberIndex("Menu");
     Left()->setWatching(false);  // only the timer may bring the new names into the list
-    QMenu menu;
-    w->AddItemMenuEntries(&menu);
-    QAction *rename = menu.findChild<QAction *>("ItemMenuRenameFiles");
+    QAction *rename = w->findChild<QAction *>("ItemMenuRenameFiles");
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->text(), "Dateien umbenennen");
     rename->trigger();
     EXPECT_TRUE(NamesIn(photos).contains("Menu001.jpg"));
-    EXPECT_TRUE(w->TimerRefresh->isActive());
+    EXPECT_TRUE(Child<QTimer>("TimerRefresh")->isActive());
     EXPECT_FALSE(ListNames(Left()).contains("Menu001.jpg"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()).contains("Menu001.jpg"); }, 3000));
 }
@@ -380,51 +393,56 @@ TEST_F(MainWindowTest, PreviewBackButtonReturnsToTheExplorer)
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
-    ASSERT_EQ(w->RightPage(), rpPreview);
-    QTest::mouseClick(w->FilenamePreview01->backButton(), Qt::LeftButton);
-    EXPECT_FALSE(w->FileRename01->PreviewActive());
-    EXPECT_EQ(w->RightPage(), rpExplorer);
+    ASSERT_EQ(RightPage(), "Preview");
+    QTest::mouseClick(Preview()->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(Rename()->PreviewActive());
+    EXPECT_EQ(RightPage(), "Explorer");
 }
 
 TEST_F(MainWindowTest, ViewButtonsSwitchBetweenOneAndTwoPanes)
 {
     Start();
     EXPECT_EQ(w->minimumSize(), QSize(800, 565));
-    const int area = w->NotebookHaupt->width();
-    EXPECT_NEAR(w->NotebookExplorer01->width(), (area - 2) / 2, 1);
+    const int area = Child<QWidget>("NotebookHaupt")->width();
+    EXPECT_NEAR(Child<QWidget>("NotebookExplorer01")->width(), (area - 2) / 2, 1);
     EXPECT_EQ(Left()->TreePanelWidth(), std::min(255, int(((area - 2) / 2) * 0.4)));
 
     w->Action("OnePane")->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(w->TwoPaneLayout());
-    EXPECT_EQ(w->NotebookExplorer01->width(), area);
+    EXPECT_FALSE(w->twoPanes());
+    EXPECT_EQ(Child<QWidget>("NotebookExplorer01")->width(), area);
 
     // While the rename tool shows its preview, the one-pane button leaves the layout alone.
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
-    EXPECT_TRUE(w->TwoPaneLayout());
-    EXPECT_EQ(w->RightPage(), rpPreview);
+    EXPECT_TRUE(w->twoPanes());
+    EXPECT_EQ(RightPage(), "Preview");
     w->Action("OnePane")->trigger();
-    EXPECT_TRUE(w->TwoPaneLayout());
+    EXPECT_TRUE(w->twoPanes());
 
     w->Action("TwoPanes")->trigger();
-    EXPECT_EQ(w->RightPage(), rpPreview);  // the preview stays while it is on
+    EXPECT_EQ(RightPage(), "Preview");  // the preview stays while it is on
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
-    EXPECT_EQ(w->RightPage(), rpExplorer);
-    EXPECT_TRUE(w->TwoPaneLayout());
+    EXPECT_EQ(RightPage(), "Explorer");
+    EXPECT_TRUE(w->twoPanes());
 
-    w->CheckBoxHideTabs->click();
-    EXPECT_FALSE(w->PageControlHaupt->isVisible());
-    w->CheckBoxHideTabs->click();
-    EXPECT_TRUE(w->PageControlHaupt->isVisible());
+    Child<QCheckBox>("CheckBoxHideTabs")->click();
+    EXPECT_FALSE(MainTabs()->isVisible());
+    Child<QCheckBox>("CheckBoxHideTabs")->click();
+    EXPECT_TRUE(MainTabs()->isVisible());
 }
 
 TEST_F(MainWindowTest, NewFolderLandsInTheRenameToolsList)
 {
     Start();
     QDir().mkpath(photos + "/Neuer Ordner");  // taken: the next free name is used
-    w->NewItem(false);
+    auto *newMenu = Child<QMenu>("MenuNeu");
+    Q_EMIT newMenu->aboutToShow();
+    QAction *folder = newMenu->findChild<QAction *>("NewMenuFolder");
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(folder->isEnabled());
+    folder->trigger();
     EXPECT_TRUE(QDir(photos + "/Neuer Ordner_1").exists());
     EXPECT_EQ(Left()->FirstSelectedPath(), photos + "/Neuer Ordner_1");
 }
@@ -437,7 +455,7 @@ TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
     ClickItem(Right(), "DSC_0816.jpg", false);
     ClickItem(Right(), "DSC_0817.jpg", true);
     ClickItem(Right(), "Unterordner", true);  // folders stay behind
-    ASSERT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Right());
+    ASSERT_EQ(Rename()->VirtualExplorerEasyListview(), Right());
     SetUpNumberIndex("Neu");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
@@ -446,9 +464,9 @@ TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
     for (const ExplorerItem &item : Left()->SelectedItems())
         marked << item.name;
     EXPECT_EQ(marked, QStringList({"DSC_0816.jpg", "DSC_0817.jpg"}));
-    EXPECT_EQ(w->FileRename01->VirtualExplorerEasyListview(), Left());
-    EXPECT_EQ(w->FilenamePreview01->RowCount(), 2);
-    EXPECT_EQ(w->FilenamePreview01->CellText(1, 1), "Neu002.jpg");
+    EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
+    EXPECT_EQ(Preview()->RowCount(), 2);
+    EXPECT_EQ(Preview()->CellText(1, 1), "Neu002.jpg");
 }
 
 TEST_F(MainWindowTest, FileListModeShowsTheListInTheLeftPane)
@@ -457,11 +475,11 @@ TEST_F(MainWindowTest, FileListModeShowsTheListInTheLeftPane)
     w->Action("OnePane")->trigger();
     QCheckBox *useList = Tool<QCheckBox>("CheckFileList");
     useList->click();
-    ASSERT_TRUE(w->FileRename01->UseFileList());
-    EXPECT_EQ(w->LeftPage(), 1);
-    EXPECT_TRUE(w->TwoPaneLayout());
-    EXPECT_EQ(w->RightPage(), rpExplorer);
+    ASSERT_TRUE(Rename()->UseFileList());
+    EXPECT_EQ(LeftPage(), "FileList");
+    EXPECT_TRUE(w->twoPanes());
+    EXPECT_EQ(RightPage(), "Explorer");
     useList->click();
-    EXPECT_EQ(w->LeftPage(), 0);
-    EXPECT_FALSE(w->TwoPaneLayout());
+    EXPECT_EQ(LeftPage(), "Explorer");
+    EXPECT_FALSE(w->twoPanes());
 }

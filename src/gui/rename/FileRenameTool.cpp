@@ -1,0 +1,377 @@
+#include "gui/rename/FileRenameTool.h"
+
+#include "core/common/CommandAbort.h"
+#include "core/common/FileTypes.h"
+#include "core/shell/Settings.h"
+#include "core/shell/fktStringResource.h"
+#include "gui/common/ToolHost.h"
+#include "gui/common/UndoController.h"
+#include "gui/explorer/ExplorerFileOps.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/rename/FileList.h"
+#include "gui/rename/FileRenaming.h"
+#include "gui/rename/FileRenamingPreview.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+
+namespace varnelle {
+
+namespace S = ShellStrings;
+
+FileRenameTool::FileRenameTool(ToolHost &host) : m_host(host)
+{
+    m_rename = new TFileRename;
+    m_rename->setObjectName(QStringLiteral("FileRename01"));
+    m_preview = new TFilenamePreview;
+    m_preview->setObjectName(QStringLiteral("FilenamePreview01"));
+    m_fileList = new TFileList;
+    m_fileList->setObjectName(QStringLiteral("FileList01"));
+    // The panes own the pages from here on.
+    m_host.addPanePage(PaneSide::Left, QLatin1String(FileListPage), m_fileList);
+    m_host.addPanePage(PaneSide::Right, QLatin1String(PreviewPage), m_preview);
+
+    m_rename->setRenameLayers({rlGeneral, rlFunctions});
+    m_rename->setFileList(m_fileList);
+    m_rename->setFilenamePreview(m_preview);
+    m_fileList->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Right));
+    setMessageSink(m_host.messageSink());
+    createActions();
+    connectWidget();
+}
+
+FileRenameTool::~FileRenameTool()
+{
+    m_host.undoController().forget(this);
+    // The widgets outlive the tool for a moment while the window goes; they must not reach the
+    // lists or each other any more.
+    if (m_rename) {
+        m_rename->disconnect(this);
+        m_rename->setVirtualExplorerEasyListview(nullptr);
+        m_rename->setFileList(nullptr);
+        m_rename->setFilenamePreview(nullptr);
+    }
+    if (m_fileList)
+        m_fileList->setVirtualExplorerEasyListview(nullptr);
+}
+
+QWidget *FileRenameTool::widget() const
+{
+    return m_rename;
+}
+
+TLangText FileRenameTool::title() const
+{
+    return S::TabRename;
+}
+
+void FileRenameTool::connectWidget()
+{
+    UndoController &undo = m_host.undoController();
+    connect(m_rename, &TFileRename::OnRename, this, [this, &undo](bool possible) {
+        undo.setEntry(this, QLatin1String(RenameOwner), S::UndoRename, S::UndoRenameHint, possible);
+    });
+    connect(m_rename, &TFileRename::OnSort, this, [this, &undo](bool possible) {
+        undo.setEntry(this, QLatin1String(SortOwner), S::UndoSort, S::UndoSortHint, possible);
+    });
+    connect(m_rename, &TFileRename::OnUndo, this, [this, &undo] { undo.undone(this); });
+    connect(m_rename, &TFileRename::OnPreviewClick, this, [this] { previewClicked(); });
+    connect(m_rename, &TFileRename::OnUseFileListClick, this, &FileRenameTool::useFileListClicked);
+    connect(m_rename, &TFileRename::OnID3TagsClick, this, &FileRenameTool::id3TagsClicked);
+    connect(m_rename, &TFileRename::OnPageControlChange, this, &FileRenameTool::layerChanged);
+    connect(m_preview, &TFilenamePreview::OnBackBtnClick, this, [this] {
+        if (m_host.isActive(this) && m_rename->PreviewActive())
+            m_rename->setPreviewActive(false);
+    });
+}
+
+void FileRenameTool::createActions()
+{
+    auto make = [this](const char *name, auto run) {
+        auto *a = new QAction(m_rename);  // found by name from the window
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    m_itemRename = make("ItemMenuRenameFiles", [this] { rename(true); });
+    m_itemMarkAll = make("ItemMenuMarkAllFiles", [this] { markAllFiles(); });
+    m_popupRename = make("PopupRenameFiles", [this] { rename(true); });
+    m_popupMarkAll = make("PopupMarkAllFiles", [this] { markAllFiles(); });
+    for (QAction *a : {m_popupRename, m_popupMarkAll})
+        m_host.registerAction(a->objectName(), a);
+}
+
+void FileRenameTool::relabel(TLanguage language)
+{
+    m_fileList->setLanguage(language);
+    m_rename->setLanguage(language);
+    m_preview->setLanguage(language);
+    for (QAction *a : {m_itemRename, m_popupRename})
+        a->setText(LangStr(S::RenameFiles, language));
+    for (QAction *a : {m_itemMarkAll, m_popupMarkAll})
+        a->setText(LangStr(S::MarkAllFiles, language));
+}
+
+void FileRenameTool::bind(ExplorerList *list)
+{
+    m_rename->setVirtualExplorerEasyListview(list);
+}
+
+void FileRenameTool::applySettings(const TSettings &settings)
+{
+    m_rename->setProtocolFile(settings.protocolFile);
+    m_rename->setStartConst(settings.startValue);
+    m_rename->setWorkingDirectory(settings.workingFolder);
+    if (const auto format = settings.DateFormat())
+        m_rename->setDateFormat(*format);
+    m_rename->setDllList(m_host.linkedLibraries());
+}
+
+void FileRenameTool::setMessageSink(MessageSink *sink)
+{
+    m_rename->setMessageSink(sink);
+    m_fileList->setMessageSink(sink);
+}
+
+QList<QAction *> FileRenameTool::menuActions(ToolMenu menu) const
+{
+    if (menu == ToolMenu::Items)
+        return {m_itemRename, m_itemMarkAll};
+    return {m_popupRename, m_popupMarkAll};
+}
+
+// The New menu makes its item in the folder of the list this tool works on, whatever the tab.
+void FileRenameTool::fillNewMenu(QMenu *menu)
+{
+    TExplorerPane *pane = currentPane();
+    const TExplorerPackTexts t = m_host.explorer(PaneSide::Left)->PackTexts();
+    const bool hasFolder = pane && !pane->CurrentFolder().isEmpty();
+    QAction *folder = menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), t.newPrefix + t.folder, this,
+                                      [this] { newItem(false); });
+    folder->setObjectName(QStringLiteral("NewMenuFolder"));
+    QAction *link = menu->addAction(t.newPrefix + t.shortcut, this, [this] { newItem(true); });
+    link->setObjectName(QStringLiteral("NewMenuLink"));
+    folder->setEnabled(hasFolder);
+    link->setEnabled(hasFolder && !pane->FirstSelectedPath().isEmpty());
+}
+
+bool FileRenameTool::commandEnabled(ToolCommand command) const
+{
+    switch (command) {
+    case ToolCommand::Rename:
+    case ToolCommand::MarkAll:
+        return true;
+    case ToolCommand::Sort:
+        return m_rename->ActiveLayer() == rlMP3;
+    case ToolCommand::Attributes:
+        break;
+    }
+    return false;
+}
+
+void FileRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
+{
+    if (command == ToolCommand::Rename)
+        rename(fromContextMenu);
+    else if (command == ToolCommand::MarkAll)
+        markAllFiles();
+}
+
+bool FileRenameTool::canUndo() const
+{
+    return true;
+}
+
+void FileRenameTool::undo()
+{
+    try {
+        m_rename->Undo();
+    } catch (const CommandAbort &) {
+    }
+}
+
+void FileRenameTool::rename(bool fromContextMenu)
+{
+    if (!m_host.isActive(this))
+        return;
+    try {
+        m_rename->RenameFiles();
+    } catch (const CommandAbort &) {
+    }
+    m_host.refreshLists(fromContextMenu);  // a context menu must close before the lists re-read
+}
+
+void FileRenameTool::markAllFiles()
+{
+    markAll(m_rename->VirtualExplorerEasyListview(), false);
+    if (TExplorerPane *pane = currentPane())
+        pane->FocusList();
+}
+
+void FileRenameTool::newItem(bool link)
+{
+    TExplorerPane *pane = currentPane();
+    if (!pane || pane->CurrentFolder().isEmpty())
+        return;
+    QString error;
+    const QString folder = IncludeTrailingPathDelimiter(pane->CurrentFolder());
+    const QString path = link ? ExplorerFileOps::CreateLink(folder, pane->FirstSelectedPath(), &error)
+                              : ExplorerFileOps::CreateFolder(folder, pane->PackTexts().newFolder, &error);
+    if (path.isEmpty()) {
+        m_host.setStatusText(error);
+        return;
+    }
+    pane->Refresh();
+    pane->RefreshTree();
+    pane->ClearSelection();
+    pane->SetSelected(path, true);
+}
+
+TExplorerPane *FileRenameTool::currentPane() const
+{
+    return dynamic_cast<TExplorerPane *>(m_rename->VirtualExplorerEasyListview());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Tabs, folders and selections
+
+void FileRenameTool::enter()
+{
+    const TRenameLayer layer = m_rename->ActiveLayer();
+    if (layer == rlMP3 || layer == rlTTF)
+        m_host.setFilterBoxes(m_rename->CurrentFileExtFilter(), false);
+}
+
+void FileRenameTool::leave()
+{
+    switchModesOff();
+}
+
+void FileRenameTool::switchModesOff()
+{
+    if (m_rename->ID3TagsActive())
+        m_rename->setID3TagsActive(false);
+    if (m_rename->PreviewActive())
+        m_rename->setPreviewActive(false);
+    if (m_rename->UseFileList())
+        m_rename->setUseFileList(false);
+}
+
+void FileRenameTool::folderChanged(ExplorerList *list)
+{
+    if (!m_host.isActive(this))
+        return;
+    // Called after the window has bound the tools to the list.
+    m_rename->SetCurrentFile(list->FirstSelectedPath());
+    if (m_rename->PreviewActive() && !m_rename->SearchRecursive())
+        m_rename->UpdatePreview();
+}
+
+void FileRenameTool::selectionChanged(ExplorerList *list)
+{
+    if (!m_host.isActive(this))
+        return;
+    if (m_rename->SearchRecursive() || !m_rename->PreviewActive())
+        m_rename->SetCurrentFile(list->FirstSelectedPath());
+    else
+        m_rename->UpdatePreview();
+}
+
+bool FileRenameTool::holdsPanes() const
+{
+    return m_rename->ID3TagsActive() || m_rename->UseFileList() || m_rename->PreviewActive();
+}
+
+bool FileRenameTool::holdsRightPage() const
+{
+    return m_rename->ID3TagsActive() || m_rename->PreviewActive();
+}
+
+// ------------------------------------------------------------------------------------------------
+// The widget's modes and the panes
+
+void FileRenameTool::previewClicked()
+{
+    const ViewButton view = m_host.viewButton();
+    const bool noneOfThree = view == ViewButton::OnePane;
+    if (!m_rename->PreviewActive()) {
+        if (noneOfThree && !m_rename->UseFileList())
+            m_host.setTwoPanes(false);
+        if (m_rename->UseFileList() || view == ViewButton::TwoPanes)
+            m_host.showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
+        else if (!noneOfThree)
+            m_host.showViewButtonPage();
+        return;
+    }
+    if (m_host.panePage(PaneSide::Left) != QLatin1String(FileListPage)) {
+        transferMarks();
+        m_rename->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Left));
+    }
+    if (noneOfThree)
+        m_host.setTwoPanes(true);
+    m_host.showPanePage(PaneSide::Right, QLatin1String(PreviewPage));
+    m_host.bindTools(PaneSide::Left);
+    m_rename->UpdatePreview();
+}
+
+void FileRenameTool::useFileListClicked(bool activated)
+{
+    const ViewButton view = m_host.viewButton();
+    const bool twoOrViewer = view == ViewButton::TwoPanes || view == ViewButton::Viewer;
+    if (activated) {
+        if (!twoOrViewer)
+            m_host.setTwoPanes(true);
+        m_host.showPanePage(PaneSide::Left, QLatin1String(FileListPage));
+        if (!m_rename->PreviewActive())
+            m_host.showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
+    } else {
+        if (!twoOrViewer && !m_rename->PreviewActive())
+            m_host.setTwoPanes(false);
+        m_host.showPanePage(PaneSide::Left, QLatin1String(ExplorerPage));
+    }
+}
+
+void FileRenameTool::id3TagsClicked(bool activated)
+{
+    const bool noneOfThree = m_host.viewButton() == ViewButton::OnePane;
+    if (activated) {
+        if (m_rename->PreviewActive())
+            m_rename->setPreviewActive(false);
+        if (noneOfThree)
+            m_host.setTwoPanes(true);
+        m_host.showPanePage(PaneSide::Right, QStringLiteral("MP3Tags"));
+    } else {
+        if (noneOfThree)
+            m_host.setTwoPanes(false);
+        m_host.showViewButtonPage();
+    }
+}
+
+void FileRenameTool::layerChanged(const QString &fileExtFilter)
+{
+    const TRenameLayer layer = m_rename->ActiveLayer();
+    m_host.setFilterBoxes(fileExtFilter, layer == rlGeneral || layer == rlFunctions);
+    if (m_host.isActive(this))
+        m_host.updateCommands();
+}
+
+// Only when the tool works on the right list: its marked files move into the left list.
+void FileRenameTool::transferMarks()
+{
+    TExplorerPane *left = m_host.explorer(PaneSide::Left);
+    TExplorerPane *right = m_host.explorer(PaneSide::Right);
+    if (m_rename->VirtualExplorerEasyListview() != right)
+        return;
+    left->BrowseTo(right->CurrentFolder());
+    QStringList paths;
+    for (const ExplorerItem &item : right->SelectedItems())
+        if (IsFileItem(item))
+            paths << item.path;
+    left->ClearSelection();
+    for (const QString &p : paths)
+        left->SetSelected(p, true);
+    left->FocusList();
+}
+
+} // namespace varnelle

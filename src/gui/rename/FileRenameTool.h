@@ -1,0 +1,81 @@
+#pragma once
+// The rename tool as the window sees it: the rename widget on the Files tab, the file-name preview
+// in the right pane and the explicit file list in the left pane, and how they follow the user's
+// tabs, folders and view buttons.
+
+#include "gui/common/ToolPage.h"
+
+#include <QObject>
+
+namespace varnelle {
+
+class ToolHost;
+class TExplorerPane;
+class TFileList;
+class TFileRename;
+class TFilenamePreview;
+
+class FileRenameTool : public QObject, public ToolPage
+{
+    Q_OBJECT
+public:
+    /// Owner ids of the undo record: a rename run, and a sort run of the MP3 tab.
+    static constexpr const char *RenameOwner = "FileRename";
+    static constexpr const char *SortOwner = "RenameSort";
+    /// Pane pages the tool registers with the host.
+    static constexpr const char *PreviewPage = "Preview";
+    static constexpr const char *FileListPage = "FileList";
+
+    explicit FileRenameTool(ToolHost &host);
+    ~FileRenameTool() override;
+
+    QWidget *widget() const override;
+    TLangText title() const override;
+    void relabel(TLanguage language) override;
+    void bind(ExplorerList *list) override;
+    void applySettings(const TSettings &settings) override;
+    void setMessageSink(MessageSink *sink) override;
+
+    QList<QAction *> menuActions(ToolMenu menu) const override;
+    void fillNewMenu(QMenu *menu) override;
+    bool commandEnabled(ToolCommand command) const override;
+    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool canUndo() const override;
+    void undo() override;
+
+    void enter() override;
+    void leave() override;
+    void folderChanged(ExplorerList *list) override;
+    void selectionChanged(ExplorerList *list) override;
+    bool holdsPanes() const override;
+    bool holdsRightPage() const override;
+
+private:
+    void connectWidget();
+    void createActions();
+    void rename(bool fromContextMenu);
+    void markAllFiles();
+    void newItem(bool link);
+    /// The pane the rename widget works on (nullptr for another kind of list).
+    TExplorerPane *currentPane() const;
+
+    void previewClicked();
+    void useFileListClicked(bool activated);
+    void id3TagsClicked(bool activated);
+    void layerChanged(const QString &fileExtFilter);
+    void transferMarks();
+    /// Tag page, preview and file-list mode off where on.
+    void switchModesOff();
+
+    ToolHost &m_host;
+    // Parent-owned once the window has placed them; the tool only points at them.
+    TFileRename *m_rename = nullptr;
+    TFilenamePreview *m_preview = nullptr;
+    TFileList *m_fileList = nullptr;
+    QAction *m_itemRename = nullptr;
+    QAction *m_itemMarkAll = nullptr;
+    QAction *m_popupRename = nullptr;
+    QAction *m_popupMarkAll = nullptr;
+};
+
+} // namespace varnelle

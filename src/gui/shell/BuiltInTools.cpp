@@ -1,0 +1,15 @@
+#include "gui/shell/BuiltInTools.h"
+
+#include "gui/rename/FileRenameTool.h"
+
+namespace varnelle {
+
+// A new tool is one line here: its owner id, its main tab and its order among the sub-tabs.
+ToolRegistry BuiltInTools()
+{
+    ToolRegistry tools;
+    tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
+    return tools;
+}
+
+} // namespace varnelle

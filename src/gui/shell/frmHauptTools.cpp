@@ -1,0 +1,258 @@
+// The main window's side of the tool contract: what the tools may ask of it (ToolHost), how the
+// explorer's events reach the tools, and the tab and view-button rules.
+#include "gui/shell/frmHaupt.h"
+
+#include "core/common/Allgemein.h"
+#include "gui/common/ToolPage.h"
+#include "gui/common/VSTComboBoxFilter.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/shell/MainActions.h"
+#include "gui/shell/PaneArea.h"
+#include "gui/shell/ToolTabs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace varnelle {
+
+namespace {
+
+constexpr const char *SearchPage = "Search";
+constexpr const char *ViewerPage = "Viewer";
+constexpr const char *StatisticPage = "FolderStatistic";
+
+QList<TVSTComboBoxFilter *> FilterBoxes(const TExplorerPane *left, const TExplorerPane *right)
+{
+    QList<TVSTComboBoxFilter *> boxes;
+    for (const TExplorerPane *pane : {left, right})
+        if (TVSTComboBoxFilter *box = pane->FilterBox())
+            boxes << box;
+    return boxes;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------------
+// ToolHost
+
+void TFormHaupt::refreshLists(bool deferred)
+{
+    if (deferred)
+        m_refreshTimer->start();
+    else
+        RefreshExplorer();
+}
+
+void TFormHaupt::addPanePage(PaneSide side, const QString &name, QWidget *page)
+{
+    m_panes->addPage(side, name, page);
+}
+
+void TFormHaupt::showPanePage(PaneSide side, const QString &name)
+{
+    m_panes->showPage(side, name);
+}
+
+QString TFormHaupt::panePage(PaneSide side) const
+{
+    return m_panes->page(side);
+}
+
+ViewButton TFormHaupt::viewButton() const
+{
+    // The viewer and the folder statistic add their buttons with their tools.
+    for (auto [name, button] : {std::pair{"TwoPanes", ViewButton::TwoPanes}, std::pair{"Viewer", ViewButton::Viewer},
+                                std::pair{"FolderStatistic", ViewButton::FolderStatistic}})
+        if (QAction *a = Action(QLatin1String(name)); a && a->isChecked())
+            return button;
+    return ViewButton::OnePane;
+}
+
+void TFormHaupt::showViewButtonPage()
+{
+    switch (viewButton()) {
+    case ViewButton::Viewer:
+        showPanePage(PaneSide::Right, QLatin1String(ViewerPage));
+        break;
+    case ViewButton::FolderStatistic:
+        showPanePage(PaneSide::Right, QLatin1String(StatisticPage));
+        break;
+    default:
+        showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
+    }
+}
+
+void TFormHaupt::setTwoPanes(bool two)
+{
+    m_panes->setTwoPanes(two);
+}
+
+bool TFormHaupt::twoPanes() const
+{
+    return m_panes->twoPanes();
+}
+
+TExplorerPane *TFormHaupt::explorer(PaneSide side) const
+{
+    return m_panes->explorer(side);
+}
+
+void TFormHaupt::bindTools(PaneSide side)
+{
+    bindTools(explorer(side));
+}
+
+bool TFormHaupt::isActive(const ToolPage *tool) const
+{
+    return tool && tool == m_tabs->activeTool();
+}
+
+void TFormHaupt::setFilterBoxes(const QString &text, bool enabled)
+{
+    bool changed = false;
+    for (TVSTComboBoxFilter *box : FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right))) {
+        box->setEnabled(enabled);
+        if (box->currentText() == text)
+            continue;
+        changed = true;
+        int index = box->findText(text, Qt::MatchFixedString);
+        if (index < 0) {
+            box->setEditText(text);
+            box->CommitText();
+            index = box->findText(text, Qt::MatchFixedString);
+        }
+        box->setCurrentIndex(index);
+    }
+    if (changed)
+        for (TVSTComboBoxFilter *box : FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right)))
+            box->SelectItem(box->currentIndex());
+}
+
+void TFormHaupt::setStatusText(const QString &text)
+{
+    m_statusLine->setText(text);
+}
+
+void TFormHaupt::updateCommands()
+{
+    const bool actionsTab = m_mainTab == MainTab::Files || m_mainTab == MainTab::Folders;
+    m_actions->actionsMenu()->menuAction()->setVisible(actionsTab);
+    const ToolCommand commands[] = {ToolCommand::Rename, ToolCommand::Attributes, ToolCommand::Sort,
+                                    ToolCommand::MarkAll};
+    const QStringList names = MainActions::commandNames();
+    for (int i = 0; i < names.size(); ++i)
+        Action(names[i])->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(commands[i]));
+}
+
+void TFormHaupt::registerAction(const QString &name, QAction *action)
+{
+    m_actions->add(name, action);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Binding and explorer events
+
+void TFormHaupt::bindTools(TExplorerPane *list)
+{
+    m_currentList = list;
+    for (const auto &tool : m_tools)
+        tool->bind(list);
+}
+
+void TFormHaupt::folderChanged(TExplorerPane *list)
+{
+    const QString folder = IncludeTrailingPathDelimiter(list->CurrentFolder());
+    (list == explorer(PaneSide::Left) ? m_leftPath : m_rightPath) = folder;
+    bindTools(list);
+    for (const auto &tool : m_tools)
+        tool->folderChanged(list);
+}
+
+void TFormHaupt::selectionChanged(TExplorerPane *list)
+{
+    for (const auto &tool : m_tools)
+        tool->selectionChanged(list);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Tabs
+
+void TFormHaupt::toolChanged()
+{
+    ToolPage *now = m_tabs->activeTool();
+    const MainTab tab = m_tabs->currentMainTab();
+    const bool mainChanged = tab != m_mainTab;
+    if (m_activeTool && m_activeTool != now)
+        m_activeTool->leave();
+    m_activeTool = now;
+    m_mainTab = tab;
+    if (mainChanged)
+        mainTabRules();
+    if (m_mainTab == MainTab::Files || m_mainTab == MainTab::Folders)
+        AdjustActionCaptions(m_mainTab == MainTab::Folders ? 1 : 0);
+    if (now)
+        now->enter();
+    updateCommands();
+    const QList<QAction *> items = now ? now->menuActions(ToolMenu::Items) : QList<QAction *>();
+    const QList<QAction *> background = now ? now->menuActions(ToolMenu::Background) : QList<QAction *>();
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
+        pane->setMenuActions(TExplorerPane::TMenuKind::Items, items);
+        pane->setMenuActions(TExplorerPane::TMenuKind::Background, background);
+    }
+}
+
+void TFormHaupt::mainTabRules()
+{
+    if (m_mainTab != MainTab::Files) {
+        // A tool that disabled the filter boxes leaves them open for everyone else.
+        const auto boxes = FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right));
+        const bool anyDisabled = std::any_of(boxes.begin(), boxes.end(), [](auto *b) { return !b->isEnabled(); });
+        if (anyDisabled) {
+            setFilterBoxes(QStringLiteral("*.*"), true);
+            for (TVSTComboBoxFilter *box : boxes)
+                box->SelectItem(box->currentIndex());
+        }
+    }
+    applyHiddenItems();
+    const bool noneOfThree = viewButton() == ViewButton::OnePane;
+    if (m_mainTab == MainTab::Search) {
+        if (noneOfThree)
+            setTwoPanes(true);
+        showPanePage(PaneSide::Right, QLatin1String(SearchPage));
+        return;
+    }
+    if (noneOfThree)
+        setTwoPanes(false);
+    if (panePage(PaneSide::Right) == QLatin1String(SearchPage))
+        showViewButtonPage();
+}
+
+// ------------------------------------------------------------------------------------------------
+// View buttons
+
+bool TFormHaupt::anyToolHolds(bool rightPage) const
+{
+    for (const auto &tool : m_tools)
+        if (rightPage ? tool->holdsRightPage() : tool->holdsPanes())
+            return true;
+    return m_mainTab == MainTab::Search;
+}
+
+void TFormHaupt::onePaneClicked()
+{
+    if (!anyToolHolds(false))
+        setTwoPanes(false);
+}
+
+void TFormHaupt::twoPanesClicked()
+{
+    setTwoPanes(true);
+    if (!anyToolHolds(true))
+        showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
+}
+
+} // namespace varnelle

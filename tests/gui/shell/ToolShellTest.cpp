@@ -1,0 +1,192 @@
+// The tool contract seen from the window: the tab table built from a registry, the undo owner and
+// its side file.
+#include "support/ScriptedMessageSink.h"
+
+#include "core/common/ProtocolOwner.h"
+#include "core/shell/Settings.h"
+#include "core/shell/fktStringResource.h"
+#include "gui/common/ToolHost.h"
+#include "gui/common/ToolPage.h"
+#include "gui/common/ToolRegistry.h"
+#include "gui/common/UndoController.h"
+#include "gui/shell/Application.h"
+#include "gui/shell/frmHaupt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+namespace S = ShellStrings;
+
+namespace {
+
+// A tool with a label for a widget that counts what the window and the controller ask of it.
+class FakeTool : public ToolPage
+{
+public:
+    explicit FakeTool(TLangText title) : m_title(title), m_widget(new QLabel) {}
+    ~FakeTool() override
+    {
+        if (m_widget && !m_widget->parent())
+            delete m_widget;  // never placed into a window
+    }
+    QWidget *widget() const override { return m_widget; }
+    TLangText title() const override { return m_title; }
+    void relabel(TLanguage) override {}
+    void bind(ExplorerList *) override {}
+    void undo() override { ++undone; }
+    void enter() override { ++entered; }
+    void leave() override { ++left; }
+    bool commandEnabled(ToolCommand command) const override { return command == ToolCommand::MarkAll; }
+
+    int undone = 0, entered = 0, left = 0;
+
+private:
+    TLangText m_title;
+    QPointer<QLabel> m_widget;  // the window's tab area owns it once placed
+};
+
+ToolRegistry::Factory Fake(TLangText title)
+{
+    return [title](ToolHost &) { return std::make_unique<FakeTool>(title); };
+}
+
+QStringList TabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+TEST(ToolTabsTest, MainTabsFollowTheTabTableWhateverTheRegistrationOrder)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools;
+    // Registered out of order on purpose; hidden tabs and a hidden sub-tab exist without a tab.
+    tools.add("Icons", {MainTab::Miscellaneous, 0}, Fake(S::TabIcons));
+    tools.add("Jpegs", {MainTab::DataGarbage, 1}, Fake(S::TabJPEGs));
+    tools.add("Search", {MainTab::Search, 0}, Fake(S::TabSearch));
+    tools.add("Duplicates", {MainTab::DataGarbage, 0, true}, Fake(S::TabDuplicates));
+    tools.add("Sort", {MainTab::Files, 2}, Fake(S::TabSort));
+    tools.add("Rename", {MainTab::Files, 0}, Fake(S::TabRename));
+    tools.add("FolderRename", {MainTab::Folders, 0}, Fake(S::TabRename));
+    tools.add("FileInfo", {MainTab::FileInfo, 0}, Fake(S::TabFileInfo));
+    tools.add("Computer", {MainTab::ComputerInfo, 0}, Fake(S::TabComputerInfo));
+
+    TFormHaupt w(tools);
+    auto *tabs = w.findChild<QTabWidget *>("PageControlHaupt");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(TabTexts(tabs), QStringList({"File Info", "Files", "Folders", "Data Garbage", "Miscellaneous"}));
+    EXPECT_EQ(TabTexts(w.findChild<QTabWidget *>("PageControlDateien")), QStringList({"Rename", "Sort"}));
+    EXPECT_EQ(TabTexts(w.findChild<QTabWidget *>("PageControlDatenMuell")), QStringList({"JPEGs"}));
+
+    // Start state: the first visible tab, and on Data Garbage its first visible sub-tab.
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(w.ActiveTool(), w.Tool("FileInfo"));
+    EXPECT_FALSE(w.Action("MarkAll")->isEnabled());  // no Actions commands outside Files/Folders
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(w.ActiveTool(), w.Tool("Jpegs"));
+
+    // Entering and leaving tabs reaches the tools; the Actions commands follow the active one.
+    tabs->setCurrentIndex(1);
+    auto *rename = static_cast<FakeTool *>(w.Tool("Rename"));
+    auto *jpegs = static_cast<FakeTool *>(w.Tool("Jpegs"));
+    EXPECT_EQ(w.ActiveTool(), rename);
+    EXPECT_EQ(jpegs->left, 1);
+    EXPECT_GE(rename->entered, 1);
+    EXPECT_TRUE(w.Action("MarkAll")->isEnabled());
+    EXPECT_FALSE(w.Action("Rename")->isEnabled());
+    // The hidden tools exist and are never active.
+    EXPECT_NE(w.Tool("Duplicates"), nullptr);
+    EXPECT_NE(w.Tool("Search"), nullptr);
+    EXPECT_FALSE(w.isActive(w.Tool("Duplicates")));
+}
+
+class UndoControllerTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString record;
+    QAction entry;
+    FakeTool renamer{S::TabRename}, sorter{S::TabSort};
+
+    void SetUp() override
+    {
+        record = dir.path() + "/Protokoll.txt";
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a|b\r\n");
+    }
+};
+
+TEST_F(UndoControllerTest, UndoGoesToTheToolThatReportedLastAndOnlyUntilItUndid)
+{
+    UndoController undo(&entry);
+    undo.setRecordPath(record);
+    undo.setLanguage(lgEnglish);
+    EXPECT_FALSE(entry.isEnabled());
+
+    undo.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, true);
+    undo.setEntry(&sorter, "FileSort", S::UndoSort, S::UndoSortHint, true);
+    EXPECT_EQ(entry.text(), "&Undo: Sort");
+    EXPECT_EQ(entry.toolTip(), "Move files back to their starting location");
+    EXPECT_TRUE(entry.isEnabled());
+    EXPECT_EQ(ReadProtocolOwner(record), "FileSort");
+
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(sorter.undone, 1);
+    EXPECT_EQ(renamer.undone, 0);
+    // Only the owner's own undo event clears the owner.
+    undo.undone(&renamer);
+    EXPECT_EQ(undo.owner(), &sorter);
+    undo.undone(&sorter);
+    EXPECT_FALSE(entry.isEnabled());
+    EXPECT_FALSE(undo.undo());
+    EXPECT_EQ(sorter.undone, 1);
+
+    // A run that cannot be undone names itself but leaves the record's owner alone.
+    undo.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, false);
+    EXPECT_EQ(entry.text(), "&Undo: Rename");
+    EXPECT_FALSE(entry.isEnabled());
+    EXPECT_EQ(ReadProtocolOwner(record), "FileSort");
+}
+
+TEST_F(UndoControllerTest, AfterARestartARecordOfAnotherToolIsNeverReverted)
+{
+    {
+        UndoController first(&entry);
+        first.setRecordPath(record);
+        first.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, true);
+    }
+    // Restarted: the record still names its owner, and the entry starts disabled.
+    UndoController undo(&entry);
+    undo.setRecordPath(record);
+    EXPECT_EQ(undo.recordOwner(), "FileRename");
+    EXPECT_FALSE(entry.isEnabled());
+    EXPECT_FALSE(undo.undo());
+
+    // The sorter reports; then another instance's rename run rewrites the record before Undo.
+    undo.setEntry(&sorter, "FileSort", S::UndoSort, S::UndoSortHint, true);
+    ASSERT_TRUE(WriteProtocolOwner(record, "FileRename"));
+    QSignalSpy refused(&undo, &UndoController::refused);
+    EXPECT_FALSE(undo.undo());
+    EXPECT_EQ(sorter.undone, 0);
+    EXPECT_EQ(renamer.undone, 0);
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_FALSE(entry.isEnabled());
+}
