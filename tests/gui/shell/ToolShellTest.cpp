@@ -1,7 +1,5 @@
 // The tool contract seen from the window: the tab table built from a registry, the undo owner and
-// its side file.
-#include "support/ScriptedMessageSink.h"
-
+// its side file, and the manual.
 #include "core/common/ProtocolOwner.h"
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
@@ -9,20 +7,16 @@
 #include "gui/common/ToolPage.h"
 #include "gui/common/ToolRegistry.h"
 #include "gui/common/UndoController.h"
-#include "gui/shell/Application.h"
 #include "gui/shell/frmHaupt.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -190,3 +184,34 @@ TEST_F(UndoControllerTest, AfterARestartARecordOfAnotherToolIsNeverReverted)
     EXPECT_EQ(refused.count(), 1);
     EXPECT_FALSE(entry.isEnabled());
 }
+
+// Help opens the manual of the UI language in the desktop's browser (here: a recording handler).
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+TEST(HelpTest, HelpOpensTheManualOfTheLanguage)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(0, false);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    TFormHaupt w;
+    w.Action("Help")->trigger();
+    w.SetCurrentLanguage(lgEnglish);
+    w.Action("Help")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_TRUE(recorder.urls[0].toLocalFile().endsWith("/help/de/index.html"));
+    EXPECT_TRUE(recorder.urls[1].toLocalFile().endsWith("/help/en/index.html"));
+    QFile manual(recorder.urls[0].toLocalFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(manual.readAll().contains("varnelle-cli"));
+}
+
+#include "ToolShellTest.moc"
