@@ -1,5 +1,5 @@
 // The tool contract seen from the window: the tab table built from a registry, the undo owner and
-// its side file, and the manual.
+// its side file, the manual, and a real start and quit of the program.
 #include "core/common/ProtocolOwner.h"
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
@@ -7,16 +7,20 @@
 #include "gui/common/ToolPage.h"
 #include "gui/common/ToolRegistry.h"
 #include "gui/common/UndoController.h"
+#include "gui/shell/Application.h"
 #include "gui/shell/frmHaupt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -212,6 +216,41 @@ TEST(HelpTest, HelpOpensTheManualOfTheLanguage)
     QFile manual(recorder.urls[0].toLocalFile());
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     EXPECT_TRUE(manual.readAll().contains("varnelle-cli"));
+}
+
+// The program as main starts it, quit through its Quit command answering Yes. Under the
+// sanitizers a bad delete on the way out ends this test program.
+TEST(ProgramTest, StartsAndQuitsCleanlyThroughTheQuitCommand)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(0, false);
+    int stage = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (stage == 0) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *w = qobject_cast<TFormHaupt *>(top); w && w->isVisible()) {
+                    stage = 1;
+                    QTimer::singleShot(0, w, [w] { w->Action("Quit")->trigger(); });
+                }
+        } else if (stage == 1) {
+            if (QWidget *box = QApplication::activeModalWidget())
+                if (auto *yes = box->findChild<QPushButton *>("Yes")) {
+                    stage = 2;
+                    yes->click();
+                }
+        }
+    });
+    driver.start(20);
+    QTimer guard;  // never hang the test run
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(3); });
+    guard.start(20000);
+    const int rc = RunProgram(*qApp);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(rc, 0);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFormHaupt *>(top), nullptr);
 }
 
 #include "ToolShellTest.moc"
