@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusTipEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -482,4 +483,17 @@ TEST_F(MainWindowTest, FileListModeShowsTheListInTheLeftPane)
     useList->click();
     EXPECT_EQ(LeftPage(), "Explorer");
     EXPECT_FALSE(w->twoPanes());
+}
+
+// The hints of the tool's controls and the explorer's buttons reach the status line too.
+TEST_F(MainWindowTest, StatusLineShowsTheHintOfAnyChild)
+{
+    Start();
+    for (QWidget *child : {static_cast<QWidget *>(Tool<QLineEdit>("EditMainName")),
+                           static_cast<QWidget *>(Left()->findChild<QToolButton *>())}) {
+        ASSERT_NE(child, nullptr);
+        QStatusTipEvent tip("Hint of " + child->objectName());
+        QApplication::sendEvent(child, &tip);
+        EXPECT_EQ(w->StatusText(), "Hint of " + child->objectName());
+    }
 }
