@@ -66,6 +66,8 @@ public:
     virtual void updateCommands() = 0;
     /// Registers an action under a name, so menus, tests and other tools find it by name.
     virtual void registerAction(const QString &name, QAction *action) = 0;
+    /// Enables or disables a registered action by name (unknown names are ignored).
+    virtual void setActionEnabled(const QString &name, bool enabled) = 0;
 
     virtual MessageSink *messageSink() const = 0;
     virtual TLanguage language() const = 0;

@@ -153,6 +153,12 @@ void TFormHaupt::registerAction(const QString &name, QAction *action)
     m_actions->add(name, action);
 }
 
+void TFormHaupt::setActionEnabled(const QString &name, bool enabled)
+{
+    if (QAction *a = Action(name))
+        a->setEnabled(enabled);
+}
+
 // ------------------------------------------------------------------------------------------------
 // Binding and explorer events
 
