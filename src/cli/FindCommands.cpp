@@ -173,10 +173,18 @@ int RunFind(const QStringList &args)
     const char end = nul ? '\0' : '\n';
     TFindFile find;
     find.setCriteria(criteria);
-    find.OnFileMatch = [end](TFindFile *, const QString &folder, const FoundFile &file) {
-        const QByteArray path = platform::EncodePath(folder + file.name);
-        std::fwrite(path.constData(), 1, size_t(path.size()), stdout);
-        std::fputc(end, stdout);
+    // Matches of one folder share its string: encode the folder once per folder.
+    QString lastFolder;
+    QByteArray folderBytes;
+    find.OnFileMatch = [&](TFindFile *, const QString &folder, const FoundFile &file) {
+        if (folder.constData() != lastFolder.constData() || folder.size() != lastFolder.size()) {
+            lastFolder = folder;
+            folderBytes = platform::EncodePath(folder);
+        }
+        const QByteArray name = platform::EncodePath(file.name);
+        fwrite_unlocked(folderBytes.constData(), 1, size_t(folderBytes.size()), stdout);
+        fwrite_unlocked(name.constData(), 1, size_t(name.size()), stdout);
+        fputc_unlocked(end, stdout);
     };
     find.startSearch();
     std::fflush(stdout);
