@@ -271,6 +271,12 @@ TEST_F(FindFileThreaded, BatchesArriveInOrderBeforeFinish)
         for (const FoundFile &f : batch)
             delivered << f.path().mid(root.size());
     });
+    quint32 progressFolders = 0, progressFiles = 0;
+    QObject::connect(&find, &TFindFile::progress, [&](quint32 folders, quint32 files, const QString &) {
+        EXPECT_GE(files, progressFiles);
+        progressFolders = folders;
+        progressFiles = files;
+    });
     find.OnSearchFinish = [&](TFindFile *f) {
         finishedAfterAll = delivered.size() == inline_.size() && f->searching() && !f->stopRequested();
         loop.quit();
@@ -284,6 +290,9 @@ TEST_F(FindFileThreaded, BatchesArriveInOrderBeforeFinish)
     EXPECT_EQ(delivered, inline_);
     EXPECT_LT(batches, inline_.size() / 10);   // batched, not one signal per match
     EXPECT_EQ(find.lastReport().files, quint32(inline_.size()));
+    // the last progress before the finish counts everything
+    EXPECT_EQ(progressFiles, quint32(inline_.size()));
+    EXPECT_EQ(progressFolders, find.lastReport().folders);
 }
 
 TEST_F(FindFileThreaded, StopWaitsForTheThreadAndStillFinishes)
