@@ -9,8 +9,9 @@ namespace varnelle {
 
 namespace {
 
-// Non-threaded searches hand matches over in batches of this size.
-constexpr qsizetype kInlineBatch = 4096;
+// Matches are handed over in batches of this size; smaller rests go with the next progress poll
+// (every 100 ms) or the finish, so the owner's list grows in a few large steps.
+constexpr qsizetype kBatch = 2048;
 
 } // namespace
 
@@ -133,12 +134,9 @@ void TFindFile::queueMatch(const FoundFile &file)
     {
         std::lock_guard<std::mutex> lock(m_pendingLock);
         m_pending.append(file);
-        if (!m_threaded) {
-            if (m_pending.size() < kInlineBatch)
-                return;
-        } else {
-            post = !m_deliveryPosted.exchange(true);
-        }
+        if (m_pending.size() < kBatch)
+            return;
+        post = m_threaded && !m_deliveryPosted.exchange(true);
     }
     if (!m_threaded)
         deliverBatch();

@@ -78,7 +78,8 @@ public:
     void stopSearch();
 
 Q_SIGNALS:
-    /// Matches since the last batch, on the owner's thread.
+    /// Matches since the last batch, on the owner's thread: when 2048 have gathered, at the
+    /// progress poll (every 100 ms) and before OnSearchFinish.
     void matchesFound(const QList<varnelle::FoundFile> &batch);
     /// About every 100 ms while a threaded search runs, on the owner's thread.
     void progress(quint32 folders, quint32 files, const QString &folder);
