@@ -237,6 +237,24 @@ TEST_F(FindFileTest, FolderChangeAnswers)
     }
 }
 
+TEST_F(FindFileTest, LinksAreReportedButNeverEntered)
+{
+    ASSERT_TRUE(QFile::link(root, root + "sub/loop"));         // a link back to the start
+    ASSERT_TRUE(QFile::link(root + "a.txt", root + "sub/to-a.txt"));
+    ASSERT_TRUE(QFile::link(root + "gone", root + "sub/broken.txt"));
+    TSearchCriteria c;
+    c.files.fileName = QStringLiteral("*");
+    EXPECT_EQ(sorted(run(c)).filter(QStringLiteral("sub/")),
+              (QStringList{"sub/broken.txt", "sub/d.txt", "sub/deep/e.txt", "sub/to-a.txt"}));
+    c.attribute.attributes = ffDirectory;
+    c.attribute.exactMatch = true;
+    EXPECT_EQ(sorted(run(c)), (QStringList{"Temp", "sub", "sub/deep", "sub/loop"}));
+    c = {};
+    c.files.fileName = QStringLiteral("*");
+    c.content.setPhrase(QStringLiteral("hello"));
+    EXPECT_EQ(sorted(run(c)), (QStringList{"a.txt", "sub/to-a.txt"}));  // content through the link
+}
+
 class FindFileThreaded : public FindFileTest
 {
 protected:
