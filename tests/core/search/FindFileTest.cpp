@@ -1,4 +1,4 @@
-// TFindFile on real trees: criteria, the Part's edge cases, events and threaded stop.
+// TFindFile on real trees: criteria, edge cases, events and threaded stop.
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 #include "core/search/FindFile.h"
