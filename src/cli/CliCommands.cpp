@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/FindCommands.h"
 
 #include "core/common/ItemListExplorer.h"
 #include "core/common/Allgemein.h"
@@ -27,6 +28,7 @@ const char *const Usage =
     "      [--target rename|move|copy] [--dest DIR] [--working-dir DIR] [--protocol NAME]\n"
     "      [--language en|de|nl|fr|es] --rule RULE [rule options] PATH...\n"
     "  varnelle-cli undo [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es]\n"
+    "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -406,6 +408,7 @@ int Run(const QStringList &args)
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
+    if (args.first() == u"find") return RunFind(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

@@ -1,0 +1,38 @@
+#include "core/search/ByteMaps.h"
+
+#include <array>
+
+namespace varnelle {
+
+namespace {
+
+struct Tables
+{
+    std::array<unsigned char, 256> same{};
+    std::array<unsigned char, 256> lower{};
+    std::array<bool, 256> wordBreak{};
+
+    Tables()
+    {
+        for (int b = 0; b < 256; ++b) {
+            same[b] = static_cast<unsigned char>(b);
+            lower[b] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+            const bool alnum = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+            wordBreak[b] = b < 0x80 && !alnum;
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
+}
+
+} // namespace
+
+const unsigned char *SameMap() { return tables().same.data(); }
+const unsigned char *LowerMap() { return tables().lower.data(); }
+const bool *WordBreakSet() { return tables().wordBreak.data(); }
+
+} // namespace varnelle

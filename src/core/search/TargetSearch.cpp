@@ -1,0 +1,90 @@
+#include "core/search/TargetSearch.h"
+
+#include <QDir>
+
+namespace varnelle {
+
+namespace {
+
+QString targetPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    QString p = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    if (!p.endsWith(u'/'))
+        p += u'/';
+    return p;
+}
+
+// Takes a "<" (no subfolders) or ">" (subfolders) off the entry; without one, the default.
+bool takePrefix(QString *entry, bool subfolders)
+{
+    if (entry->startsWith(u'<')) {
+        entry->remove(0, 1);
+        return false;
+    }
+    if (entry->startsWith(u'>')) {
+        entry->remove(0, 1);
+        return true;
+    }
+    return subfolders;
+}
+
+TTargetFolder &findOrCreate(std::vector<TTargetFolder> *folders, const QString &path,
+                            const TFileCriteria &files, bool subfolders)
+{
+    const QString p = targetPath(path);
+    auto it = std::find_if(folders->begin(), folders->end(),
+                           [&](const TTargetFolder &f) { return f.folderPath == p; });
+    if (it == folders->end()) {
+        folders->push_back({});
+        it = folders->end() - 1;
+        it->folderPath = p;
+    }
+    it->includeSubfolders = subfolders;
+    it->minDepth = files.minLevel;
+    it->maxDepth = files.maxLevel;
+    return *it;
+}
+
+} // namespace
+
+QStringList SplitSearchList(const QString &text, Qt::CaseSensitivity repeats)
+{
+    QStringList out;
+    for (const QString &part : text.split(u';')) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty() && !out.contains(t, repeats))
+            out << t;
+    }
+    return out;
+}
+
+TTargetSearch TTargetSearch::prepare(const TSearchCriteria &criteria)
+{
+    TTargetSearch s;
+    s.attribute = criteria.attribute;
+    s.timeStamp = criteria.timeStamp;
+    s.size = criteria.size;
+    s.content = criteria.content;
+    if (s.content.phraseLength() > 0)
+        s.attribute.attributes &= ~quint32(ffDirectory);
+    const TFileCriteria &files = criteria.files;
+    s.excludeMasks = files.excluded;
+    for (QString entry : files.included) {
+        const bool sub = takePrefix(&entry, files.subfolders);
+        const qsizetype slash = entry.lastIndexOf(u'/');
+        TTargetFolder &f = findOrCreate(&s.folders, entry.left(slash + 1), files, sub);
+        f.fileMasks << entry.mid(slash + 1);
+    }
+    const QStringList masks = SplitSearchList(files.fileName, Qt::CaseInsensitive);
+    // Folder names differ by case on this file system, so only exact repeats are dropped.
+    for (QString location : SplitSearchList(files.location, Qt::CaseSensitive)) {
+        const bool sub = takePrefix(&location, files.subfolders);
+        TTargetFolder &f = findOrCreate(&s.folders, location, files, sub);
+        f.fileMasks << masks;
+    }
+    return s;
+}
+
+} // namespace varnelle

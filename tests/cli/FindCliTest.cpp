@@ -1,0 +1,101 @@
+// varnelle-cli find end to end: options to criteria, one full path per match, -0, exit statuses.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FindResult
+{
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+FindResult RunFind(const QStringList &args)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
+    p.setArguments(QStringList{"find"} + args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList Lines(const QByteArray &out, char end = '\n')
+{
+    QStringList l;
+    for (const QByteArray &line : out.split(end))
+        if (!line.isEmpty())
+            l << QString::fromUtf8(line);
+    l.sort();
+    return l;
+}
+
+TEST(FindCli, OptionsAndOutput)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QDir(root).mkpath(QStringLiteral("sub"));
+    auto write = [&](const QString &rel, const QByteArray &data) {
+        QFile f(root + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    write("a.txt", "the Report is here");
+    write("b.log", QByteArray(5000, 'b'));
+    write("sub/c.txt", "report");
+    write("sub/new line.txt", "");
+
+    struct Case { QStringList args; QStringList expected; };
+    const Case cases[] = {
+        {{"--name", "*.txt"}, {"a.txt", "sub/c.txt", "sub/new line.txt"}},
+        {{"--name", "*.txt", "--no-subfolders"}, {"a.txt"}},
+        {{"--name", "*", "--min-level", "2"}, {"sub/c.txt", "sub/new line.txt"}},
+        {{"--name", "*", "--attributes", "RAHSD", "--max-level", "1"}, {"a.txt", "b.log", "sub"}},
+        {{"--name", "*", "--min-size", "1K"}, {"b.log"}},
+        {{"--name", "*", "--content", "report"}, {"a.txt", "sub/c.txt"}},
+        {{"--name", "*", "--content", "report", "--case-sensitive"}, {"sub/c.txt"}},
+        {{"--name", "*", "--content", "report", "--whole-word", "--exclude", "/sub/"}, {"a.txt"}},
+        {{"--name", "*.txt", "--modified-after", "2000-01-01", "--modified-before", "23:59:59"},
+         {"a.txt", "sub/c.txt", "sub/new line.txt"}},
+        {{"--name", "*.txt", "--modified-before", "2000-01-01T12:00"}, {}},
+    };
+    for (const Case &c : cases) {
+        const FindResult r = RunFind(c.args + QStringList{"--location", root});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        QStringList expected;
+        for (const QString &e : c.expected)
+            expected << root + e;
+        EXPECT_EQ(Lines(r.out), expected) << c.args.join(u' ').toStdString();
+    }
+
+    const FindResult nul = RunFind({"--name", "*.txt", "--location", root + "sub", "-0"});
+    EXPECT_EQ(Lines(nul.out, '\0'), (QStringList{root + "sub/c.txt", root + "sub/new line.txt"}));
+    EXPECT_FALSE(nul.out.contains('\n'));
+}
+
+TEST(FindCli, ExitStatuses)
+{
+    QTemporaryDir dir;
+    struct Case { QStringList args; int code; const char *err; };
+    const Case cases[] = {
+        {{"--location", dir.path()}, 64, "needs --name and --location"},
+        {{"--name", "*", "--location", dir.path(), "--attributes", "X"}, 64, "RAHSD"},
+        {{"--name", "*", "--location", dir.path(), "--modified-before", "yesterday"}, 64, "YYYY-MM-DD"},
+        {{"--name", "*", "--location", dir.path(), "--bogus", "1"}, 64, "unknown option"},
+        {{"--name", "*", "--location", dir.path() + "/missing"}, 1, "cannot read the folder"},
+        {{"--name", "*", "--location", dir.path()}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const FindResult r = RunFind(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
+    }
+}
+
+} // namespace
