@@ -2,6 +2,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/FileTypes.h"
+#include "core/common/Job.h"
 
 namespace varnelle {
 
@@ -60,10 +61,17 @@ QStringList MP3NewNames(const QStringList &oldPaths, const QStringList &prefixes
     return result;
 }
 
-std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths)
+std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths, JobControl *control)
 {
     std::vector<ID3Fields> tags(size_t(paths.size()));
+    if (control)
+        control->setTotal(paths.size());
     for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (control) {
+            if (control->cancelled())
+                break;
+            control->advance();
+        }
         if (!IsMP3Name(paths.at(i)))
             continue;
         const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(paths.at(i));

@@ -9,6 +9,8 @@
 
 namespace varnelle {
 
+class JobControl;
+
 /// " Rename to: " of the MP3 tab.
 enum TMP3NameForm : quint8 { nfArtistTitle, nfTitleArtist, nfTrackArtistTitle, nfTrackTitleArtist };
 
@@ -24,8 +26,9 @@ QStringList MP3NewNames(const QStringList &oldPaths, const QStringList &prefixes
                         const std::vector<ID3Fields> &tags, TMP3NameForm form);
 
 /// The tags of the files, index-aligned. A file that is not an MP3 file or whose tag cannot be
-/// read counts as untagged, never as the previous file's tag. One read per file.
-std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths);
+/// read counts as untagged, never as the previous file's tag. One read per file; run it in a job
+/// for long lists (progress per file; a cancel leaves the rest untagged).
+std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths, JobControl *control = nullptr);
 
 /// A name from outside input made safe for one path component: the name cleaner's characters
 /// and "/" removed.

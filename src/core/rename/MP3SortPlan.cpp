@@ -2,6 +2,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/FileTypes.h"
+#include "core/common/Job.h"
 #include "core/rename/UniqueNamePlan.h"
 
 namespace varnelle {
@@ -57,13 +58,20 @@ std::vector<MP3SortItem> PlanMP3Sort(const QString &destination, const QStringLi
     return plan;
 }
 
-std::vector<std::optional<ID3Fields>> ReadTagsForSort(const QStringList &files)
+std::vector<std::optional<ID3Fields>> ReadTagsForSort(const QStringList &files, JobControl *control)
 {
-    std::vector<std::optional<ID3Fields>> tags;
-    tags.reserve(size_t(files.size()));
-    for (const QString &file : files) {
-        const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(file);
-        tags.push_back(read ? std::optional<ID3Fields>(read->fields) : std::nullopt);
+    std::vector<std::optional<ID3Fields>> tags(size_t(files.size()));
+    if (control)
+        control->setTotal(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (control) {
+            if (control->cancelled())
+                break;
+            control->advance();
+        }
+        const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(files.at(i));
+        if (read)
+            tags[size_t(i)] = read->fields;
     }
     return tags;
 }

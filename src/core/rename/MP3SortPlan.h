@@ -11,6 +11,8 @@
 
 namespace varnelle {
 
+class JobControl;
+
 /// Why a file stays where it is.
 enum class MP3SortSkip : quint8 {
     None,            ///< the file moves (or is copied) to target
@@ -38,7 +40,8 @@ std::vector<MP3SortItem> PlanMP3Sort(const QString &destination, const QStringLi
                                      const std::vector<std::optional<ID3Fields>> &tags,
                                      const std::function<bool(const QString &)> &exists);
 
-/// Reads the tags for a sort plan: nullopt for a file that could not be read.
-std::vector<std::optional<ID3Fields>> ReadTagsForSort(const QStringList &files);
+/// Reads the tags for a sort plan: nullopt for a file that could not be read (and for the files
+/// not reached after a cancel). Progress per file when a control is given.
+std::vector<std::optional<ID3Fields>> ReadTagsForSort(const QStringList &files, JobControl *control = nullptr);
 
 } // namespace varnelle

@@ -1,5 +1,6 @@
 #include "TagTestFiles.h"
 
+#include "core/common/Job.h"
 #include "core/rename/MP3Naming.h"
 #include "core/rename/MP3SortPlan.h"
 #include "core/rename/UniqueNamePlan.h"
@@ -75,6 +76,24 @@ TEST(MP3Naming, ReadingCountsUnreadableAndForeignFilesAsUntagged)
     EXPECT_EQ(tags[0].Artist, "Queen");
     EXPECT_EQ(tags[1], ID3Fields()) << "missing file: no tag, not the previous file's";
     EXPECT_EQ(tags[2], ID3Fields());
+}
+
+TEST(MP3SortPlan, TagsForTheSortKeepUnreadableApart)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.mp3", gone = dir.path() + "/gone.mp3";
+    ASSERT_TRUE(test::WriteBytes(a, test::Audio() + test::RawTag("T", "Queen")));
+    const std::vector<std::optional<ID3Fields>> tags = ReadTagsForSort({a, gone});
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0]->Artist, "Queen");
+    EXPECT_FALSE(tags[1].has_value());
+
+    JobControl stopped;
+    stopped.cancel();
+    EXPECT_FALSE(ReadTagsForSort({a}, &stopped)[0].has_value()) << "not reached after a cancel";
+    JobControl counted;
+    ReadTagsForNaming({a, gone, a}, &counted);
+    EXPECT_EQ(counted.done(), 3);
 }
 
 TEST(UniqueNamePlan, FollowsTheRunOrder)
