@@ -2,7 +2,11 @@
 
 #include "cli/CliCommands.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <thread>
+#include <vector>
 #include "cli/ToolArgs.h"
 #include "core/common/Job.h"
 #include "core/rename/ID3Genres.h"
@@ -60,7 +64,11 @@ bool Report(const QString &path, const ID3Outcome &o, TLanguage language)
 /// Common start of an action: files and the check of the options.
 bool Prepare(ToolArgs &a, QStringList *files, TLanguage *language, int *status)
 {
-    *language = a.language();
+    // Showing prints no texts: leave the stored settings unread.
+    if (language)
+        *language = a.language();
+    else
+        a.text("--language");
     *files = a.files();
     if (const QString e = a.error(); !e.isEmpty()) {
         *status = ArgsError(e, Usage);
@@ -73,17 +81,37 @@ bool Prepare(ToolArgs &a, QStringList *files, TLanguage *language, int *status)
     return true;
 }
 
+/// The tags of all files, read by a few threads: each read is one open and one small read, so
+/// system-call latency, not the CPU, is what a long list waits for.
+std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> ReadAll(const QStringList &files)
+{
+    std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> results(size_t(files.size()));
+    const auto work = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            results[size_t(i)].emplace(TID3Tag::ReadFile(files.at(i)));
+    };
+    const qsizetype n = files.size();
+    const int threads = n < 256 ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work, n * t / threads, n * (t + 1) / threads);
+    work(0, n / threads);
+    for (std::thread &t : pool)
+        t.join();
+    return results;
+}
+
 int Show(ToolArgs &a)
 {
     QStringList files;
-    TLanguage language;
     int status = ExitOk;
-    if (!Prepare(a, &files, &language, &status))
+    if (!Prepare(a, &files, nullptr, &status))
         return status;
-    for (const QString &path : std::as_const(files)) {
-        const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(path);
+    const auto results = ReadAll(files);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Expected<ID3Read, ID3Outcome> &read = *results[size_t(i)];
         if (!read) {
-            PrintFileError(path, StatusText(read.error()));
+            PrintFileError(files.at(i), StatusText(read.error()));
             status = ExitFailed;
             continue;
         }
