@@ -54,6 +54,16 @@ best() {
   echo "$best"
 }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
+# least CPU time (user + system) of three runs, in ms: steadier than wall time on a shared machine
+cpu() {
+  local best=999999999 t
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%U %S' -o "$work/time" "$@" > /dev/null 2>&1 || true
+    t=$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$work/time")
+    (( t < best )) && best=$t
+  done
+  echo "$best"
+}
 
 ours_us=$(best "$cli" id3 show --from-file "$work/list"); cp "$work/out" "$work/ours"
 peer_us=$(best id3v2 -l "${files[@]}"); cp "$work/out" "$work/peer"
@@ -70,6 +80,11 @@ if [[ "$ours_tagged" != "$peer_tagged" ]] || ! cmp -s "$work/ours.titles" "$work
 fi
 echo "tags found: $ours_tagged of ${#files[@]} by both tools"
 
+if [[ -x /usr/bin/time ]]; then
+  ours_cpu=$(cpu "$cli" id3 show --from-file "$work/list")
+  peer_cpu=$(cpu id3v2 -l "${files[@]}")
+fi
+
 ttf_us=$(best "$cli" ttf show "$work"/fonts/*.ttf)
 fonts_named=$(awk -F'\t' '$4 != ""' "$work/out" | wc -l)
 echo "fonts named: $fonts_named of 100"
@@ -78,4 +93,5 @@ echo "figure id3_show_5000 $(ms "$ours_us") ms"
 echo "figure id3v2_l_5000 $(ms "$peer_us") ms"
 echo "figure tail_128_5000_floor $(ms "$floor_us") ms"
 echo "figure id3_show_5000_vs_id3v2 $(awk -v a="$ours_us" -v b="$peer_us" 'BEGIN { printf "%.3f", a / b }') ratio"
+[[ -n "${ours_cpu:-}" ]] && echo "figure id3_show_5000_cpu_vs_id3v2 $(awk -v a="$ours_cpu" -v b="$peer_cpu" 'BEGIN { printf "%.3f", a / b }') ratio"
 echo "figure ttf_read_100 $(ms "$ttf_us") ms"
