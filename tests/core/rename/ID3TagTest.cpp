@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace varnelle {
 namespace {
 
@@ -236,6 +238,27 @@ TEST_F(ID3TagTest, RemoveCutsTheBlockOnly)
     ASSERT_TRUE(TID3Tag::RemoveTag(p).ok());
     EXPECT_EQ(ReadBytes(p), audio);
     EXPECT_EQ(TID3Tag::RemoveTag(p).status, ID3Status::NoTag);
+}
+
+TEST_F(ID3TagTest, WritesWhereTheBlockIsNowAndNeverBlocksOnAFifo)
+{
+    const QByteArray audio = Audio(700);
+    const QString p = file("changed.mp3", audio + RawTag("T", "A", "", "", "", 1));
+    TID3Tag tag;
+    tag.SetFileName(p);
+    // Another program replaced the file meanwhile: more audio, no tag.
+    const QByteArray longer = audio + Audio(300);
+    ASSERT_TRUE(WriteBytes(p, longer));
+    tag.SetTitle("New");
+    ASSERT_TRUE(tag.Save().ok());
+    const QByteArray after = ReadBytes(p);
+    EXPECT_EQ(after.left(1000), longer) << "the position of the old read would overwrite audio";
+    EXPECT_EQ(after.size(), 1128);
+
+    const QString fifo = dir.path() + "/pipe.mp3";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(TID3Tag::ReadFile(fifo).error().status, ID3Status::OpenFailed);
+    EXPECT_EQ(TID3Tag::RemoveTag(fifo).status, ID3Status::OpenFailed);
 }
 
 TEST_F(ID3TagTest, UnreadableFileNeverKeepsThePreviousValues)
