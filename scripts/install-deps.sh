@@ -8,7 +8,7 @@ qt6-webengine-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev libexiv2-dev libjpeg62-t
 libgtest-dev libbenchmark-dev"
 RUNTIME="qt6-image-formats-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 gstreamer1.0-plugins-bad gstreamer1.0-libav adwaita-icon-theme fonts-dejavu-core"
-TESTS="xvfb xauth xdotool imagemagick sox ffmpeg attr"
+TESTS="xvfb xauth xdotool imagemagick sox ffmpeg attr clang libclang-rt-14-dev"
 
 missing=()
 for p in $BUILD $RUNTIME $TESTS; do

@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/FindCommands.h"
+#include "cli/Id3Commands.h"
+#include "cli/TtfCommands.h"
 
 #include "core/common/ItemListExplorer.h"
 #include "core/common/Allgemein.h"
@@ -29,6 +31,8 @@ const char *const Usage =
     "      [--language en|de|nl|fr|es] --rule RULE [rule options] PATH...\n"
     "  varnelle-cli undo [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es]\n"
     "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
+    "  varnelle-cli id3 show|set|remove|from-names|from-album ...   (varnelle-cli id3 --help)\n"
+    "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -409,6 +413,8 @@ int Run(const QStringList &args)
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     if (args.first() == u"find") return RunFind(args.mid(1));
+    if (args.first() == u"id3") return RunId3(args.mid(1));
+    if (args.first() == u"ttf") return RunTtf(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

@@ -1,0 +1,155 @@
+#include "cli/ToolArgs.h"
+
+#include "cli/CliCommands.h"
+#include "core/platform/PathNames.h"
+#include "core/shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace varnelle::cli {
+
+ToolArgs::ToolArgs(const QStringList &args, const QStringList &flags)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == u"--") {
+            m_paths += args.mid(i + 1);
+            break;
+        }
+        if (!a.startsWith(QLatin1String("--")) || a.size() == 2) {
+            m_paths.append(a);
+        } else if (flags.contains(a)) {
+            m_flags.append(a);
+        } else if (i + 1 >= args.size()) {
+            fail(QStringLiteral("option %1 needs a value").arg(a));
+        } else if (m_values.contains(a)) {
+            fail(QStringLiteral("option %1 given twice").arg(a));
+        } else {
+            m_values.insert(a, args.at(++i));
+        }
+    }
+}
+
+QString ToolArgs::error() const
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (!m_used.contains(it.key()))
+            return QStringLiteral("option %1 does not belong here").arg(it.key());
+    return {};
+}
+
+QString ToolArgs::text(const char *name, const QString &fallback)
+{
+    m_used.append(QLatin1String(name));
+    return m_values.value(QLatin1String(name), fallback);
+}
+
+QStringList ToolArgs::files()
+{
+    QStringList paths = m_paths;
+    if (has("--from-file")) {
+        const QString list = text("--from-file");
+        QStringList lines;
+        if (!ReadLines(list, &lines))
+            fail(QStringLiteral("cannot read the list %1").arg(list));
+        for (const QString &l : std::as_const(lines))
+            if (!l.isEmpty())
+                paths.append(l);
+    }
+    const QDir cwd = QDir::current();
+    for (QString &p : paths)
+        p = QDir::cleanPath(cwd.absoluteFilePath(p));
+    return paths;
+}
+
+TLanguage ToolArgs::language()
+{
+    const QString v = text("--language");
+    if (v.isEmpty())
+        return TSettings::Read().Language();
+    const std::pair<const char *, TLanguage> names[] = {
+        {"en", lgEnglish}, {"de", lgGerman}, {"nl", lgDutch}, {"fr", lgFrench}, {"es", lgSpanish}};
+    for (const auto &[word, lang] : names)
+        if (v == QLatin1String(word))
+            return lang;
+    fail(QStringLiteral("--language: unknown value \"%1\"").arg(v));
+    return lgEnglish;
+}
+
+void ToolArgs::fail(const QString &text)
+{
+    if (m_error.isEmpty())
+        m_error = text;
+}
+
+bool ReadLines(const QString &path, QStringList *lines)
+{
+    QFile f;
+    const bool ok = path == u"-" ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(path), f.open(QIODevice::ReadOnly));
+    if (!ok)
+        return false;
+    QString all = QString::fromUtf8(f.readAll());
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    *lines = all.split(u'\n');
+    if (!lines->isEmpty() && lines->last().isEmpty())
+        lines->removeLast();
+    return true;
+}
+
+int ArgsError(const QString &text, const char *usage)
+{
+    std::fprintf(stderr, "varnelle-cli: %s\n\n%s", qPrintable(text), usage);
+    return ExitUsage;
+}
+
+void PrintMessage(const QString &text)
+{
+    QString line = text;
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    std::fprintf(stderr, "message: %s\n", line.toUtf8().constData());
+}
+
+void PrintFileError(const QString &path, const QString &text)
+{
+    std::fprintf(stderr, "varnelle-cli: %s: %s\n", platform::EncodePath(path).constData(), text.toUtf8().constData());
+}
+
+void PrintFields(const QStringList &fields)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        QString f = fields.at(i);
+        for (QChar &c : f)
+            if (c == u'\t' || c == u'\n' || c == u'\r')
+                c = u' ';
+        if (i)
+            line += '\t';
+        line += f.toUtf8();
+    }
+    line += '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+}
+
+bool AskYes(const QString &question)
+{
+    PrintMessage(question);
+    if (!::isatty(STDIN_FILENO))
+        return false;
+    std::fprintf(stderr, "[y/N] ");
+    std::fflush(stderr);
+    std::string answer;
+    if (!std::getline(std::cin, answer))
+        return false;
+    return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+} // namespace varnelle::cli

@@ -1,0 +1,190 @@
+#include "core/rename/ID3Tag.h"
+
+#include "core/common/FileTypes.h"
+#include "core/platform/BlockFile.h"
+#include "core/rename/ID3Genres.h"
+
+namespace varnelle {
+
+namespace {
+
+constexpr int TitleAt = 3, ArtistAt = 33, AlbumAt = 63, YearAt = 93, CommentAt = 97;
+constexpr int ZeroAt = 125, TrackAt = 126, GenreAt = 127;
+
+bool IsTagStart(QByteArrayView block)
+{
+    return block.size() >= 3 && block[0] == 'T' && block[1] == 'A' && block[2] == 'G';
+}
+
+/// Up to the first zero byte, without trailing spaces and control characters.
+QString FieldText(QByteArrayView block, int at, int length)
+{
+    QByteArrayView bytes = block.sliced(at, length);
+    if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
+        bytes.truncate(zero);
+    while (!bytes.isEmpty() && quint8(bytes.back()) <= 0x20)
+        bytes.chop(1);
+    return QString::fromLatin1(bytes);
+}
+
+void PutField(QByteArray &block, int at, int length, const QString &text)
+{
+    // Characters outside Latin-1 become "?" (what toLatin1 gives them).
+    const QByteArray bytes = text.left(length).toLatin1();
+    for (int i = 0; i < length; ++i)
+        block[at + i] = i < bytes.size() ? bytes[i] : ' ';
+}
+
+ID3Outcome Failure(ID3Status status, int osError = 0)
+{
+    return {status, osError};
+}
+
+} // namespace
+
+std::optional<ID3Fields> TID3Tag::ParseBlock(QByteArrayView block)
+{
+    if (block.size() != BlockSize || !IsTagStart(block))
+        return std::nullopt;
+    ID3Fields f;
+    f.Title = FieldText(block, TitleAt, 30);
+    f.Artist = FieldText(block, ArtistAt, 30);
+    f.Album = FieldText(block, AlbumAt, 30);
+    f.Year = FieldText(block, YearAt, 4);
+    f.Comment = FieldText(block, CommentAt, 30);
+    f.Version10 = !(block[ZeroAt] == 0 && block[TrackAt] != 0);
+    f.Track = f.Version10 ? QStringLiteral("0") : QString::number(quint8(block[TrackAt]));
+    f.Genre = ID3GenreName(quint8(block[GenreAt]));
+    return f;
+}
+
+Expected<QByteArray, ID3Status> TID3Tag::BuildBlock(const ID3Fields &f)
+{
+    QByteArray block(BlockSize, ' ');
+    block[0] = 'T';
+    block[1] = 'A';
+    block[2] = 'G';
+    PutField(block, TitleAt, 30, f.Title);
+    PutField(block, ArtistAt, 30, f.Artist);
+    PutField(block, AlbumAt, 30, f.Album);
+    PutField(block, YearAt, 4, f.Year);
+    PutField(block, CommentAt, 30, f.Comment);
+    if (!f.Version10) {
+        bool ok = false;
+        const int track = f.Track.trimmed().toInt(&ok);
+        if (!ok)
+            return unexpected(ID3Status::BadTrack);
+        block[ZeroAt] = 0;
+        block[TrackAt] = char(quint8(track & 0xFF));
+    }
+    // An unknown or empty genre gives 255 from the lookup, written as 127.
+    block[GenreAt] = char(ID3GenreIndex(f.Genre) & 127);
+    return block;
+}
+
+Expected<ID3Read, ID3Outcome> TID3Tag::ReadFile(const QString &path)
+{
+    platform::BlockFile file;
+    if (!file.open(path, platform::BlockFile::ReadOnly))
+        return unexpected(Failure(ID3Status::OpenFailed, file.osError()));
+    ID3Read read;
+    read.tagPosition = file.size();
+    if (file.size() < BlockSize)
+        return read;
+    QByteArray block;
+    if (!file.readAt(file.size() - BlockSize, BlockSize, &block))
+        return unexpected(Failure(ID3Status::ReadFailed, file.osError()));
+    if (const std::optional<ID3Fields> fields = ParseBlock(block)) {
+        read.fields = *fields;
+        read.hasTag = true;
+        read.tagPosition = file.size() - BlockSize;
+    }
+    return read;
+}
+
+ID3Outcome TID3Tag::WriteFile(const QString &path, const ID3Fields &fields)
+{
+    if (!IsMP3Name(path))
+        return Failure(ID3Status::NotMP3);
+    const Expected<QByteArray, ID3Status> block = BuildBlock(fields);
+    if (!block)
+        return Failure(block.error());
+    platform::BlockFile file;
+    if (!file.open(path, platform::BlockFile::ReadWrite))
+        return Failure(ID3Status::OpenFailed, file.osError());
+    if (file.size() < BlockSize)
+        return Failure(ID3Status::TooShort);
+    // Where the block goes is decided now, from the file as it is, not from an older read.
+    QByteArray head;
+    if (!file.readAt(file.size() - BlockSize, 3, &head))
+        return Failure(ID3Status::ReadFailed, file.osError());
+    const qint64 at = IsTagStart(head) ? file.size() - BlockSize : file.size();
+    if (!file.writeAt(at, *block))
+        return Failure(ID3Status::WriteFailed, file.osError());
+    return {};
+}
+
+ID3Outcome TID3Tag::RemoveTag(const QString &path)
+{
+    if (!IsMP3Name(path))
+        return Failure(ID3Status::NotMP3);
+    platform::BlockFile file;
+    if (!file.open(path, platform::BlockFile::ReadWrite))
+        return Failure(ID3Status::OpenFailed, file.osError());
+    if (file.size() < BlockSize)
+        return Failure(ID3Status::TooShort);
+    QByteArray head;
+    if (!file.readAt(file.size() - BlockSize, 3, &head))
+        return Failure(ID3Status::ReadFailed, file.osError());
+    if (!IsTagStart(head))
+        return Failure(ID3Status::NoTag);
+    if (!file.truncate(file.size() - BlockSize))
+        return Failure(ID3Status::WriteFailed, file.osError());
+    return {};
+}
+
+ID3Outcome TID3Tag::SetFileName(const QString &path)
+{
+    if (path == m_fileName)
+        return {};
+    m_fileName = path;
+    return ReadTag();
+}
+
+ID3Outcome TID3Tag::ReadTag()
+{
+    Expected<ID3Read, ID3Outcome> read = ReadFile(m_fileName);
+    m_dirty = false;
+    if (!read) {
+        m_fields = ID3Fields();
+        m_hasTag = false;
+        m_tagPosition = 0;
+        return read.error();
+    }
+    m_fields = read->fields;
+    m_hasTag = read->hasTag;
+    m_tagPosition = read->tagPosition;
+    return {};
+}
+
+ID3Outcome TID3Tag::WriteTag()
+{
+    if (!m_dirty)
+        return {};
+    const ID3Outcome outcome = WriteFile(m_fileName, m_fields);
+    if (outcome.ok()) {
+        m_hasTag = true;
+        m_dirty = false;
+    }
+    return outcome;
+}
+
+void TID3Tag::SetGenre(const QString &v)
+{
+    if (m_fields.Genre == v)
+        return;
+    m_fields.Genre = ID3GenreIndex(v) != ID3NoGenre ? v : QStringLiteral("Unknown");
+    m_dirty = true;
+}
+
+} // namespace varnelle

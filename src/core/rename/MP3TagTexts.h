@@ -1,0 +1,65 @@
+#pragma once
+// Texts of the MP3 tab's tag tools (English and German; the other languages are left empty).
+
+#include "core/common/LangText.h"
+#include "core/rename/ID3Tag.h"
+#include "core/rename/MP3TagWriter.h"
+
+namespace varnelle::MP3TagTexts {
+
+inline constexpr TLangText NoCutOffSign = EnDe("You haven`t entered a cut-off sign yet !",
+                                               "Es wurde noch kein Trennzeichen angegeben !");
+inline constexpr TLangText FieldWithoutContent =
+    EnDe("You haven`t selected the content for all data fields yet !",
+         "Sie haben noch nicht für alle Datenfelder den Inhalt definiert !");
+inline constexpr TLangText NoGenre =
+    EnDe("You haven`t selected a genre yet !\rDo you want to retrieve that now ?",
+         "Sie haben noch kein Genre ausgewählt.\rMöchten Sie das jetzt nachholen ?");
+inline constexpr TLangText NoComment =
+    EnDe("You haven`t entered a comment yet !\rDo you want to retrieve that now ?",
+         "Sie haben noch keinen Kommentar eingegeben.\rMöchten Sie das jetzt nachholen ?");
+inline constexpr TLangText TooFewTitles = EnDe("There are not enough titles\rin the title list !",
+                                               "Es wurden zu wenige Titel\rin die Titelliste eingetragen !");
+inline constexpr TLangText TooFewArtists =
+    EnDe("There are not enough artists\rin the artist list !",
+         "Es wurden zu wenige Interpreten\rin die Interpretenliste eingetragen !");
+inline constexpr TLangText FieldUsedTwice = EnDe("This field is already used in a diffrent position.",
+                                                 "Dieses Feld wurde schon an einer anderen Position verwendet.");
+inline constexpr TLangText NoFileFound = EnDe("No file found !", "Keine Datei gefunden !");
+
+/// The second line of the failure texts; %s is the file.
+inline constexpr TLangText MaybeProtected = EnDe("Maybe the file %s\ris write protected or in use.",
+                                                 "Möglicherweise ist die Datei %s\rschreibgeschützt oder in Gebrauch.");
+inline constexpr TLangText NotInserted = EnDe("ID3 Tag couldn`t be inserted.", "ID3 Tag konnte nicht übertragen werden.");
+inline constexpr TLangText NotChanged = EnDe("Data couldn`t be changed.", "Daten konnten nicht geändert werden.");
+
+inline constexpr TLangText SaveQuestion = EnDe("Do you want to save the changes ?", "Möchten Sie die Änderungen speichern?");
+inline constexpr TLangText RemoveQuestion = EnDe("Do you really want to remove the id3 tag?",
+                                                 "Soll der ID3-Tag wirklich entfernt werden?");
+
+/// The message of a check (B1 to B6 and the panel's own checks).
+inline QString CheckText(MP3TagCheck check, TLanguage language)
+{
+    switch (check) {
+    case MP3TagCheck::NoCutOffSign: return LangStr(NoCutOffSign, language);
+    case MP3TagCheck::FieldWithoutContent: return LangStr(FieldWithoutContent, language);
+    case MP3TagCheck::NoGenre: return LangStr(NoGenre, language);
+    case MP3TagCheck::NoComment: return LangStr(NoComment, language);
+    case MP3TagCheck::TooFewTitles: return LangStr(TooFewTitles, language);
+    case MP3TagCheck::TooFewArtists: return LangStr(TooFewArtists, language);
+    case MP3TagCheck::FieldUsedTwice: return LangStr(FieldUsedTwice, language);
+    case MP3TagCheck::NoFiles: return LangStr(NoFileFound, language);
+    }
+    return {};
+}
+
+/// "ID3 Tag couldn`t be inserted." for the bulk writer, "Data couldn`t be changed." for the
+/// editor, each with the line that names the file.
+inline QString WriteFailureText(const QString &path, bool editor, TLanguage language)
+{
+    QString second = LangStr(MaybeProtected, language);
+    second.replace(QLatin1String("%s"), path);
+    return LangStr(editor ? NotChanged : NotInserted, language) + u'\r' + second;
+}
+
+} // namespace varnelle::MP3TagTexts
