@@ -82,6 +82,12 @@ protected:
 
     void TearDown() override { w.reset(); }
 
+    /// The rename tool's preview, run and undo work off the user-interface thread.
+    void Settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->FileRename01->isWorking(); }, 10000));
+    }
+
     void Start(int sprache = 0)
     {
         TSettings s = TSettings::Read();
@@ -187,6 +193,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     SetUpNumberIndex("Urlaub");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     ASSERT_TRUE(w->FileRename01->PreviewActive());
     EXPECT_EQ(w->RightPage(), rpPreview);
     EXPECT_TRUE(w->TwoPaneLayout());
@@ -199,6 +206,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
 
     sink.answers = {mrYes};
     w->Action("Rename")->trigger();
+    Settle();
     ASSERT_EQ(sink.types.size(), 1) << sink.texts.join(" | ").toStdString();
     EXPECT_EQ(sink.types[0], mtWarning);
     EXPECT_TRUE(sink.texts[0].startsWith(QString::fromUtf8("Möchten Sie die Dateien wirklich umbenennen ?")));
@@ -208,7 +216,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     QStringList listed = renamed;
     listed << "Unterordner";
     listed.sort();
-    EXPECT_EQ(ListNames(Left()), listed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()) == listed; }, 3000)) << ListNames(Left()).join(' ').toStdString();
 
     QAction *undo = w->Action("Undo");
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
@@ -217,12 +225,13 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     EXPECT_EQ(w->UndoOwner(), uoFileRename);
 
     undo->trigger();
+    Settle();
     const QStringList original = {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"};
     EXPECT_EQ(NamesIn(photos), original);
     listed = original;
     listed << "Unterordner";
     listed.sort();
-    EXPECT_EQ(ListNames(Left()), listed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()) == listed; }, 3000)) << ListNames(Left()).join(' ').toStdString();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(w->UndoOwner(), uoNone);
 }
@@ -239,6 +248,7 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
 
     QAction *undo = w->Action("Undo");
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_EQ(NamesIn(target), QStringList({"Kopie001.jpg", "Kopie002.jpg", "Kopie003.jpg"}))
         << sink.texts.join(" | ").toStdString();
     EXPECT_EQ(NamesIn(photos).size(), 4);  // the originals stay
@@ -250,8 +260,10 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     SelectPhotos();
     sink.texts.clear();
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_TRUE(undo->isEnabled()) << sink.texts.join(" | ").toStdString();
     undo->trigger();
+    Settle();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
     EXPECT_TRUE(NamesIn(photos).contains("DSC_0815.jpg"));
@@ -264,6 +276,7 @@ TEST_F(MainWindowTest, NoAnswerToTheConfirmationRenamesNothing)
     SetUpNumberIndex("Urlaub");
     sink.answers = {mrNo};
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_EQ(NamesIn(photos), QStringList({"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"}));
     EXPECT_FALSE(w->Action("Undo")->isEnabled());
 }
@@ -274,6 +287,7 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     w->Action("Rename")->trigger();
+    Settle();
     ASSERT_TRUE(w->Action("Undo")->isEnabled());
 
     ChooseLanguage(true);
@@ -368,6 +382,7 @@ TEST_F(MainWindowTest, RenameFromItemMenuRefreshesThroughTheTimer)
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->text(), "Dateien umbenennen");
     rename->trigger();
+    Settle();
     EXPECT_TRUE(NamesIn(photos).contains("Menu001.jpg"));
     EXPECT_TRUE(w->TimerRefresh->isActive());
     EXPECT_FALSE(ListNames(Left()).contains("Menu001.jpg"));
@@ -441,6 +456,7 @@ TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
     SetUpNumberIndex("Neu");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     QStringList marked;
     for (const ExplorerItem &item : Left()->SelectedItems())
