@@ -1318,13 +1318,6 @@ TFileRename::TFileRename(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->build();
     d->engine.OnRename = [this](bool undoPossible) { Q_EMIT OnRename(undoPossible); };
     d->engine.OnUndo = [this] { Q_EMIT OnUndo(); };
-    d->engine.OnProcessEvents = [] { QCoreApplication::processEvents(); };
-    d->engine.OnBusy = [](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
     d->connectChanges();
     d->retainRoom();
     installEventFilter(this);
