@@ -106,7 +106,10 @@ void ApplyCommon(Options &o, TRenameSettings &s)
     s.Language = LanguageOf(o, stored.Language());
 }
 
-void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
+namespace {
+
+/// The three counter rules; false for another rule.
+bool ApplyCounterRule(Options &o, const QString &rule, TRenameSettings &s)
 {
     const auto ext = [&] {
         s.ExtensionCase = o.Choice<TExtensionCase>("--ext", {{"keep", ecDoNotChange}, {"upper", ecUpperCase}, {"lower", ecLowerCase}}, ecDoNotChange);
@@ -114,10 +117,6 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
     const auto insert = [&] {
         s.InsertIndex = o.Choice<TInsertIndex>("--insert", {{"end", iiAtTheEnd}, {"begin", iiAtTheBeginning}}, iiAtTheEnd);
     };
-    const auto from = [&] {
-        return o.Choice<TPositionFrom>("--from", {{"begin", pfBeginning}, {"end", pfEnd}}, pfBeginning);
-    };
-    s.Layer = rlGeneral;
     if (rule == u"number-index") {
         s.Option = roNumberIndex;
         s.MainName = o.Text("--main-name");
@@ -140,6 +139,22 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
         s.Positions = o.Number("--positions", 1, 9, 1);
         s.StartValue = o.Text("--start", QStringLiteral("0"));
         ext();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
+{
+    const auto from = [&] {
+        return o.Choice<TPositionFrom>("--from", {{"begin", pfBeginning}, {"end", pfEnd}}, pfBeginning);
+    };
+    s.Layer = rlGeneral;
+    if (ApplyCounterRule(o, rule, s)) {
+        return;
     } else if (rule == u"replace") {
         s.Option = roReplace;
         s.SymbolSeries = o.Text("--series");
