@@ -137,6 +137,10 @@ int RunRename(const TRenameSettings &s, const RenameSource &source, bool dryRun,
     if (!Confirm(RenameConfirmText(s, s.Language), assumeYes))
         return ExitFailed;
     const RenameRunReport report = ApplyRename(s, *plan, control);
+    if (report.stopped) {
+        PrintCheck(*report.stopped, s.Language);
+        return ExitCheck;
+    }
     int failures = 0;
     for (const RenameItemResult &item : report.items.items) {
         if (IsReportedFailure(item)) {

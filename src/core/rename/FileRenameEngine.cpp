@@ -76,6 +76,10 @@ void FileRenameEngine::RenameFiles()
         return;
     JobControl control;
     const RenameRunReport report = ApplyRename(m_settings, m_plan, control);
+    if (report.stopped) {
+        Show(*report.stopped);
+        return;
+    }
     m_plan.newNames = report.newNames;
     for (const RenameItemResult &item : report.items.items)
         if (IsReportedFailure(item))

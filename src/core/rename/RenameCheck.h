@@ -19,7 +19,8 @@ enum class RenameCheckCode : quint8 {
     LibraryNameRefused,
     // the Functions layer
     NoFunction, InvalidPositions, InvalidSign, ReplaceNeedsSemicolon,
-    // undo
+    // run and undo
+    RecordBusy,             ///< another run or undo holds the record
     RecordOfOtherTool,
 };
 
@@ -27,7 +28,8 @@ struct RenameCheck
 {
     RenameCheckCode code = RenameCheckCode::Silent;
     int count = 0;      ///< LibraryNameRefused: how many files were refused
-    QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner
+    QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner;
+                        ///< RecordBusy: the record
 
     /// False for the checks that end the command without a word.
     bool shown() const { return code != RenameCheckCode::Silent && code != RenameCheckCode::Cancelled; }
@@ -38,6 +40,7 @@ struct RenameCheck
         case RenameCheckCode::FunctionOrDllNotFound:
         case RenameCheckCode::LibraryNameRefused:
         case RenameCheckCode::RecordOfOtherTool:
+        case RenameCheckCode::RecordBusy:
             return mtWarning;
         default:
             return mtInformation;

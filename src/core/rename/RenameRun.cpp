@@ -9,6 +9,8 @@
 #include "core/rename/RenameOperations.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 
 namespace varnelle {
 
@@ -23,10 +25,33 @@ struct RunState
     QString lastFolder;  // folders already made sure of, so a big run does not stat each time
 };
 
+/// A name may lead into a subfolder of the file's own folder (a rename library's "sub/name"), but
+/// never through a link: that could put the file anywhere.
+bool LeadsThroughLink(const QString &old, const QString &target)
+{
+    const QString ownFolder = renameops::Split(old).folder.toString();
+    const QString targetFolder = renameops::Split(target).folder.toString();
+    if (targetFolder.size() <= ownFolder.size() || !targetFolder.startsWith(ownFolder))
+        return false;
+    QString path = ownFolder;
+    for (QStringView part : QStringView(targetFolder).mid(ownFolder.size()).split(u'/', Qt::SkipEmptyParts)) {
+        path += part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+        path += u'/';
+    }
+    return false;
+}
+
 void RunOne(RunState &st, const QString &old, const QString &target, RenameItemResult &r)
 {
     if (target == old) {
         r.outcome = ItemOutcome::Skipped;  // nothing to do for a file whose name does not change
+        return;
+    }
+    if (st.settings.Target == rtRename && LeadsThroughLink(old, target)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::LinkedFolder;
         return;
     }
     const QString folder = renameops::Split(target).folder.toString();
@@ -54,6 +79,18 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
 }
 
 /// Undo touches only absolute paths without ".." components.
+/// One run or undo at a time: a lock beside the record (a killed holder's lock is taken over).
+std::optional<RenameCheck> LockRecord(QLockFile &lock, const QString &protocolPath)
+{
+    lock.setStaleLockTime(0);  // only a dead holder's lock is stale, however long a run takes
+    // a folder where no lock can be made is left to the record's own error handling
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        return std::nullopt;
+    RenameCheck busy = MakeRenameCheck(RenameCheckCode::RecordBusy);
+    busy.detail = protocolPath;
+    return busy;
+}
+
 bool IsSafeRecordPath(const QString &path)
 {
     if (!path.startsWith(u'/'))
@@ -70,6 +107,9 @@ RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &p
 {
     RenameRunReport report;
     const QString protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
+    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    if ((report.stopped = LockRecord(lock, protocolPath)))
+        return report;
     ProtocolFile protocol(protocolPath);
     RunState st{settings, protocol, settings.Target == rtCopy, false, {}};
     report.undoPossible = !st.copy;
@@ -113,6 +153,9 @@ RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
         report.refused = refused;
         return report;
     }
+    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    if ((report.refused = LockRecord(lock, protocolPath)))
+        return report;
     // Pairs from the first; a single line left over at the end is ignored.
     QString oldPath;
     bool haveOld = false;

@@ -54,6 +54,7 @@ enum class RenameFailure : quint8 {
     RecordNotWritten,   ///< its pair could not be written to the undo record: the file was left
     MoveFailed,         ///< the move failed (target taken, no rights, …); the pair stays recorded
     CopyFailed,         ///< a copy failed; not reported to the user
+    LinkedFolder,       ///< the new name leads through a linked subfolder of the file's folder
     Unexpected,         ///< any other error in the step
 };
 using RenameItemResult = ItemResult<RenameFailure>;
@@ -64,12 +65,13 @@ struct RenameRunReport
     ItemReport<RenameFailure> items;
     QStringList newNames;       ///< the names really used (the MP3 layer makes them unique)
     bool undoPossible = false;  ///< false for a copy run
-    bool confirmedRun = true;   ///< the run took place (OnRename fires)
+    /// Set when the run could not start (another run holds the record): nothing was changed.
+    std::optional<RenameCheck> stopped;
 };
 
 /// The run: moves or copies in list order; each pair is written to the record before its move, the
-/// owner side file ("FileRename") before the first entry. Not undoable part way: a cancel stops
-/// between files. Any thread.
+/// owner side file ("FileRename") before the first entry. One run or undo holds the record at a
+/// time. A cancel stops between files. Any thread.
 RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control);
 
 /// A failure the user is told about (a failed copy is not).
@@ -86,7 +88,8 @@ enum class RenameUndoFailure : quint8 {
 struct RenameUndoReport
 {
     ItemReport<RenameUndoFailure> items;   ///< one entry per complete pair, in the record's order
-    /// Set when the record belongs to another tool: nothing was moved (check.detail = its owner).
+    /// Set when the record belongs to another tool (check.detail = its owner) or another run holds
+    /// it: nothing was moved.
     std::optional<RenameCheck> refused;
 };
 

@@ -33,6 +33,7 @@ const TLangText *TextOf(RenameCheckCode code)
     case RenameCheckCode::InvalidPositions: return &rs::InvalidPositions;
     case RenameCheckCode::InvalidSign: return &rs::InvalidSign;
     case RenameCheckCode::ReplaceNeedsSemicolon: return &rs::ReplaceNeedsSemicolon;
+    case RenameCheckCode::RecordBusy: return &rs::RecordBusy;
     case RenameCheckCode::RecordOfOtherTool: return &rs::RecordOfOtherTool;
     }
     return nullptr;
@@ -50,6 +51,8 @@ QString RenameCheckText(const RenameCheck &check, TLanguage language)
         s = s.arg(check.count).arg(check.detail);
     else if (check.code == RenameCheckCode::RecordOfOtherTool)
         s = s.arg(check.detail);
+    else if (check.code == RenameCheckCode::RecordBusy)
+        s = s.arg(platform::DisplayPath(check.detail));
     return s;
 }
 

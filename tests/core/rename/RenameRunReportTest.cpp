@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QTimer>
 
 using namespace varnelle;
@@ -134,6 +135,37 @@ TEST_F(RenameReport, PlanAndRunAsJobsOffTheCallingThread)
     EXPECT_TRUE(none.items.cancelled);
     EXPECT_TRUE(none.items.items.empty());
     EXPECT_TRUE(Exists("c.txt"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
+{
+    MakeFiles({"a.txt", "b.txt", "real/x"});
+    ASSERT_TRUE(QFile::link(root + "real", root + "linked"));
+    const TRenameSettings &s = engine.Settings();
+    {
+        QLockFile held(engine.ProtocolPath() + ".lock");
+        ASSERT_TRUE(held.tryLock(0));
+        JobControl control;
+        const RenameRunReport busy = ApplyRename(s, PlanOf({root + "a.txt"}, {root + "c.txt"}), control);
+        ASSERT_TRUE(busy.stopped);
+        EXPECT_EQ(busy.stopped->code, RenameCheckCode::RecordBusy);
+        EXPECT_TRUE(busy.items.items.empty());
+        EXPECT_TRUE(Exists("a.txt"));
+        EXPECT_EQ(UndoRename(engine.ProtocolPath(), control).refused->code, RenameCheckCode::RecordBusy);
+    }
+    JobControl control;
+    const RenameRunReport report = ApplyRename(
+        s, PlanOf({root + "a.txt", root + "b.txt"}, {root + "linked/a.txt", root + "sub/b.txt"}), control);
+    ASSERT_FALSE(report.stopped);
+    ASSERT_EQ(report.items.items.size(), 2u);
+    EXPECT_EQ(report.items.items[0].reason, RenameFailure::LinkedFolder);
+    EXPECT_TRUE(IsReportedFailure(report.items.items[0]));
+    EXPECT_EQ(report.items.items[1].outcome, ItemOutcome::Done);  // a real new subfolder is fine
+    EXPECT_TRUE(Exists("a.txt") && !Exists("real/a.txt") && Exists("sub/b.txt"));
 }
 
 } // namespace
