@@ -40,8 +40,11 @@ QStringList FolderWalk::collect(const QString &folder, JobControl *control) cons
 
 bool FolderWalk::walk(const QString &folder, JobControl *control, const Visit &visit, int depth) const
 {
-    if (control && control->cancelled())
-        return false;
+    if (control) {
+        if (control->cancelled())
+            return false;
+        control->setStep(folder);  // the owner's poll shows where the walk is
+    }
     const Options &o = m_options;
     std::vector<platform::DirEntry> entries;
     if (!platform::ListDirectory(folder, &entries, !o.files))

@@ -17,8 +17,6 @@
 
 namespace varnelle {
 
-class ItemSelection;
-
 /// Copied on the user-interface thread; the job never touches a widget.
 struct RenameSource
 {
