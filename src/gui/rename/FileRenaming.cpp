@@ -121,8 +121,8 @@ void TFileRename::RenameFiles()
         return;
     d->previewRunner.cancel();
     d->setWorking(true);
-    d->runner.startRename(Settings(), d->selectionCopy(), d->fileListCopy(), d->lastNumberEnding,
-                          d->currentSink());
+    const TRenameSettings settings = Settings();
+    d->runner.startRename(settings, d->source(settings), d->currentSink());
 }
 
 void TFileRename::Undo()

@@ -214,7 +214,7 @@ void TFileRename::Private::connectChanges()
     QObject::connect(&previewRunner, &RenamePreviewRunner::finished, q,
                      [this](const RenamePreviewReport &report) { previewFinished(report); });
     QObject::connect(&runner, &RenameRunner::finished, q,
-                     [this](const RenameRunReport &report) { runFinished(report); });
+                     [this](const RenameRunOutcome &outcome) { runFinished(outcome); });
     previewRunner.takeInput = [this] { return previewInput(); };
 }
 
@@ -477,45 +477,46 @@ void TFileRename::Private::requestPreview(bool debounce)
         previewRunner.startNow();
 }
 
-ItemListExplorer TFileRename::Private::selectionCopy() const
+RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
 {
-    ItemListExplorer items;
-    if (!explorer)
-        return items;
-    items.SetCurrentFolder(explorer->CurrentFolder());
-    const QList<ExplorerItem> selected = explorer->SelectedItems();
-    items.Reserve(selected.size());
-    for (const ExplorerItem &item : selected)
-        items.Append(item);
-    return items;
-}
-
-std::optional<QStringList> TFileRename::Private::fileListCopy() const
-{
-    if (!fileList)
-        return std::nullopt;
-    return fileList->Files();
+    RenameSource source;
+    if (explorer)
+        source = RenameSource::FromSelection(*explorer);
+    if (settings.UseFileList && fileList)
+        source.fileList = fileList->Files();
+    return source;
 }
 
 RenamePreviewInput TFileRename::Private::previewInput() const
 {
     RenamePreviewInput input;
     input.settings = q->Settings();
-    input.items = selectionCopy();
-    input.fileList = fileListCopy();
-    input.lastNumberEnding = lastNumberEnding;
+    input.source = source(input.settings);
     return input;
+}
+
+void TFileRename::Private::showCheck(const RenameCheck &check)
+{
+    if (check.shown())
+        currentSink()->LangMessageDlg(RenameCheckText(check, language), check.type(), mbOK, language);
 }
 
 void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
 {
     // a check that ended the computation says why and leaves the shown names alone
-    RecordingMessageSink::replay(report.messages, *currentSink());
-    if (!report.computed || !previewDown())
+    if (!report) {
+        showCheck(report.error());
         return;
-    oldNames = report.oldNames;
-    newNames = report.newNames;
-    lastNumberEnding = report.lastNumberEnding;
+    }
+    const RenamePlan &plan = report.value();
+    for (const RenameCheck &notice : plan.notices)
+        showCheck(notice);
+    if (!previewDown())
+        return;
+    oldNames = plan.oldNames;
+    newNames = plan.newNames;
+    if (plan.lastNumberEnding >= 0)
+        lastNumberEnding = plan.lastNumberEnding;
     if (preview) {
         preview->setFileNamesNew(newNames);
         preview->setFileNamesOld(oldNames);
@@ -534,20 +535,23 @@ void TFileRename::Private::setWorking(bool working)
         QApplication::restoreOverrideCursor();
 }
 
-void TFileRename::Private::runFinished(const RenameRunReport &report)
+void TFileRename::Private::runFinished(const RenameRunOutcome &outcome)
 {
     setWorking(false);
-    if (report.undo) {
+    if (outcome.undo) {
         if (explorer)
             explorer->Refresh();
         Q_EMIT q->OnUndo();
         return;
     }
-    oldNames = report.oldNames;
-    newNames = report.newNames;
-    lastNumberEnding = report.lastNumberEnding;
-    if (report.renamed)
-        Q_EMIT q->OnRename(report.undoPossible);
+    if (!outcome.oldNames.isEmpty()) {
+        oldNames = outcome.oldNames;
+        newNames = outcome.newNames;
+    }
+    if (outcome.lastNumberEnding >= 0)
+        lastNumberEnding = outcome.lastNumberEnding;
+    if (outcome.renamed)
+        Q_EMIT q->OnRename(outcome.undoPossible);
 }
 
 } // namespace varnelle

@@ -2,7 +2,6 @@
 // The insides of the rename tool: its pages, the rules between them, the layout and the
 // preview and run jobs. Only FileRenaming.cpp and FileRenamingPrivate.cpp include this.
 
-#include "core/common/ItemListExplorer.h"
 #include "core/rename/FileRenameEngine.h"
 #include "gui/common/CaptionFontFit.h"
 #include "gui/common/itDialogs.h"
@@ -119,10 +118,11 @@ struct TFileRename::Private
     void requestPreview(bool debounce);
     RenamePreviewInput previewInput() const;
     void previewFinished(const RenamePreviewReport &report);
-    ItemListExplorer selectionCopy() const;
-    std::optional<QStringList> fileListCopy() const;
+    /// The selection, the shown folder and the file list, copied for a job.
+    RenameSource source(const TRenameSettings &settings) const;
+    void showCheck(const RenameCheck &check);
     void setWorking(bool working);
-    void runFinished(const RenameRunReport &report);
+    void runFinished(const RenameRunOutcome &outcome);
 };
 
 } // namespace varnelle

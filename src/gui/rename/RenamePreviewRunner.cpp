@@ -1,8 +1,5 @@
 #include "gui/rename/RenamePreviewRunner.h"
 
-#include "core/common/CommandAbort.h"
-#include "core/common/Job.h"
-#include "core/rename/FileRenameEngine.h"
 
 namespace varnelle {
 
@@ -57,9 +54,8 @@ void RenamePreviewRunner::start()
     if (!takeInput)
         return;
     auto input = std::make_shared<const RenamePreviewInput>(takeInput());
-    m_job = std::make_unique<Job<RenamePreviewReport>>([input](JobControl &control) {
-        return compute(*input, [&control] { return control.cancelled(); });
-    });
+    m_job = std::make_unique<Job<RenamePreviewReport>>(
+        [input](JobControl &control) { return PlanRename(input->settings, input->source, control); });
     connect(m_job.get(), &JobBase::finished, this, &RenamePreviewRunner::jobEnded);
     m_job->start();
 }
@@ -76,35 +72,6 @@ void RenamePreviewRunner::jobEnded()
     }
     if (!stale)
         Q_EMIT finished(report);
-}
-
-RenamePreviewReport RenamePreviewRunner::compute(const RenamePreviewInput &input,
-                                                 const std::function<bool()> &cancelled)
-{
-    RenamePreviewReport report;
-    FileRenameEngine engine;
-    ItemListExplorer items = input.items;
-    RecordingMessageSink sink;
-    engine.SetSettings(input.settings);
-    engine.SetExplorerList(&items);
-    engine.SetMessageSink(&sink);
-    engine.SetLastNumberEnding(input.lastNumberEnding);
-    if (input.fileList) {
-        const QStringList paths = *input.fileList;
-        engine.FileListPaths = [paths] { return paths; };
-    }
-    // called per folder of a recursive walk: a superseded preview stops there
-    engine.OnProcessEvents = [&cancelled] {
-        if (cancelled())
-            throw CommandAbort();
-    };
-    report.computed = engine.Preview();
-    report.cancelled = cancelled();
-    report.oldNames = engine.OldNames();
-    report.newNames = engine.NewNames();
-    report.lastNumberEnding = engine.LastNumberEnding();
-    report.messages = sink.messages();
-    return report;
 }
 
 } // namespace varnelle

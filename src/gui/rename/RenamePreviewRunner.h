@@ -3,9 +3,8 @@
 // the names are computed on a worker. A change while a computation runs cancels it and starts
 // again with the newest settings, so the preview always ends up showing what a run would do.
 
-#include "core/common/ItemListExplorer.h"
 #include "core/rename/RenameSettings.h"
-#include "gui/rename/RecordingMessageSink.h"
+#include "core/rename/RenameTask.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,27 +15,15 @@
 
 namespace varnelle {
 
-class JobBase;
-template <class Report> class Job;
-
 /// What a preview computes from: copies, so the worker touches no window.
 struct RenamePreviewInput
 {
     TRenameSettings settings;
-    ItemListExplorer items;           ///< the selection and the shown folder
-    std::optional<QStringList> fileList;  ///< the file list's paths when one is attached
-    int lastNumberEnding = 0;
+    RenameSource source;
 };
 
-struct RenamePreviewReport
-{
-    bool computed = false;   ///< false: a check ended it (its message is in `messages`)
-    bool cancelled = false;
-    QStringList oldNames;
-    QStringList newNames;
-    int lastNumberEnding = 0;
-    QList<RecordedMessage> messages;
-};
+/// The plan, or the check that ended it.
+using RenamePreviewReport = Expected<RenamePlan, RenameCheck>;
 
 class RenamePreviewRunner : public QObject
 {
@@ -58,9 +45,6 @@ public:
     bool isBusy() const;
 
     void setDebounce(int msecs) { m_debounce.setInterval(msecs); }
-
-    /// Computes on the calling thread (the command line, benchmarks).
-    static RenamePreviewReport compute(const RenamePreviewInput &input, const std::function<bool()> &cancelled);
 
 Q_SIGNALS:
     /// The newest computation ended (never a superseded one).
