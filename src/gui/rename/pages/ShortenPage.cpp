@@ -21,15 +21,15 @@ ShortenPage::ShortenPage(QWidget *parent) : RenameOptionPage("Namenkuerzen", par
     m_countLabel = makeLabel("LabelShortenCount");
     m_countLabel->setWordWrap(true);
     m_count = makeSpin("SpinShortenCount", 0, 255, 0);
-    // the count box on the caption's first line, beside it rather than below its wrapped text
+    // the count box in front of its long caption, on its first line: the caption wraps beside it
+    // instead of pushing the box out of sight
     auto *countRow = new QHBoxLayout;
     countRow->setSpacing(4);
-    countRow->addWidget(m_countLabel, 0, Qt::AlignTop);
     countRow->addWidget(m_count, 0, Qt::AlignTop);
-    countRow->addStretch(1);
+    countRow->addWidget(m_countLabel, 1, Qt::AlignTop);
     grid->addWidget(m_mode, 0, 0);
     grid->addWidget(m_from, 1, 0, 2, 1);
-    grid->addLayout(countRow, 0, 1, Qt::AlignTop);
+    grid->addLayout(countRow, 0, 1);
     grid->addWidget(m_apply, 1, 1);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
