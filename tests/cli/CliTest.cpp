@@ -1,8 +1,11 @@
 // varnelle-cli end to end: dry run output, messages and exit statuses, a run and its undo.
 #include "core/rename/RenameTestSupport.h"
 
+#include "core/common/ProtocolOwner.h"
+
 #include <QProcess>
 
+using namespace varnelle;
 using namespace varnelle::test;
 
 namespace {
@@ -50,6 +53,42 @@ TEST_F(Cli, DryRunRunAndUndo)
     r = RunCli(QStringList{"undo"} + common);
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(Exists("b.txt") && Exists("a.txt"));
+}
+
+TEST_F(Cli, UndoRefusesARecordOfAnotherTool)
+{
+    const QStringList files = MakeFiles({"a.txt"});
+    const QStringList common = {"--working-dir", root + "work", "--language", "en"};
+    Result r = RunCli(QStringList{"rename", "--yes", "--rule", "case", "--case", "upper"} + common + files);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_TRUE(Exists("A.txt"));
+    const QString record = root + "work/Protokoll.txt";
+    EXPECT_EQ(ReadProtocolOwner(record), "FileRename");
+
+    ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
+    r = RunCli(QStringList{"undo"} + common);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FileSort).")) << r.err.toStdString();
+    EXPECT_TRUE(Exists("A.txt"));
+
+    // an older record without owner is the rename tool's own
+    ASSERT_TRUE(ClearProtocolOwner(record));
+    r = RunCli(QStringList{"undo"} + common);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(Exists("a.txt"));
+}
+
+TEST_F(Cli, FailedFilesComeFromTheReport)
+{
+    // a.txt -> b.txt fails (taken); c.txt -> d.txt works: exit status 1 and one failure line
+    const QStringList files = MakeFiles({"a.txt", "c.txt"});
+    MakeFiles({"b.txt"}, "keep");
+    const QStringList common = {"--working-dir", root + "work", "--language", "de"};
+    const Result r = RunCli(QStringList{"rename", "--yes", "--rule", "functions", "--expression", "<N:ZEDa;b:ZEDc;d>"} +
+                            common + files);
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("message: Datei konnte nicht umbenannt werden."), 1) << r.err.toStdString();
+    EXPECT_TRUE(Exists("d.txt") && Exists("a.txt"));
 }
 
 TEST_F(Cli, ChecksAndUsageErrors)

@@ -113,6 +113,11 @@ int main(int argc, char **argv)
         QString folder = "/usr/share";
         SelectFolder(folder, "Select Directory", "Please select the destination directory:", lgEnglish);
     });
+    shootModal("select_folder_de", [] {
+        QString folder;  // opens on the root node, whose label follows the language
+        SelectFolder(folder, "Verzeichnis auswählen", "Bitte wählen Sie das gewünschte Zielverzeichnis aus:",
+                     lgGerman);
+    });
 
     FramedDemo framed;
     framed.setWindowFlags(Qt::FramelessWindowHint);

@@ -1,5 +1,6 @@
 #include "core/common/Allgemein.h"
 
+#include "core/common/FolderWalk.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/Drives.h"
 #include "core/platform/FileAttributes.h"
@@ -8,9 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 #include <limits>
 #include <sys/stat.h>
 #include <vector>
@@ -18,12 +16,6 @@
 namespace varnelle {
 
 namespace {
-
-bool IsMainThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 // Taken means the name cannot be used for a new entry: a dangling link blocks it as well.
 bool PathTaken(const QString &path)
@@ -83,12 +75,6 @@ std::vector<platform::DirEntry> Entries(const QString &folder, bool onlyFolders 
     return entries;
 }
 
-// A folder worth descending into: a real folder, never a link (no cycles, no leaving the tree).
-bool IsRealFolder(const platform::DirEntry &e)
-{
-    return e.isDir && !e.isLink;
-}
-
 bool IsRegularFile(const platform::DirEntry &e)
 {
     return S_ISREG(e.mode);
@@ -118,25 +104,6 @@ bool WildcardMatch(const QString &name, const QString &mask)
     return m == mask.size();
 }
 
-void FindFilesIn(const QString &folder, const QString &mask, QStringList &list)
-{
-    if (IsMainThread())
-        QCoreApplication::processEvents();
-    const std::vector<platform::DirEntry> entries = Entries(folder);
-    for (const platform::DirEntry &e : entries) {
-        if (!IsRegularFile(e) || !MatchesMask(e.name, mask))
-            continue;
-        const QString path = folder + e.name;
-        const auto attributes = platform::GetFileAttributes(path);
-        if (attributes && (*attributes & platform::faSystem))
-            continue;
-        list.append(path);
-    }
-    for (const platform::DirEntry &e : entries)
-        if (IsRealFolder(e) && !e.name.startsWith(u'.'))
-            FindFilesIn(folder + e.name + u'/', mask, list);
-}
-
 quint64 FolderSizeOf(const QString &folder, bool recursive)
 {
     quint64 total = 0;
@@ -149,17 +116,6 @@ quint64 FolderSizeOf(const QString &folder, bool recursive)
             total += FolderSizeOf(folder + e.name + u'/', true);
     }
     return total;
-}
-
-void ListSubfoldersOf(const QString &folder, QStringList &list)
-{
-    for (const platform::DirEntry &e : Entries(folder, true)) {
-        if (!IsRealFolder(e) || e.name.startsWith(u'.'))
-            continue;
-        const QString path = folder + e.name + u'/';
-        list.append(path);
-        ListSubfoldersOf(path, list);
-    }
 }
 
 } // namespace
@@ -365,7 +321,10 @@ void ListSubfolders(const QString &path, QStringList &list)
     if (folder.isEmpty())
         return;
     list.append(folder);
-    ListSubfoldersOf(folder, list);
+    FolderWalk::Options options;
+    options.files = false;
+    options.folders = true;
+    list += FolderWalk(options).collect(folder);
 }
 
 void FindFilesRecursive(const QString &folderAndMask, QStringList &list)
@@ -374,7 +333,9 @@ void FindFilesRecursive(const QString &folderAndMask, QStringList &list)
     const QString mask = ExtractFileName(folderAndMask);
     if (folder.isEmpty())
         return;
-    FindFilesIn(folder, mask.isEmpty() ? QStringLiteral("*") : mask, list);
+    FolderWalk::Options options;
+    options.mask = mask.isEmpty() ? QStringLiteral("*") : mask;
+    list += FolderWalk(options).collect(folder);
 }
 
 bool DriveReady(const QString &root)
@@ -382,19 +343,6 @@ bool DriveReady(const QString &root)
     if (root.isEmpty())
         return false;
     return platform::DriveReady(root);
-}
-
-void Delay(int milliseconds)
-{
-    if (milliseconds <= 0)
-        return;
-    if (!QCoreApplication::instance() || !QThread::currentThread()->eventDispatcher()) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 bool MatchesMask(const QString &name, const QString &mask)

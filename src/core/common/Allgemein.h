@@ -100,14 +100,10 @@ void ListSubfolders(const QString &path, QStringList &list);
 /// `folderAndMask` is a folder + "/" + a mask such as "*.mp3" (case-insensitive, "*" and "?").
 /// Appends every matching file of the folder that is not marked as a system file, then repeats
 /// for every subfolder whose name does not start with "." (linked folders are not followed).
-/// Lets pending events run at each folder when called on the main thread.
 void FindFilesRecursive(const QString &folderAndMask, QStringList &list);
 
 /// True when the file system holding the root answers. Empty roots are not ready.
 bool DriveReady(const QString &root);
-
-/// Keeps processing events until `milliseconds` have passed (sleeps without an application).
-void Delay(int milliseconds);
 
 /// Windows-style wildcard match of a name ("*", "?", case-insensitive; "*.*" matches all).
 bool MatchesMask(const QString &name, const QString &mask);

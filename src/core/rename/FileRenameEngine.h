@@ -1,9 +1,12 @@
 #pragma once
-// The file rename tool without its window: gathers the files, computes the new names of the
-// General and Functions layers, renames / moves / copies them with an undo record, and reverts.
+// The file rename tool without its window, run inline: plans, asks through the message sink,
+// renames and reverts with the pieces of RenameTask.h, showing their checks and failures as the
+// tool always did. Kept for callers that run on one thread (the benchmarks, older tests); the
+// widget runs the same pieces as jobs.
 
 #include "core/common/MessageSink.h"
 #include "core/rename/RenameSettings.h"
+#include "core/rename/RenameTask.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,31 +38,20 @@ public:
     /// file list is attached (the gathering then ends silently).
     std::function<QStringList()> FileListPaths;
 
-    /// Names of the MP3 and TTF layers: called by ComputeNewNames for those layers after the
-    /// destination check, with this engine (use OldNames(), DestinationPrefix(), NewNamesRef()).
-    /// May throw CommandAbort.
-    std::function<void(FileRenameEngine &)> ComputeLayerNames;
-
     /// Fired after a confirmed run; undoPossible is false for a copy run.
     std::function<void(bool undoPossible)> OnRename;
     /// Fired after Undo.
     std::function<void()> OnUndo;
-    /// Called once per file during RenameFiles/Undo and per folder during the recursive walk, so
-    /// a window can process pending events. Must not start another run of this engine.
-    std::function<void()> OnProcessEvents;
-    /// Busy cursor on (true) / off (false) around long work.
-    std::function<void(bool busy)> OnBusy;
 
-    /// Fills OldNames() (and NewNames() as a copy) from the selection, the recursive walk or the
-    /// file list. Throws CommandAbort after showing its message.
-    void GatherFiles();
-    /// Runs the active layer over the lists. Throws CommandAbort after showing its message.
-    void ComputeNewNames();
-    /// GatherFiles + ComputeNewNames for the preview: false when a check ended the command.
+    /// The snapshot of the list (and file list) a plan works on.
+    RenameSource Source() const;
+
+    /// Gathers and computes for the preview, showing the messages met: false when a check ended
+    /// the command.
     bool Preview();
 
-    /// The run: gathers, computes, asks, renames in list order writing the undo record, fires
-    /// OnRename. Ends quietly when a check ended it or the user said No.
+    /// The run: plans, asks, renames in list order writing the undo record, fires OnRename. Ends
+    /// quietly when a check ended it or the user said No.
     void RenameFiles();
     /// Reverts the record in the protocol file, then fires OnUndo.
     void Undo();
@@ -68,19 +60,12 @@ public:
     /// description export; returns the description (empty then).
     QString FunctionDescription();
 
-    const QStringList &OldNames() const { return FOldNames; }
-    const QStringList &NewNames() const { return FNewNames; }
-    QStringList &NewNamesRef() { return FNewNames; }
+    const QStringList &OldNames() const { return m_plan.oldNames; }
+    const QStringList &NewNames() const { return m_plan.newNames; }
     /// The folder a recursive walk started in (trailing "/"), empty otherwise.
-    const QString &ScanRoot() const { return FScanRoot; }
-    int LastNumberEnding() const { return FLastNumberEnding; }
-    void SetLastNumberEnding(int value) { FLastNumberEnding = value; }
-
-    /// The folder part (trailing "/") of the new name of file i; valid after the destination
-    /// check of the current computation. `counterOption` is true for the three counter options.
-    QString DestinationPrefix(int i, bool counterOption = false) const;
-    /// Sets the destination of this computation or shows "no destination" and throws CommandAbort.
-    void CheckDestination();
+    const QString &ScanRoot() const { return m_plan.scanRoot; }
+    int LastNumberEnding() const { return m_lastNumberEnding; }
+    void SetLastNumberEnding(int value) { m_lastNumberEnding = value; }
 
     /// The protocol file: WorkingDirectory + ProtocolFile.
     QString ProtocolPath() const;
@@ -93,26 +78,15 @@ public:
                 TMsgDlgButtons buttons = mbOK) const;
 
 private:
-    void GatherSelection();
-    void GatherRecursive();
-    void GatherFileList();
-    void ComputeGeneral();
-    void ComputeFunctions();
-    void ApplyLogicalSorting();
-    void ComputeCounter();
-    void ComputeTextOperation();
-    void ComputeExternal();
-    void Busy(bool on) const;
+    /// Plans and shows the messages met; false when a check ended the command.
+    bool Plan();
+    void Show(const RenameCheck &check) const;
 
     TRenameSettings m_settings;
     ExplorerList *m_explorer = nullptr;
     MessageSink *m_sink = nullptr;
-
-    QStringList FOldNames;
-    QStringList FNewNames;
-    QString FScanRoot;
-    QString FDestination;
-    int FLastNumberEnding = 0;
+    RenamePlan m_plan;
+    int m_lastNumberEnding = 0;
 };
 
 } // namespace varnelle

@@ -78,5 +78,13 @@ inline constexpr TLangText RenameFailed = EnDe("File couldn`t be renamed.", "Dat
 /// %s = the old full path.
 inline constexpr TLangText RenameFailedDetail = EnDe("Maybe the file %s\ris write protected or in use.",
                                                      "Möglicherweise ist die Datei %s\rschreibgeschützt oder in Gebrauch.");
+/// %1 = the record.
+inline constexpr TLangText RecordBusy =
+    EnDe("The undo record %1\ris in use by another run. Nothing was changed.",
+         "Die Rückgängig-Datei %1\rwird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
+/// %1 = the tool that wrote the record.
+inline constexpr TLangText RecordOfOtherTool =
+    EnDe("The undo record was written by another tool (%1).\rIt is left as it is.",
+         "Die Rückgängig-Datei wurde von einem anderen Werkzeug geschrieben (%1).\rSie bleibt unverändert.");
 
 } // namespace varnelle::RenameStrings

@@ -29,8 +29,6 @@ TBalloonHint::TBalloonHint()
             popUp(FActive, QCursor::pos());
     });
     connect(&FHideTimer, &QTimer::timeout, this, &TBalloonHint::hideHint);
-    if (qApp)
-        connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
 }
 
 void TBalloonHint::addTool(QWidget *control, const QString &text)

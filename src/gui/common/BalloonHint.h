@@ -14,8 +14,8 @@ class TBalloonHint : public QWidget
 {
     Q_OBJECT
 public:
-    /// A top-level, always-on-top window that never takes the focus; deleted when the
-    /// application quits.
+    /// A top-level, always-on-top window that never takes the focus. Whoever creates it owns it
+    /// (it has no widget parent to delete it).
     TBalloonHint();
 
     /// Shows `text` while the mouse rests over `control` (replaces an earlier text of it).

@@ -67,7 +67,8 @@ TGradientFill *CreateTitleBar(QWidget *parent, int height, QLabel **title)
     *title = new QLabel(bar);
     (*title)->setObjectName(QStringLiteral("Title"));
     (*title)->setAlignment(Qt::AlignCenter);
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
+    // the UI's own family: a named display font that is missing would fall back to a serif
+    QFont titleFont = bar->font();
     titleFont.setPointSize(14);
     (*title)->setFont(titleFont);
     return bar;

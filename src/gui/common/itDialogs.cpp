@@ -82,6 +82,10 @@ void paintDialogBackground(QWidget *w)
     DrawGradientBands(p, w->rect(), gdLeftToRight, {Qt::white, Silver});
 }
 
+// A title and a close box only: message boxes and choosers are not resized or minimised.
+constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                              | Qt::WindowCloseButtonHint;
+
 void centreOnScreen(QWidget *w)
 {
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -109,7 +113,10 @@ struct DialogUnits
 class TMessageForm : public QDialog
 {
 public:
-    TMessageForm(QWidget *parent, int helpContext) : QDialog(parent), FHelpContext(helpContext) {}
+    TMessageForm(QWidget *parent, int helpContext)
+        : QDialog(parent, DialogWindowFlags), FHelpContext(helpContext)
+    {
+    }
 
     QPushButton *escapeButton = nullptr;
     int FHelpContext;
@@ -132,7 +139,7 @@ protected:
 class TQueryForm : public QDialog
 {
 public:
-    using QDialog::QDialog;
+    explicit TQueryForm(QWidget *parent) : QDialog(parent, DialogWindowFlags) {}
 
 protected:
     void paintEvent(QPaintEvent *) override { paintDialogBackground(this); }
@@ -322,7 +329,7 @@ class TSelectDirDlg : public QDialog
 {
 public:
     TSelectDirDlg(const QString &title, const QString &prompt, TLanguage language, QWidget *parent)
-        : QDialog(parent)
+        : QDialog(parent, DialogWindowFlags), FLanguage(language)
     {
         setObjectName(QStringLiteral("SelectDirDlg"));
         setWindowTitle(title);
@@ -351,6 +358,7 @@ public:
         auto *noFolder = new QPushButton(this);
         noFolder->setObjectName(QStringLiteral("NoFolder"));
         noFolder->setIcon(noFolderIcon());
+        noFolder->setToolTip(LangStr(DialogStrings::NoFolderHint, language));
         noFolder->setGeometry(125, 285, 30, 25);
         auto *abort = new QPushButton(DialogButtonCaption(mbAbort, language), this);
         abort->setObjectName(QStringLiteral("Abort"));
@@ -435,7 +443,8 @@ private:
     void buildRoots()
     {
         auto *computer = new QTreeWidgetItem(FTree);
-        computer->setText(0, QStringLiteral("Computer"));
+        computer->setText(0, LangStr(DialogStrings::ComputerNode, FLanguage));
+        computer->setData(0, Qt::UserRole + 10, QStringLiteral("computer"));
         computer->setIcon(0, FIcons.icon(QFileIconProvider::Computer));
         computer->setData(0, PopulatedRole, true);
         FFileSystemRoot = addFolderItem(computer, QStringLiteral("/"), QStringLiteral("/"));
@@ -473,6 +482,7 @@ private:
             item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     }
 
+    TLanguage FLanguage;
     QTreeWidget *FTree = nullptr;
     QTreeWidgetItem *FFileSystemRoot = nullptr;
     QFileIconProvider FIcons;

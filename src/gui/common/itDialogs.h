@@ -50,8 +50,8 @@ enum TBalloonIcon : int { biNone = 0, biInformation = 1, biWarning = 2, biError 
 
 class TBalloonHint;
 
-/// Adds `control` as a tool of the balloon hint window `handle` (created on first use, lives until
-/// the program ends) with its text, and sets colours, title and icon. Delays: initial 500 ms,
+/// Adds `control` as a tool of the balloon hint window `handle` (created on first use and then
+/// owned by the caller, who deletes it) with its text, and sets colours, title and icon. Delays: initial 500 ms,
 /// visible 10 000 ms, re-show 250 ms.
 void ShowBalloonHint(QWidget *control, int icon, const QString &title, TBalloonHint *&handle,
                      const QColor &textColor, const QColor &backColor, const QString &text);

@@ -1,5 +1,7 @@
 #include "gui/rename/FileList.h"
 
+#include "core/common/FileTypes.h"
+
 #include "gui/rename/PreviewStrings.h"
 #include "core/common/ExplorerList.h"
 #include "core/common/MessageSink.h"
@@ -180,6 +182,7 @@ void TFileList::rebuildGrid(int currentRow)
         FGrid->item(i, 0)->setToolTip(path);
     }
     FGrid->setCurrentCell(std::clamp(currentRow, 0, std::max(0, n - 1)), 0);
+    Q_EMIT filesChanged();
 }
 
 void TFileList::AddMarkedFiles()
@@ -190,8 +193,7 @@ void TFileList::AddMarkedFiles()
     bool added = false;
     const QList<ExplorerItem> selected = FListView->SelectedItems();
     for (const ExplorerItem &item : selected) {
-        const bool zip = ExtractFileExt(item.name).toLower() == QLatin1String(".zip");
-        if (item.folder && !zip)
+        if (!IsFileItem(item))
             continue;
         if (before.contains(item.path))
             continue;

@@ -74,6 +74,10 @@ public:
     QPushButton *downButton() const { return FDownButton; }
     QPushButton *deleteEntryButton() const { return FDeleteEntryButton; }
 
+Q_SIGNALS:
+    /// The entries or their order changed (added, moved, sorted, deleted, replaced).
+    void filesChanged();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

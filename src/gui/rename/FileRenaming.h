@@ -95,12 +95,16 @@ public:
 
     // --- commands (user-interface thread) ---
 
-    /// Gathers, computes, asks and renames / moves / copies; fires OnRename after a confirmed run.
+    /// Gathers, computes, asks and renames / moves / copies on a worker (returns at once; the
+    /// tool's controls wait meanwhile); fires OnRename after a confirmed run.
     void RenameFiles();
-    /// Reverts the last rename (or sort) run from the protocol file; fires OnUndo.
+    /// Reverts the last rename (or sort) run from the protocol file on a worker; fires OnUndo.
     void Undo();
-    /// Recomputes the names and shows them in the preview while "Preview" is down.
+    /// Recomputes the names on a worker and shows them in the preview while "Preview" is down;
+    /// a change of the settings does the same after a short delay.
     void UpdatePreview();
+    /// A preview, run or undo is pending or running (the tool's work happens off this thread).
+    bool isWorking() const;
 
     // --- state the main window reads and switches ---
 

@@ -46,10 +46,9 @@ TURLLabel *Link(QWidget *parent, const QPoint &at, const QString &caption, const
 } // namespace
 
 TFormInfo::TFormInfo(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : LocalizedDialog(parent, Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setModal(true);
     setFixedSize(442, 242);
 
     auto *bevel = new QFrame(this);
@@ -70,26 +69,17 @@ TFormInfo::TFormInfo(QWidget *parent)
     URLLabel1 = Link(panel, QPoint(10, 150), QStringLiteral("Homepage"), QLatin1String(HomepageUrl));
     URLLabel2 = Link(panel, QPoint(10, 170), QStringLiteral("EMail"), QLatin1String(MailUrl));
 
-    BitBtnClose = new QPushButton(panel);
+    BitBtnClose = addOkButton(panel, ShellStrings::ButtonClose);
+    BitBtnClose->setObjectName(QStringLiteral("BitBtnClose"));
     BitBtnClose->setGeometry(264, 160, 125, 30);
-    BitBtnClose->setDefault(true);
-    connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    InstallDragToMove(this);
     InstallDragToMove(this, panel);
 }
 
-void TFormInfo::showEvent(QShowEvent *event)
+void TFormInfo::relabel(TLanguage language)
 {
     Label01->setText(QStringLiteral("Varnelle V2.06"));
-    BitBtnClose->setText(LangStr(ShellStrings::ButtonClose, FLanguage));
-    QDialog::showEvent(event);
-}
-
-void TFormInfo::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    PaintDialogFrame(this);
+    LocalizedDialog::relabel(language);
 }
 
 } // namespace varnelle

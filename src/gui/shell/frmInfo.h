@@ -3,7 +3,7 @@
 
 #include "core/common/Allgemein.h"
 
-#include <QDialog>
+#include "gui/common/LocalizedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,15 +12,11 @@ namespace varnelle {
 
 class TURLLabel;
 
-class TFormInfo : public QDialog
+class TFormInfo : public LocalizedDialog
 {
     Q_OBJECT
 public:
     explicit TFormInfo(QWidget *parent = nullptr);
-
-    /// Language of the close button's caption, taken at the next showing.
-    void setLanguage(TLanguage language) { FLanguage = language; }
-    TLanguage Language() const { return FLanguage; }
 
     QLabel *Label01 = nullptr;
     QLabel *Label02 = nullptr;
@@ -33,11 +29,7 @@ public:
     static constexpr const char *MailUrl = "mailto:varnelle@helmwick.de";
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    TLanguage FLanguage = lgGerman;
+    void relabel(TLanguage language) override;
 };
 
 } // namespace varnelle

@@ -52,11 +52,10 @@ constexpr ChooserTexts Choosers[3] = {
 } // namespace
 
 TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      FSettings(settings), FProgramFolder(IncludeTrailingPathDelimiter(programFolder))
+    : LocalizedDialog(parent, Qt::WindowStaysOnTopHint), FSettings(settings),
+      FProgramFolder(IncludeTrailingPathDelimiter(programFolder))
 {
     setObjectName(QStringLiteral("FormOptionen"));
-    setModal(true);
     setFixedSize(692, 516);
 
     auto label = [this](auto *w, const TLangText &text) {
@@ -299,46 +298,33 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     strip->setNumberOfColors(255);
     strip->setFixedHeight(46);
     auto *sl = new QHBoxLayout(strip);
-    BitBtnOK = new QPushButton;
+    BitBtnOK = addOkButton(strip, ShellStrings::ButtonOK);
     BitBtnOK->setFixedSize(125, 30);
-    BitBtnOK->setDefault(true);
-    label(BitBtnOK, ShellStrings::ButtonOK);
-    BitBtnAbort = new QPushButton;
+    BitBtnAbort = addAbortButton(strip, ShellStrings::ButtonAbort);
     BitBtnAbort->setFixedSize(125, 30);
-    label(BitBtnAbort, ShellStrings::ButtonAbort);
     sl->addStretch();
     sl->addWidget(BitBtnOK);
     sl->addWidget(BitBtnAbort);
     outer->addWidget(strip);
-    connect(BitBtnOK, &QPushButton::clicked, this, &TFormOptionen::Confirm);
-    connect(BitBtnAbort, &QPushButton::clicked, this, &QDialog::reject);
-
-    InstallDragToMove(this);
     InstallDragToMove(this, panel);
 
     LoadDllList();
 }
 
-void TFormOptionen::Relabel()
+void TFormOptionen::relabel(TLanguage language)
 {
+    LocalizedDialog::relabel(language);
     for (auto &f : FRelabel)
-        f(FLanguage);
+        f(language);
 }
 
 void TFormOptionen::showEvent(QShowEvent *event)
 {
-    Relabel();
     PageControl->setCurrentIndex(0);
     FillFromSettings();
     FillAvailableDlls();
     BitBtnOK->setFocus();
     QDialog::showEvent(event);
-}
-
-void TFormOptionen::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    PaintDialogFrame(this);
 }
 
 void TFormOptionen::FillFromSettings()
@@ -464,11 +450,11 @@ void TFormOptionen::ChooseFolder(int box)
             start = NearestExistingFolder(start);
     }
     const ChooserTexts &t = Choosers[box];
-    const bool german = FLanguage == lgGerman;
-    const bool english = FLanguage == lgEnglish;
+    const bool german = Language() == lgGerman;
+    const bool english = Language() == lgEnglish;
     const QString title = german ? QString::fromUtf8(t.titleDe) : english ? QString::fromUtf8(t.titleEn) : QString();
     const QString prompt = german ? QString::fromUtf8(t.promptDe) : english ? QString::fromUtf8(t.promptEn) : QString();
-    SelectFolder(start, title, prompt, FLanguage, this);
+    SelectFolder(start, title, prompt, Language(), this);
     edit->setText(QDir::toNativeSeparators(start));
     edit->setToolTip(edit->text());
 }

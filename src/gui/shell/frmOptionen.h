@@ -4,7 +4,8 @@
 
 #include "core/common/Allgemein.h"
 
-#include <QDialog>
+#include "gui/common/LocalizedDialog.h"
+
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -27,16 +28,13 @@ namespace varnelle {
 
 struct TSettings;
 
-class TFormOptionen : public QDialog
+class TFormOptionen : public LocalizedDialog
 {
     Q_OBJECT
 public:
     /// `settings` is edited on OK and must outlive the dialog; `programFolder` (trailing "/")
     /// is where the available libraries are listed. Loads the linked-library list at once.
     TFormOptionen(TSettings *settings, const QString &programFolder, QWidget *parent = nullptr);
-
-    void setLanguage(TLanguage language) { FLanguage = language; }
-    TLanguage Language() const { return FLanguage; }
 
     /// After OK has stored the values: hand them to the tools and views.
     std::function<void()> OnApply;
@@ -96,17 +94,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void relabel(TLanguage language) override;
+    void confirm() override { Confirm(); }
 
 private:
-    void Relabel();
     void FillFromSettings();
     void DllListChanged();
     QLineEdit *FolderBox(int box) const;
 
     TSettings *FSettings;
     QString FProgramFolder;
-    TLanguage FLanguage = lgGerman;
     QLabel *FTitle = nullptr;
     std::vector<std::function<void(TLanguage)>> FRelabel;
 };

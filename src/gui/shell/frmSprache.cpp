@@ -61,10 +61,9 @@ QLabel *FlagLabel(QWidget *parent, const QPixmap &pm, const QString &hint)
 } // namespace
 
 TFormSprache::TFormSprache(TSettings *settings, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), FSettings(settings)
+    : LocalizedDialog(parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("FormSprache"));
-    setModal(true);
     setFixedSize(283, 229);
 
     // A lowered panel inside the 21-pixel frame: gradient top with the controls, gradient bottom
@@ -116,10 +115,9 @@ TFormSprache::TFormSprache(TSettings *settings, QWidget *parent)
 
     connect(FGroup, &QButtonGroup::idClicked, this, [this] { Relabel(); });
     connect(FGroup, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) Relabel(); });
-    connect(BitBtnOK, &QPushButton::clicked, this, &TFormSprache::Confirm);
+    connect(BitBtnOK, &QPushButton::clicked, this, &TFormSprache::confirm);
     connect(BitBtnAbort, &QPushButton::clicked, this, &QDialog::reject);
 
-    InstallDragToMove(this);
     for (QWidget *w : {static_cast<QWidget *>(panel), static_cast<QWidget *>(top), static_cast<QWidget *>(bottom)})
         InstallDragToMove(this, w);
 }
@@ -148,24 +146,16 @@ void TFormSprache::Relabel()
     }
 }
 
-void TFormSprache::showEvent(QShowEvent *event)
+void TFormSprache::relabel(TLanguage)
 {
     setRadioIndex(FSettings->languageIndex);
     CheckBox01->setChecked(FSettings->askLanguage);
     Relabel();
-    QDialog::showEvent(event);
 }
 
-void TFormSprache::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    PaintDialogFrame(this);
-}
-
-void TFormSprache::Confirm()
+void TFormSprache::confirm()
 {
     hide();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const TLanguage language = RadioIndex() == 1 ? lgEnglish : lgGerman;
     FSettings->languageIndex = RadioIndex() == 1 ? 1 : 0;
     if (OnApplyLanguage)

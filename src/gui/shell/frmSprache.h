@@ -4,7 +4,8 @@
 
 #include "core/common/Allgemein.h"
 
-#include <QDialog>
+#include "gui/common/LocalizedDialog.h"
+
 #include <functional>
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ namespace varnelle {
 struct TSettings;
 class TGradientFill;
 
-class TFormSprache : public QDialog
+class TFormSprache : public LocalizedDialog
 {
     Q_OBJECT
 public:
@@ -40,12 +41,12 @@ public:
     QPushButton *BitBtnAbort = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    /// The texts follow the language chosen in the dialog, not the program's.
+    void relabel(TLanguage language) override;
+    void confirm() override;
 
 private:
     void Relabel();
-    void Confirm();
 
     TSettings *FSettings;
     QButtonGroup *FGroup = nullptr;

@@ -248,14 +248,3 @@ TEST(SystemRoutines, DriveReadyAndSystemFolders)
     EXPECT_TRUE(InSystemFolder(SystemFolder() + "bin/ls"));
     EXPECT_FALSE(InSystemFolder(QDir::tempPath() + "/x"));
 }
-
-TEST(SystemRoutines, DelayLetsEventsRun)
-{
-    bool fired = false;
-    QTimer::singleShot(10, [&] { fired = true; });
-    QElapsedTimer clock;
-    clock.start();
-    Delay(60);
-    EXPECT_GE(clock.elapsed(), 59);
-    EXPECT_TRUE(fired);
-}

@@ -54,10 +54,11 @@ protected:
         return paths;
     }
     /// The new names relative to root.
-    QStringList NewRelative() const
+    QStringList NewRelative() const { return NewRelativeOf(engine.NewNames()); }
+    QStringList NewRelativeOf(const QStringList &paths) const
     {
         QStringList out;
-        for (const QString &p : engine.NewNames())
+        for (const QString &p : paths)
             out.append(p.startsWith(root) ? p.mid(root.size()) : p);
         return out;
     }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace varnelle;
 using varnelle::test::FakeExplorerList;
 using varnelle::test::ScriptedMessageSink;
@@ -69,6 +71,12 @@ protected:
         QDir().mkpath(dir.path() + QStringLiteral("/work"));
         QDir().mkpath(dir.path() + QStringLiteral("/photos"));
         tool.resize(800, 177);
+    }
+
+    /// Previews, runs and undo work off this thread: waits until the tool is idle again.
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !tool.isWorking(); }, 10000));
     }
 
     QString photos(const QString &name = {}) const { return dir.path() + QStringLiteral("/photos/") + name; }
@@ -208,6 +216,7 @@ TEST_F(FileRenameTest, StartValueButtons)
     child<QSpinBox>(tool, "SpinStartValue")->setValue(7);
     sink.Answer(mrNo);
     tool.RenameFiles();
+    settle();
     EXPECT_EQ(tool.LastNumberEnding(), 9);
     child<QToolButton>(tool, "ButtonLastNumber")->click();
     EXPECT_EQ(tool.Settings().StartValue, QStringLiteral("10"));
@@ -414,6 +423,7 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
 
     // nothing computed yet: the main window asks for the preview after the click
     tool.UpdatePreview();
+    settle();
     ASSERT_EQ(preview.RowCount(), 3);
     EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("a.jpg"));
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("Foto09.jpg"));
@@ -422,15 +432,20 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
 
     // every change recomputes
     radio(tool, "RadioGroupInsertIndex", 1)->setChecked(true);
+    settle();
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("09Foto.jpg"));
     child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Bild"));
+    settle();
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("09Bild.jpg"));
     tool.setOption(roCase);
     radio(tool, "RadioGroupCase", 2)->setChecked(true);
+    settle();
     EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("B.jpg"));
     tool.setActiveLayer(rlFunctions);
+    settle();
     EXPECT_EQ(sink.Count(), 1);  // "<N>" has no function
     child<QLineEdit>(tool, "EditExpression")->setText(QStringLiteral("<N:ZEDb;x>"));
+    settle();
     EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("x.jpg"));
 
     // no selection: the preview is emptied
@@ -445,6 +460,7 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     tool.setOption(roCompleteName);
     sink.Clear();
     child<QLineEdit>(tool, "EditMainName")->setText(QString());
+    settle();
     ASSERT_GE(sink.Count(), 1);
     EXPECT_EQ(sink.LastText(), QStringLiteral("Sie haben noch keinen Stammnamen eingegeben !"));
 
@@ -454,6 +470,7 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     sink.Clear();
     child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("x"));
     child<QLineEdit>(tool, "EditMainName")->setText(QString());
+    settle();
     EXPECT_EQ(sink.Count(), 0);
 }
 
@@ -470,7 +487,8 @@ TEST_F(FileRenameTest, PreviewOfTheFileList)
 
     tool.setPreviewActive(true);
     EXPECT_EQ(preview.RowCount(), 1);  // nothing selected, no file list yet
-    tool.setUseFileList(true);  // the preview follows the box at once
+    tool.setUseFileList(true);  // the preview follows the box
+    settle();
     ASSERT_EQ(preview.RowCount(), 2);
     EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("c.jpg"));
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("F0.jpg"));
@@ -492,6 +510,7 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     // No: nothing changes, no event
     sink.Answer(mrNo);
     tool.RenameFiles();
+    settle();
     EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(renamed.count(), 0);
     ASSERT_EQ(sink.Count(), 1);
@@ -501,12 +520,14 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     // Yes: renamed in list order, undo possible
     sink.Answer(mrYes);
     tool.RenameFiles();
+    settle();
     EXPECT_EQ(fileNames(photos()), (QStringList{"Foto00.jpg", "Foto01.jpg", "Foto02.jpg"}));
     ASSERT_EQ(renamed.count(), 1);
     EXPECT_TRUE(renamed.at(0).at(0).toBool());
     EXPECT_TRUE(tool.isEnabled());
 
     tool.Undo();
+    settle();
     EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(undone.count(), 1);
 
@@ -516,6 +537,7 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     radio(tool, "RadioGroupRenameMode", 2)->setChecked(true);
     sink.Answer(mrYes);
     tool.RenameFiles();
+    settle();
     ASSERT_EQ(renamed.count(), 2);
     EXPECT_FALSE(renamed.at(1).at(0).toBool());
     EXPECT_EQ(fileNames(target), (QStringList{"Foto00.jpg", "Foto01.jpg", "Foto02.jpg"}));
@@ -525,6 +547,7 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     tool.setVirtualExplorerEasyListview(nullptr);
     sink.Clear();
     tool.RenameFiles();
+    settle();
     EXPECT_EQ(sink.Count(), 0);
 }
 
@@ -546,6 +569,7 @@ TEST_F(FileRenameTest, ExternalLibraryNamesAndDescription)
     tool.setOption(roExternal);
     tool.setPreviewActive(true);
     box->setEditText(library);
+    settle();
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("my_holiday.jpg"));
 
     auto *memo = child<QPlainTextEdit>(tool, "MemoDescription");
@@ -556,6 +580,7 @@ TEST_F(FileRenameTest, ExternalLibraryNamesAndDescription)
     // a missing library warns and leaves the description and the names alone
     sink.Clear();
     box->setEditText(dir.path() + QStringLiteral("/missing.so"));
+    settle();
     ASSERT_EQ(sink.Count(), 1);
     EXPECT_EQ(sink.LastText(), QStringLiteral("Funktion oder DLL nicht gefunden !"));
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("my holiday.jpg"));
@@ -581,10 +606,93 @@ TEST_F(FileRenameTest, RecursivePreviewWalksTheShownFolderWithTheFilter)
     child<QCheckBox>(tool, "CheckRecursive")->setChecked(true);
     tool.setPreviewActive(true);
     tool.UpdatePreview();
+    settle();
 
     ASSERT_EQ(preview.RowCount(), 2);
     QStringList newNames{preview.CellText(0, 1), preview.CellText(1, 1)};
     newNames.sort();
     EXPECT_EQ(newNames, (QStringList{"a_b.jpg", "c_d.jpg"}));
     EXPECT_TRUE(tool.FNewNames().contains(photos(QStringLiteral("sub/c_d.jpg"))));
+}
+
+TEST_F(FileRenameTest, KeystrokesDuringARecursivePreviewEndWithTheNewestSettings)
+{
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    // enough folders that the walk is still going while the keys arrive
+    for (int i = 0; i < 300; ++i) {
+        QDir().mkpath(photos(QStringLiteral("d%1").arg(i)));
+        touch(photos(QStringLiteral("d%1/a b.jpg").arg(i)));
+    }
+    list.SetCurrentFolder(dir.path() + QStringLiteral("/photos"));
+    tool.setOption(roReplace);
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral(" "));
+    child<QCheckBox>(tool, "CheckRecursive")->setChecked(true);
+    tool.setPreviewActive(true);
+    tool.UpdatePreview();
+    EXPECT_TRUE(tool.isWorking());
+
+    auto *through = child<QLineEdit>(tool, "EditReplaceThrough");
+    for (const QString &key : {QStringLiteral("_"), QStringLiteral("-"), QStringLiteral("+")})
+        QTest::keyClicks(through, key);  // each one while a computation is pending or running
+    EXPECT_EQ(through->text(), QStringLiteral("_-+"));
+    settle();
+
+    ASSERT_EQ(preview.RowCount(), 300);
+    for (int row : {0, 150, 299})
+        EXPECT_EQ(preview.CellText(row, 1), QStringLiteral("a_-+b.jpg")) << row;
+    EXPECT_EQ(sink.Count(), 0);  // superseded computations say nothing
+}
+
+TEST_F(FileRenameTest, ReorderedFileListRefreshesThePreview)
+{
+    TFilenamePreview preview;
+    TFileList fileList;
+    tool.setFilenamePreview(&preview);
+    tool.setFileList(&fileList);
+    selectThreePhotos();
+    fileList.setFiles({photos(QStringLiteral("a.jpg")), photos(QStringLiteral("b.jpg")), photos(QStringLiteral("c.jpg"))});
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("F"));
+    tool.setUseFileList(true);
+    tool.setPreviewActive(true);
+    settle();
+    ASSERT_EQ(preview.CellText(0, 0), QStringLiteral("a.jpg"));
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        QStringList oldOrder;
+    };
+    const Step steps[] = {
+        {"move down", [&] { fileList.setCurrentRow(0); fileList.MoveDown(); }, {"b.jpg", "a.jpg", "c.jpg"}},
+        {"move up", [&] { fileList.setCurrentRow(2); fileList.MoveUp(); }, {"b.jpg", "c.jpg", "a.jpg"}},
+        {"replace", [&] { fileList.setFiles({photos(QStringLiteral("c.jpg")), photos(QStringLiteral("a.jpg"))}); },
+         {"c.jpg", "a.jpg"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        settle();
+        ASSERT_EQ(preview.RowCount(), step.oldOrder.size());
+        for (int i = 0; i < step.oldOrder.size(); ++i) {
+            EXPECT_EQ(preview.CellText(i, 0), step.oldOrder.at(i));
+            EXPECT_EQ(preview.CellText(i, 1), QStringLiteral("F%1.jpg").arg(i));  // what a run would do
+        }
+    }
+}
+
+TEST_F(FileRenameTest, HintsAreAlsoStatusTips)
+{
+    tool.setLanguage(lgEnglish);
+    int withHint = 0;
+    for (QWidget *w : tool.findChildren<QWidget *>()) {
+        if (w->toolTip().isEmpty())
+            continue;
+        ++withHint;
+        EXPECT_EQ(w->statusTip(), w->toolTip()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(withHint, 5);
+    EXPECT_EQ(child<QCheckBox>(tool, "CheckRecursive")->statusTip(),
+              QStringLiteral("Here you can choose whether to search the sub-directories as well"));
 }

@@ -97,6 +97,12 @@ protected:
     QString LeftPage() const { return w->panePage(PaneSide::Left); }
     QString Joined() const { return sink.Texts().join(" | "); }
 
+    /// The rename tool's preview, run and undo work off the user-interface thread.
+    void Settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Rename()->isWorking(); }, 10000));
+    }
+
     void Start(int sprache = 0)
     {
         TSettings s = TSettings::Read();
@@ -203,6 +209,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     SetUpNumberIndex("Urlaub");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     ASSERT_TRUE(Rename()->PreviewActive());
     EXPECT_EQ(RightPage(), "Preview");
     EXPECT_TRUE(w->twoPanes());
@@ -215,6 +222,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
 
     sink.Answer(mrYes);
     w->Action("Rename")->trigger();
+    Settle();
     ASSERT_EQ(sink.Count(), 1) << Joined().toStdString();
     EXPECT_EQ(sink.Messages()[0].type, mtWarning);
     EXPECT_TRUE(sink.Texts()[0].startsWith(QString::fromUtf8("Möchten Sie die Dateien wirklich umbenennen ?")));
@@ -224,7 +232,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     QStringList listed = renamed;
     listed << "Unterordner";
     listed.sort();
-    EXPECT_EQ(ListNames(Left()), listed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()) == listed; }, 3000)) << ListNames(Left()).join(' ').toStdString();
 
     QAction *undo = w->Action("Undo");
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
@@ -233,12 +241,13 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     EXPECT_EQ(w->undoController().ownerId(), "FileRename");
 
     undo->trigger();
+    Settle();
     const QStringList original = {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"};
     EXPECT_EQ(NamesIn(photos), original);
     listed = original;
     listed << "Unterordner";
     listed.sort();
-    EXPECT_EQ(ListNames(Left()), listed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListNames(Left()) == listed; }, 3000)) << ListNames(Left()).join(' ').toStdString();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(w->undoController().ownerId().isEmpty());
 }
@@ -255,6 +264,7 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
 
     QAction *undo = w->Action("Undo");
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_EQ(NamesIn(target), QStringList({"Kopie001.jpg", "Kopie002.jpg", "Kopie003.jpg"}))
         << Joined().toStdString();
     EXPECT_EQ(NamesIn(photos).size(), 4);  // the originals stay
@@ -266,8 +276,10 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     SelectPhotos();
     sink.Clear();
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_TRUE(undo->isEnabled()) << Joined().toStdString();
     undo->trigger();
+    Settle();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
     EXPECT_TRUE(NamesIn(photos).contains("DSC_0815.jpg"));
@@ -280,6 +292,7 @@ TEST_F(MainWindowTest, NoAnswerToTheConfirmationRenamesNothing)
     SetUpNumberIndex("Urlaub");
     sink.Answer(mrNo);
     w->Action("Rename")->trigger();
+    Settle();
     EXPECT_EQ(NamesIn(photos), QStringList({"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"}));
     EXPECT_FALSE(w->Action("Undo")->isEnabled());
 }
@@ -290,6 +303,7 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     w->Action("Rename")->trigger();
+    Settle();
     ASSERT_TRUE(w->Action("Undo")->isEnabled());
 
     ChooseLanguage(true);
@@ -382,6 +396,7 @@ TEST_F(MainWindowTest, RenameFromItemMenuRefreshesThroughTheTimer)
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->text(), "Dateien umbenennen");
     rename->trigger();
+    Settle();
     EXPECT_TRUE(NamesIn(photos).contains("Menu001.jpg"));
     EXPECT_TRUE(Child<QTimer>("TimerRefresh")->isActive());
     EXPECT_FALSE(ListNames(Left()).contains("Menu001.jpg"));
@@ -394,6 +409,7 @@ TEST_F(MainWindowTest, PreviewBackButtonReturnsToTheExplorer)
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     ASSERT_EQ(RightPage(), "Preview");
     QTest::mouseClick(Preview()->backButton(), Qt::LeftButton);
     EXPECT_FALSE(Rename()->PreviewActive());
@@ -417,6 +433,7 @@ TEST_F(MainWindowTest, ViewButtonsSwitchBetweenOneAndTwoPanes)
     SelectPhotos();
     SetUpNumberIndex("Urlaub");
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     EXPECT_TRUE(w->twoPanes());
     EXPECT_EQ(RightPage(), "Preview");
     w->Action("OnePane")->trigger();
@@ -425,6 +442,7 @@ TEST_F(MainWindowTest, ViewButtonsSwitchBetweenOneAndTwoPanes)
     w->Action("TwoPanes")->trigger();
     EXPECT_EQ(RightPage(), "Preview");  // the preview stays while it is on
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     EXPECT_EQ(RightPage(), "Explorer");
     EXPECT_TRUE(w->twoPanes());
 
@@ -460,6 +478,7 @@ TEST_F(MainWindowTest, PreviewTakesTheMarksOfTheRightListIntoTheLeftOne)
     SetUpNumberIndex("Neu");
 
     QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     QStringList marked;
     for (const ExplorerItem &item : Left()->SelectedItems())

@@ -1,0 +1,48 @@
+#pragma once
+// The one recursive folder walk of the engines: depth first, a folder's matching files in listing
+// order, then each subfolder (visited just before it is entered). Names are matched with
+// MatchesMask; links to folders are not followed unless asked for.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace varnelle {
+
+class JobControl;
+
+class FolderWalk
+{
+public:
+    struct Options
+    {
+        QString mask = QStringLiteral("*");   ///< files must match it ("*", "?", case-insensitive)
+        bool files = true;                    ///< visit regular files (also links to them)
+        bool folders = false;                 ///< visit the subfolders that are entered
+        bool systemFiles = false;             ///< visit files with the system attribute
+        bool dotFolders = false;              ///< enter folders whose name starts with "."
+        bool attributeHiddenFolders = true;   ///< enter folders with the hidden or system attribute
+        bool linkedFolders = false;           ///< enter links to folders
+    };
+
+    /// Called with a full path (folders with a trailing "/").
+    using Visit = std::function<void(const QString &path, bool folder)>;
+
+    explicit FolderWalk(Options options) : m_options(std::move(options)) {}
+
+    /// Walks below `folder` (with or without a trailing "/"; the folder itself is not visited). An
+    /// unreadable folder ends only its own listing. Returns false when `control` was cancelled;
+    /// `control` may be null. Any thread; costs one listing per folder plus one attribute read
+    /// per file when system files are skipped.
+    bool run(const QString &folder, JobControl *control, const Visit &visit) const;
+
+    /// The visited paths in walk order (empty when cancelled).
+    QStringList collect(const QString &folder, JobControl *control = nullptr) const;
+
+private:
+    bool walk(const QString &folder, JobControl *control, const Visit &visit, int depth) const;
+
+    Options m_options;
+};
+
+} // namespace varnelle

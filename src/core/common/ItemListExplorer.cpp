@@ -1,0 +1,90 @@
+#include "core/common/ItemListExplorer.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace varnelle {
+
+void ItemListExplorer::SelectFiles(const QStringList &paths)
+{
+    m_items.reserve(m_items.size() + paths.size());
+    for (const QString &p : paths) {
+        ExplorerItem item;
+        item.path = p;
+        item.name = p.mid(p.lastIndexOf(u'/') + 1);
+        item.selected = true;
+        m_items.append(item);
+    }
+}
+
+QList<ExplorerItem> ItemListExplorer::SelectedItems() const
+{
+    const bool all = std::all_of(m_items.cbegin(), m_items.cend(), [](const ExplorerItem &i) { return i.selected; });
+    if (all)
+        return m_items;  // shared, no copy: the usual case of a whole selection
+    QList<ExplorerItem> out;
+    for (const ExplorerItem &i : m_items)
+        if (i.selected)
+            out.append(i);
+    return out;
+}
+
+QString ItemListExplorer::FirstSelectedPath() const
+{
+    for (const ExplorerItem &i : m_items)
+        if (i.selected)
+            return i.path;
+    return {};
+}
+
+int ItemListExplorer::SelectedCount() const
+{
+    return int(std::count_if(m_items.cbegin(), m_items.cend(), [](const ExplorerItem &i) { return i.selected; }));
+}
+
+bool ItemListExplorer::BrowseTo(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    m_folder = folder;
+    m_items.clear();
+    return true;
+}
+
+void ItemListExplorer::SelectAll()
+{
+    for (ExplorerItem &i : m_items)
+        i.selected = true;
+}
+
+void ItemListExplorer::ClearSelection()
+{
+    for (ExplorerItem &i : m_items)
+        i.selected = false;
+}
+
+bool ItemListExplorer::SetSelected(const QString &path, bool selected)
+{
+    for (ExplorerItem &i : m_items)
+        if (i.path == path) {
+            i.selected = selected;
+            return true;
+        }
+    return false;
+}
+
+bool ItemListExplorer::AddItem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    ExplorerItem item;
+    item.path = path;
+    item.name = info.fileName();
+    item.folder = info.isDir();
+    m_items.append(item);
+    return true;
+}
+
+} // namespace varnelle

@@ -1,0 +1,53 @@
+#pragma once
+// Why the rename command stopped, or what it has to tell the user on the way, as a value. The text
+// is made where it is shown (RenameCheckText).
+
+#include "core/common/MessageSink.h"
+
+#include <QString>
+
+namespace varnelle {
+
+enum class RenameCheckCode : quint8 {
+    Silent,                 ///< ends the command without a message
+    Cancelled,              ///< the job was stopped; nothing to show
+    // gathering and counters
+    NoFileMarked, NoFileFound, NoDestination, NoMainName, PositionsTooLow, InvalidStartValue,
+    InvalidIncrement,
+    // text operations and rename libraries
+    NoSymbolSeries, NoCutOffSign, NoOldExtension, NoNewExtension, FunctionOrDllNotFound,
+    LibraryNameRefused,
+    // the Functions layer
+    NoFunction, InvalidPositions, InvalidSign, ReplaceNeedsSemicolon,
+    // run and undo
+    RecordBusy,             ///< another run or undo holds the record
+    RecordOfOtherTool,
+};
+
+struct RenameCheck
+{
+    RenameCheckCode code = RenameCheckCode::Silent;
+    int count = 0;      ///< LibraryNameRefused: how many files were refused
+    QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner;
+                        ///< RecordBusy: the record
+
+    /// False for the checks that end the command without a word.
+    bool shown() const { return code != RenameCheckCode::Silent && code != RenameCheckCode::Cancelled; }
+    /// The dialog type the message is shown with.
+    TMsgDlgType type() const
+    {
+        switch (code) {
+        case RenameCheckCode::FunctionOrDllNotFound:
+        case RenameCheckCode::LibraryNameRefused:
+        case RenameCheckCode::RecordOfOtherTool:
+        case RenameCheckCode::RecordBusy:
+            return mtWarning;
+        default:
+            return mtInformation;
+        }
+    }
+};
+
+inline RenameCheck MakeRenameCheck(RenameCheckCode code) { return RenameCheck{code, 0, {}}; }
+
+} // namespace varnelle

@@ -1,0 +1,81 @@
+#include "core/rename/RenameItemSource.h"
+
+#include "core/common/Allgemein.h"
+#include "core/common/FileTypes.h"
+#include "core/common/FolderWalk.h"
+
+namespace varnelle {
+
+namespace {
+
+Expected<RenameItems, RenameCheck> FromSelection(const RenameSource &source)
+{
+    RenameItems items;
+    items.paths.reserve(source.selection.size());
+    for (const ExplorerItem &item : source.selection)
+        if (IsFileItem(item))
+            items.paths.append(item.path);
+    if (items.paths.isEmpty())
+        return unexpected(MakeRenameCheck(RenameCheckCode::NoFileMarked));
+    return items;
+}
+
+QStringList Masks(const QString &filter)
+{
+    QStringList masks = filter.split(u'|', Qt::SkipEmptyParts);
+    for (QString &m : masks)
+        m = m.trimmed();
+    masks.removeAll(QString());
+    if (masks.isEmpty())
+        masks.append(QStringLiteral("*.*"));
+    return masks;
+}
+
+Expected<RenameItems, RenameCheck> FromWalk(const TRenameSettings &settings, const RenameSource &source,
+                                            JobControl &control)
+{
+    RenameItems items;
+    if (!source.currentFolder.isEmpty()) {
+        items.scanRoot = IncludeTrailingPathDelimiter(source.currentFolder);
+        FolderWalk::Options options;
+        options.attributeHiddenFolders = false;
+        // one walk per mask: a file matching two masks is listed twice, as it always was
+        for (const QString &mask : Masks(settings.FileExtFilter)) {
+            options.mask = mask;
+            const bool complete = FolderWalk(options).run(
+                items.scanRoot, &control, [&items](const QString &path, bool) { items.paths.append(path); });
+            if (!complete)
+                return unexpected(MakeRenameCheck(RenameCheckCode::Cancelled));
+        }
+    }
+    if (items.paths.isEmpty())
+        return unexpected(MakeRenameCheck(RenameCheckCode::NoFileFound));
+    return items;
+}
+
+} // namespace
+
+RenameSource RenameSource::FromSelection(const ItemSelection &selection)
+{
+    RenameSource source;
+    source.selection = selection.SelectedItems();
+    source.currentFolder = selection.CurrentFolder();
+    return source;
+}
+
+Expected<RenameItems, RenameCheck> GatherRenameItems(const TRenameSettings &settings, const RenameSource &source,
+                                                     JobControl &control)
+{
+    if (settings.UseFileList) {
+        if (!source.fileList)
+            return unexpected(MakeRenameCheck(RenameCheckCode::Silent));
+        if (source.fileList->isEmpty())
+            return unexpected(MakeRenameCheck(RenameCheckCode::NoFileFound));
+        return RenameItems{*source.fileList, {}};
+    }
+    if (settings.Recursive)
+        return FromWalk(settings, source, control);
+    return FromSelection(source);
+}
+
+} // namespace varnelle

@@ -1,0 +1,192 @@
+// The rename run and its undo: files moved or copied one by one in list order, each move recorded
+// in the undo record before it happens.
+#include "core/rename/RenameTask.h"
+
+#include "core/common/Allgemein.h"
+#include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
+#include "core/platform/FileOps.h"
+#include "core/rename/RenameOperations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace varnelle {
+
+namespace {
+
+struct RunState
+{
+    const TRenameSettings &settings;
+    ProtocolFile &protocol;
+    bool copy = false;
+    bool ownerWritten = false;
+    QString lastFolder;  // folders already made sure of, so a big run does not stat each time
+};
+
+/// A name may lead into a subfolder of the file's own folder (a rename library's "sub/name"), but
+/// never through a link: that could put the file anywhere.
+bool LeadsThroughLink(const QString &old, const QString &target)
+{
+    const QString ownFolder = renameops::Split(old).folder.toString();
+    const QString targetFolder = renameops::Split(target).folder.toString();
+    if (targetFolder.size() <= ownFolder.size() || !targetFolder.startsWith(ownFolder))
+        return false;
+    QString path = ownFolder;
+    for (QStringView part : QStringView(targetFolder).mid(ownFolder.size()).split(u'/', Qt::SkipEmptyParts)) {
+        path += part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+        path += u'/';
+    }
+    return false;
+}
+
+void RunOne(RunState &st, const QString &old, const QString &target, RenameItemResult &r)
+{
+    if (target == old) {
+        r.outcome = ItemOutcome::Skipped;  // nothing to do for a file whose name does not change
+        return;
+    }
+    if (st.settings.Target == rtRename && LeadsThroughLink(old, target)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::LinkedFolder;
+        return;
+    }
+    const QString folder = renameops::Split(target).folder.toString();
+    if (folder != st.lastFolder && platform::ForceDirectories(folder))
+        st.lastFolder = folder;
+    if (st.copy) {
+        if (!platform::CopyNoReplace(old, target)) {
+            r.outcome = ItemOutcome::Failed;
+            r.reason = RenameFailure::CopyFailed;
+        }
+        return;
+    }
+    if (!st.ownerWritten) {
+        WriteProtocolOwner(st.protocol.Path(), QString::fromLatin1(RenameProtocolOwner));
+        st.ownerWritten = true;
+    }
+    // Without its line in the record the move could not be undone: leave the file.
+    if (!st.protocol.AppendPair(old, target)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::RecordNotWritten;
+    } else if (!platform::MoveNoReplace(old, target)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::MoveFailed;
+    }
+}
+
+/// Undo touches only absolute paths without ".." components.
+/// One run or undo at a time: a lock beside the record (a killed holder's lock is taken over).
+std::optional<RenameCheck> LockRecord(QLockFile &lock, const QString &protocolPath)
+{
+    lock.setStaleLockTime(0);  // only a dead holder's lock is stale, however long a run takes
+    // a folder where no lock can be made is left to the record's own error handling
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        return std::nullopt;
+    RenameCheck busy = MakeRenameCheck(RenameCheckCode::RecordBusy);
+    busy.detail = protocolPath;
+    return busy;
+}
+
+bool IsSafeRecordPath(const QString &path)
+{
+    if (!path.startsWith(u'/'))
+        return false;
+    for (QStringView part : QStringView(path).split(u'/'))
+        if (part == u"..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control)
+{
+    RenameRunReport report;
+    const QString protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
+    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    if ((report.stopped = LockRecord(lock, protocolPath)))
+        return report;
+    ProtocolFile protocol(protocolPath);
+    RunState st{settings, protocol, settings.Target == rtCopy, false, {}};
+    report.undoPossible = !st.copy;
+    report.newNames = plan.newNames;
+    const bool makeUnique = settings.Layer == rlMP3;
+    const qsizetype count = plan.oldNames.size();
+    control.setTotal(count);
+    report.items.items.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (control.cancelled()) {
+            report.items.cancelled = true;
+            break;
+        }
+        RenameItemResult r;
+        r.path = plan.oldNames.at(i);
+        try {
+            if (makeUnique)
+                report.newNames[i] = UniqueFileName(report.newNames.at(i));
+            r.target = report.newNames.at(i);
+            RunOne(st, r.path, r.target, r);
+        } catch (const std::exception &) {
+            r.outcome = ItemOutcome::Failed;
+            r.reason = RenameFailure::Unexpected;
+        }
+        report.items.items.push_back(std::move(r));
+        control.advance();
+    }
+    protocol.Finish();  // a copy run leaves an empty record
+    if (!st.ownerWritten)
+        ClearProtocolOwner(protocolPath);  // an empty record belongs to no one
+    return report;
+}
+
+RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
+{
+    RenameUndoReport report;
+    const QString owner = ReadProtocolOwner(protocolPath);
+    if (!owner.isEmpty() && owner != QLatin1String(RenameProtocolOwner)) {
+        RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordOfOtherTool);
+        refused.detail = owner;
+        report.refused = refused;
+        return report;
+    }
+    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    if ((report.refused = LockRecord(lock, protocolPath)))
+        return report;
+    // Pairs from the first; a single line left over at the end is ignored.
+    QString oldPath;
+    bool haveOld = false;
+    ProtocolFile::ForEachLine(protocolPath, [&](const QString &line) {
+        if (control.cancelled()) {
+            report.items.cancelled = true;
+            return false;
+        }
+        if (!haveOld) {
+            oldPath = line;
+            haveOld = true;
+            return true;
+        }
+        haveOld = false;
+        ItemResult<RenameUndoFailure> r;
+        r.path = line;
+        r.target = oldPath;
+        if (oldPath.isEmpty() || line.isEmpty() || oldPath == line) {
+            r.outcome = ItemOutcome::Skipped;
+        } else if (!IsSafeRecordPath(oldPath) || !IsSafeRecordPath(line)) {
+            r.outcome = ItemOutcome::Failed;
+            r.reason = RenameUndoFailure::UnsafePath;
+        } else if (!platform::MoveNoReplace(line, oldPath)) {
+            r.outcome = ItemOutcome::Failed;  // a failed move is skipped
+            r.reason = RenameUndoFailure::MoveFailed;
+        }
+        report.items.items.push_back(std::move(r));
+        control.advance();
+        return true;
+    });
+    return report;
+}
+
+} // namespace varnelle

@@ -1,0 +1,128 @@
+#pragma once
+// The insides of the rename tool: its pages, the rules between them, the layout and the
+// preview and run jobs. Only FileRenaming.cpp and FileRenamingPrivate.cpp include this.
+
+#include "core/rename/FileRenameEngine.h"
+#include "gui/common/CaptionFontFit.h"
+#include "gui/common/itDialogs.h"
+#include "gui/rename/FileList.h"
+#include "gui/rename/FileRenaming.h"
+#include "gui/rename/FileRenamingPreview.h"
+#include "gui/rename/RenamePreviewRunner.h"
+#include "gui/rename/RenameRunner.h"
+
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+namespace varnelle {
+
+class CounterExtrasPage;
+class CounterPage;
+class DateTimePage;
+class ExtensionPage;
+class ExternalPage;
+class FunctionsPage;
+class RadioGroup;
+class RenameOptionPage;
+class ReplacePage;
+class TargetPanel;
+
+struct TFileRename::Private
+{
+    TFileRename *q;
+    /// The library description is read here; runs and previews have engines of their own.
+    FileRenameEngine engine;
+    RenamePreviewRunner previewRunner;
+    RenameRunner runner;
+
+    // published properties
+    QStringList additionalFileExt;
+    TDateFormat dateFormat = dfDDMMYYYY;
+    QStringList dllList;
+    QString fileExtFilter = QStringLiteral("*.*");
+    QPointer<TFileList> fileList;
+    QPointer<TFilenamePreview> preview;
+    TMP3TagAdjustments *mp3TagAdjustments = nullptr;
+    TLanguage language = lgGerman;
+    bool logicalSorting = false;
+    QString protocolFile = QStringLiteral("Protokoll.txt");
+    QString workingDirectory = QStringLiteral("/tmp/");
+    TSetRenameLayers layers{rlGeneral, rlFunctions};
+    int startConst = 0;
+    ExplorerList *explorer = nullptr;
+
+    MessageSink *sink = nullptr;
+    GuiMessageSink ownSink;
+    QString currentFile;
+    QMetaObject::Connection fileListConnection;
+
+    // names of the last preview or run
+    QStringList oldNames;
+    QStringList newNames;
+    int lastNumberEnding = 0;
+
+    int quiet = 0;            ///< > 0: controls are being set up, no preview per change
+    bool showSecond = false;  ///< narrow layout: the second page is showing
+    bool fitting = false;
+    CaptionFontFit fontFit;
+    TRenameLayer activeLayer = rlGeneral;
+    std::vector<TRenameLayer> tabLayers;  ///< layer of each visible tab, in tab order
+
+    QTabWidget *tabs = nullptr;
+    QWidget *generalTab = nullptr;
+    RadioGroup *options = nullptr;
+    QStackedWidget *firstPages = nullptr;
+    QStackedWidget *secondPages = nullptr;
+    CounterPage *counter = nullptr;
+    CounterExtrasPage *counterExtras = nullptr;
+    ReplacePage *replace = nullptr;
+    DateTimePage *dateTime = nullptr;
+    ExtensionPage *extension = nullptr;
+    ExternalPage *external = nullptr;
+    FunctionsPage *functions = nullptr;
+    TargetPanel *target = nullptr;
+    /// Every page with settings, in the order their values are stored.
+    std::vector<RenameOptionPage *> pages;
+    QList<QPushButton *> moreButtons;
+    QList<QPushButton *> backButtons;
+
+    explicit Private(TFileRename *owner) : q(owner), ownSink(owner) {}
+
+    MessageSink *currentSink() { return sink ? sink : &ownSink; }
+    bool previewDown() const;
+
+    void build();
+    QWidget *buildGeneralTab();
+    void connectChanges();
+
+    void relabel();
+    void relabelTabs();
+    void rebuildTabs();
+
+    void optionChanged();
+    void counterStatesChanged();
+    void layerEntered(TRenameLayer layer);
+    void applyLayout();
+    void fitFont();
+    void previewToggled(bool down);
+    void fileListToggled(bool on);
+    void recursiveToggled(bool on);
+    void settingChanged();
+
+    /// Starts the preview (now or after the short delay), or empties it when there is nothing.
+    void requestPreview(bool debounce);
+    RenamePreviewInput previewInput() const;
+    void previewFinished(const RenamePreviewReport &report);
+    /// The selection, the shown folder and the file list, copied for a job.
+    RenameSource source(const TRenameSettings &settings) const;
+    void showCheck(const RenameCheck &check);
+    void setWorking(bool working);
+    void runFinished(const RenameRunOutcome &outcome);
+};
+
+} // namespace varnelle
