@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -25,9 +26,12 @@ using namespace varnelle;
 
 namespace {
 
+// Lets layout, icons and the rename tool's preview job finish before the picture is taken.
 void Settle(int ms = 300)
 {
-    Delay(ms);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool Save(QWidget *w, const QString &file)

@@ -89,6 +89,12 @@ public:
     using Work = std::function<Report(JobControl &)>;
 
     explicit Job(Work work, QObject *parent = nullptr) : JobBase(parent), m_work(std::move(work)) {}
+    /// The worker uses m_work and m_report: stop it before they go.
+    ~Job() override
+    {
+        cancel();
+        wait();
+    }
 
     /// Starts the work on a worker thread and returns at once; one start per job.
     void start()

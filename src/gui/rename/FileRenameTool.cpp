@@ -69,13 +69,18 @@ TLangText FileRenameTool::title() const
 void FileRenameTool::connectWidget()
 {
     UndoController &undo = m_host.undoController();
+    // Runs end on a worker: the lists re-read when the files have really moved.
     connect(m_rename, &TFileRename::OnRename, this, [this, &undo](bool possible) {
         undo.setEntry(this, QLatin1String(RenameOwner), S::UndoRename, S::UndoRenameHint, possible);
+        m_host.refreshLists(m_refreshDeferred);
     });
     connect(m_rename, &TFileRename::OnSort, this, [this, &undo](bool possible) {
         undo.setEntry(this, QLatin1String(SortOwner), S::UndoSort, S::UndoSortHint, possible);
     });
-    connect(m_rename, &TFileRename::OnUndo, this, [this, &undo] { undo.undone(this); });
+    connect(m_rename, &TFileRename::OnUndo, this, [this, &undo] {
+        undo.undone(this);
+        m_host.refreshLists(false);
+    });
     connect(m_rename, &TFileRename::OnPreviewClick, this, [this] { previewClicked(); });
     connect(m_rename, &TFileRename::OnUseFileListClick, this, &FileRenameTool::useFileListClicked);
     connect(m_rename, &TFileRename::OnID3TagsClick, this, &FileRenameTool::id3TagsClicked);
@@ -195,11 +200,11 @@ void FileRenameTool::rename(bool fromContextMenu)
 {
     if (!m_host.isActive(this))
         return;
+    m_refreshDeferred = fromContextMenu;  // a context menu must close before the lists re-read
     try {
         m_rename->RenameFiles();
     } catch (const CommandAbort &) {
     }
-    m_host.refreshLists(fromContextMenu);  // a context menu must close before the lists re-read
 }
 
 void FileRenameTool::markAllFiles()

@@ -76,6 +76,7 @@ private:
     QAction *m_itemMarkAll = nullptr;
     QAction *m_popupRename = nullptr;
     QAction *m_popupMarkAll = nullptr;
+    bool m_refreshDeferred = false;
 };
 
 } // namespace varnelle
