@@ -49,6 +49,12 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
         r.outcome = ItemOutcome::Skipped;  // nothing to do for a file whose name does not change
         return;
     }
+    const QString &record = st.protocol.Path();
+    if (old == record || (old.startsWith(record) && old.at(record.size()) == u'.')) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::OwnRecord;
+        return;
+    }
     if (st.settings.Target == rtRename && LeadsThroughLink(old, target)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = RenameFailure::LinkedFolder;

@@ -53,6 +53,7 @@ enum class RenameFailure : quint8 {
     MoveFailed,         ///< the move failed (target taken, no rights, …); the pair stays recorded
     CopyFailed,         ///< a copy failed; not reported to the user
     LinkedFolder,       ///< the new name leads through a linked subfolder of the file's folder
+    OwnRecord,          ///< the file is the undo record (or its side files): never moved by a run
     Unexpected,         ///< any other error in the step
 };
 using RenameItemResult = ItemResult<RenameFailure>;
