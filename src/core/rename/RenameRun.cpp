@@ -188,6 +188,8 @@ RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
             r.outcome = ItemOutcome::Failed;  // a failed move is skipped
             r.reason = RenameUndoFailure::MoveFailed;
         }
+        if (r.outcome == ItemOutcome::Done)
+            r.path = r.target = QString();  // a big undo keeps only what it could not revert
         report.items.items.push_back(std::move(r));
         control.advance();
         return true;

@@ -86,7 +86,9 @@ enum class RenameUndoFailure : quint8 {
 
 struct RenameUndoReport
 {
-    ItemReport<RenameUndoFailure> items;   ///< one entry per complete pair, in the record's order
+    /// One entry per complete pair, in the record's order; paths are kept for the pairs that were
+    /// not reverted (a reverted pair's entry has none, so a big record costs little memory).
+    ItemReport<RenameUndoFailure> items;
     /// Set when the record belongs to another tool (check.detail = its owner) or another run holds
     /// it: nothing was moved.
     std::optional<RenameCheck> refused;
