@@ -47,10 +47,11 @@ RenameSource FileRenameEngine::Source() const
 
 bool FileRenameEngine::Plan()
 {
+    // the last plan goes first, so two lists of every name are never held at once
+    m_plan = RenamePlan();
     JobControl control;
     auto plan = PlanRename(m_settings, Source(), control);
     if (!plan) {
-        m_plan = RenamePlan();
         Show(plan.error());
         return false;
     }

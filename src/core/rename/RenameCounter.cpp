@@ -101,9 +101,10 @@ std::optional<RenameCheck> Prepare(const TRenameSettings &s, qint64 count, Count
 
 std::optional<RenameCheck> Counter(const TRenameSettings &s, RenamePlan &plan)
 {
-    auto destination = RenameDestination::Check(s, plan.scanRoot);
-    if (!destination)
-        return destination.error();
+    const auto checked = RenameDestination::Check(s, plan.scanRoot);
+    if (!checked)
+        return checked.error();
+    const RenameDestination &destination = *checked;
     const qint64 count = plan.oldNames.size();
     CounterSetup c;
     if (auto check = Prepare(s, count, c))
@@ -116,7 +117,7 @@ std::optional<RenameCheck> Counter(const TRenameSettings &s, RenamePlan &plan)
     QString counterText;
     for (qsizetype i = 0; i < count; ++i) {
         const SplitName parts = Split(plan.oldNames.at(i));
-        const QStringView prefix = s.Target == rtRename ? parts.folder : QStringView(destination->folder());
+        const QStringView prefix = s.Target == rtRename ? parts.folder : QStringView(destination.folder());
         if (s.Option == roCharacterIndex) {
             if (i > 0)
                 AdvanceLetters(c.letters);

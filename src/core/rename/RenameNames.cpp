@@ -132,9 +132,10 @@ std::optional<RenameCheck> External(const TRenameSettings &s, const RenameContex
         plan.notices.append(MakeRenameCheck(RenameCheckCode::FunctionOrDllNotFound));
         return std::nullopt;
     }
-    auto destination = RenameDestination::Check(s, plan.scanRoot);
-    if (!destination)
-        return destination.error();
+    const auto checked = RenameDestination::Check(s, plan.scanRoot);
+    if (!checked)
+        return checked.error();
+    const RenameDestination &destination = *checked;
     RenameCheck refused = MakeRenameCheck(RenameCheckCode::LibraryNameRefused);
     for (qsizetype i = 0; i < plan.oldNames.size(); ++i) {
         const QString &old = plan.oldNames.at(i);
@@ -148,7 +149,7 @@ std::optional<RenameCheck> External(const TRenameSettings &s, const RenameContex
                                  platform::DisplayPath(answer.name);
             continue;
         }
-        plan.newNames[i] = destination->prefix(old) + answer.name;
+        plan.newNames[i] = destination.prefix(old) + answer.name;
     }
     if (refused.count > 0)
         plan.notices.append(refused);
@@ -157,9 +158,10 @@ std::optional<RenameCheck> External(const TRenameSettings &s, const RenameContex
 
 std::optional<RenameCheck> Functions(const TRenameSettings &s, RenamePlan &plan)
 {
-    auto destination = RenameDestination::Check(s, plan.scanRoot);
-    if (!destination)
-        return destination.error();
+    const auto checked = RenameDestination::Check(s, plan.scanRoot);
+    if (!checked)
+        return checked.error();
+    const RenameDestination &destination = *checked;
     // every function is checked before any name changes: the first faulty one ends the command
     const auto steps = ParseRenameFunctions(s.FunctionExpression);
     if (!steps)
@@ -169,10 +171,10 @@ std::optional<RenameCheck> Functions(const TRenameSettings &s, RenamePlan &plan)
         const QString &old = plan.oldNames.at(i);
         const qsizetype nameStart = old.lastIndexOf(u'/') + 1;
         ApplyRenameFunctions(*steps, QStringView(old).mid(nameStart), current, scratch);
-        if (destination->ownFolder())
+        if (destination.ownFolder())
             plan.newNames[i] = QStringView(old).left(nameStart) + current;
         else
-            plan.newNames[i] = destination->prefix(old) + current;
+            plan.newNames[i] = destination.prefix(old) + current;
     }
     return std::nullopt;
 }

@@ -49,6 +49,12 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
         r.outcome = ItemOutcome::Skipped;  // nothing to do for a file whose name does not change
         return;
     }
+    const QString &record = st.protocol.Path();
+    if (old == record || (old.startsWith(record) && old.at(record.size()) == u'.')) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameFailure::OwnRecord;
+        return;
+    }
     if (st.settings.Target == rtRename && LeadsThroughLink(old, target)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = RenameFailure::LinkedFolder;
@@ -182,6 +188,8 @@ RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
             r.outcome = ItemOutcome::Failed;  // a failed move is skipped
             r.reason = RenameUndoFailure::MoveFailed;
         }
+        if (r.outcome == ItemOutcome::Done)
+            r.path = r.target = QString();  // a big undo keeps only what it could not revert
         report.items.items.push_back(std::move(r));
         control.advance();
         return true;

@@ -53,6 +53,7 @@ enum class RenameFailure : quint8 {
     MoveFailed,         ///< the move failed (target taken, no rights, …); the pair stays recorded
     CopyFailed,         ///< a copy failed; not reported to the user
     LinkedFolder,       ///< the new name leads through a linked subfolder of the file's folder
+    OwnRecord,          ///< the file is the undo record (or its side files): never moved by a run
     Unexpected,         ///< any other error in the step
 };
 using RenameItemResult = ItemResult<RenameFailure>;
@@ -85,7 +86,9 @@ enum class RenameUndoFailure : quint8 {
 
 struct RenameUndoReport
 {
-    ItemReport<RenameUndoFailure> items;   ///< one entry per complete pair, in the record's order
+    /// One entry per complete pair, in the record's order; paths are kept for the pairs that were
+    /// not reverted (a reverted pair's entry has none, so a big record costs little memory).
+    ItemReport<RenameUndoFailure> items;
     /// Set when the record belongs to another tool (check.detail = its owner) or another run holds
     /// it: nothing was moved.
     std::optional<RenameCheck> refused;

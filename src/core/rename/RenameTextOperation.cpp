@@ -121,9 +121,10 @@ QString DateTimeStampFor(const TRenameSettings &s, const RenameContext &context,
 
 std::optional<RenameCheck> TextOperation(const TRenameSettings &s, const RenameContext &context, RenamePlan &plan)
 {
-    auto destination = RenameDestination::Check(s, plan.scanRoot);
-    if (!destination)
-        return destination.error();
+    const auto checked = RenameDestination::Check(s, plan.scanRoot);
+    if (!checked)
+        return checked.error();
+    const RenameDestination &destination = *checked;
     bool endsCommand = true;
     if (auto check = CheckInputs(s, endsCommand)) {
         if (endsCommand)
@@ -139,13 +140,13 @@ std::optional<RenameCheck> TextOperation(const TRenameSettings &s, const RenameC
     }
 
     // Only a run with a destination needs a prefix other than the file's own folder.
-    const bool ownFolder = destination->ownFolder();
+    const bool ownFolder = destination.ownFolder();
     QString prefixStore, out;
     for (qsizetype i = 0; i < plan.oldNames.size(); ++i) {
         const QString &old = plan.oldNames.at(i);
         const SplitName parts = Split(old);
         if (!ownFolder)
-            prefixStore = destination->prefix(old);
+            prefixStore = destination.prefix(old);
         const QStringView prefix = ownFolder ? parts.folder : QStringView(prefixStore);
         if (s.Option == roReplace) {
             if (ReplaceName(s, old, parts.folder, prefix, ownFolder, out))

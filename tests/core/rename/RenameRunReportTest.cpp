@@ -166,6 +166,14 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
     EXPECT_TRUE(IsReportedFailure(report.items.items[0]));
     EXPECT_EQ(report.items.items[1].outcome, ItemOutcome::Done);  // a real new subfolder is fine
     EXPECT_TRUE(Exists("a.txt") && !Exists("real/a.txt") && Exists("sub/b.txt"));
+
+    // a run never moves its own record
+    const QString record = engine.ProtocolPath();
+    ASSERT_TRUE(ProtocolFile::Write(record, {}));
+    const RenameRunReport own = ApplyRename(s, PlanOf({record}, {record + ".moved"}), control);
+    ASSERT_EQ(own.items.items.size(), 1u);
+    EXPECT_EQ(own.items.items[0].reason, RenameFailure::OwnRecord);
+    EXPECT_TRUE(QFile::exists(record));
 }
 
 } // namespace
