@@ -91,7 +91,7 @@ bool IsRealFolder(const platform::DirEntry &e)
 
 bool IsRegularFile(const platform::DirEntry &e)
 {
-    return S_ISREG(e.mode);
+    return e.isFile();
 }
 
 bool WildcardMatch(const QString &name, const QString &mask)

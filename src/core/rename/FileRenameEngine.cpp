@@ -143,7 +143,7 @@ void FileRenameEngine::GatherRecursive()
             if (!platform::ListDirectory(dir, &entries))
                 return;  // an unreadable folder ends its own listing only
             for (const platform::DirEntry &e : entries) {
-                if (e.isDir || !S_ISREG(e.mode) || !MatchesMask(e.name, mask))
+                if (e.isDir || !e.isFile() || !MatchesMask(e.name, mask))
                     continue;
                 const QString path = dir + e.name;
                 const auto attributes = platform::GetFileAttributes(path);

@@ -1,5 +1,7 @@
 #include "gui/explorer/ExplorerModel.h"
 
+#include "core/common/FileTypes.h"
+#include "core/common/SizeFormat.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileOps.h"
@@ -27,10 +29,6 @@ QString joinPath(const QString &dir, const QString &name)
     return dir + QLatin1Char('/') + name;
 }
 
-bool isZipName(const QString &name)
-{
-    return name.size() > 4 && name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
-}
 
 inline char16_t fold(char16_t c)
 {
@@ -47,10 +45,10 @@ TExplorerEntry fromDirEntry(platform::DirEntry &&d, const QString &dir)
     e.size = d.size;
     e.mtimeSecs = d.mtimeSecs;
     e.mtimeNsecs = d.mtimeNsecs;
-    e.mode = d.mode;
+    e.permissions = d.permissions;
     e.isDir = d.isDir;
     e.isLink = d.isLink;
-    e.isZip = !d.isDir && isZipName(e.name);
+    e.isZip = !d.isDir && IsZipName(e.name);
     e.statted = d.statted;
     return e;
 }
@@ -59,9 +57,8 @@ QString sizeColumnText(const TExplorerEntry &e)
 {
     if (e.isDir)
         return {};
-    // whole kilobytes rounded up, as file managers of this kind show them
-    const qint64 kb = (e.size + 1023) / 1024;
-    return QLocale().toString(kb) + QStringLiteral(" KB");
+    // the status bar's unit, so a selected file's size reads the same in both places
+    return FileSizeText(e.size);
 }
 
 QString attributeText(const TExplorerEntry &e)
@@ -112,7 +109,7 @@ const TExplorerEntry &TExplorerModel::statted(int row) const
             e.size = d.size;
             e.mtimeSecs = d.mtimeSecs;
             e.mtimeNsecs = d.mtimeNsecs;
-            e.mode = d.mode;
+            e.permissions = d.permissions;
         }
         e.statted = true;  // a vanished entry goes with the next re-read
     }
@@ -181,7 +178,7 @@ void TExplorerModel::startBackgroundStat()
                         e.size = e.isDir ? 0 : d.size;
                         e.mtimeSecs = d.mtimeSecs;
                         e.mtimeNsecs = d.mtimeNsecs;
-                        e.mode = d.mode;
+                        e.permissions = d.permissions;
                         e.statted = true;
                         first = first < 0 ? row : qMin(first, row);
                         lastRow = qMax(lastRow, row);
@@ -406,7 +403,7 @@ void TExplorerModel::applyDiff(std::vector<TExplorerEntry> &&fresh)
                 continue;
             }
             if (cur.size != nw.size || cur.mtimeSecs != nw.mtimeSecs || cur.mtimeNsecs != nw.mtimeNsecs
-                || cur.mode != nw.mode || cur.isLink != nw.isLink) {
+                || cur.permissions != nw.permissions || cur.isLink != nw.isLink) {
                 cur = nw;
                 if (changedFirst < 0)
                     changedFirst = int(n);
@@ -593,7 +590,7 @@ bool TExplorerModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     }
     e.name = name;
-    e.isZip = !e.isDir && isZipName(name);
+    e.isZip = !e.isDir && IsZipName(name);
     invalidateRows();
     Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(colCount - 1));
     Q_EMIT Renamed(oldPath, newPath);
