@@ -416,7 +416,8 @@ void TExplorerPanePrivate::fitReportColumns()
         report->resizeColumnToContents(column);  // the rows in view and the header
         h->resizeSection(column, std::clamp(h->sectionSize(column) + pad / 2, least, qMax(least, most)));
     };
-    fitWithin(TExplorerModel::colName, 240, report->viewport()->width() / 2);
+    // a very long name may push the other columns out of view, never to a scroll of its own
+    fitWithin(TExplorerModel::colName, 240, qMax(600, report->viewport()->width() / 2));
     fitWithin(TExplorerModel::colType, 80, 260);
 }
 
