@@ -4,6 +4,8 @@
 
 #include "core/common/ExplorerList.h"
 
+#include "gui/explorer/NaturalOrder.h"
+
 #include <QAbstractTableModel>
 #include <QFuture>
 #include <QHash>
@@ -98,7 +100,7 @@ public:
     /// True when the name has an extension QImageReader can read.
     static bool IsPicture(const QString &name);
     /// Natural order: digit runs by value, other characters without case.
-    static int NaturalCompare(const QString &a, const QString &b);
+    static int NaturalCompare(const QString &a, const QString &b) { return varnelle::NaturalCompare(a, b); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -412,13 +412,27 @@ void TExplorerPanePrivate::fitReportColumns()
     atLeastHeader(TExplorerModel::colAttributes, fm.horizontalAdvance(QStringLiteral("RHSA")) + pad);
     if (mode != ExplorerViewMode::Report || model->Count() == 0)
         return;
-    auto fitWithin = [&](int column, int least, int most) {
-        report->resizeColumnToContents(column);  // the rows in view and the header
-        h->resizeSection(column, std::clamp(h->sectionSize(column) + pad / 2, least, qMax(least, most)));
-    };
+    // measured on the longest names and the first rows' types: a folder of 100 000 entries
+    // must not be laid out and measured in full before its first screen
+    const int rows = model->Count();
+    std::vector<std::pair<qsizetype, int>> longest;
+    for (int r = 0; r < rows; ++r) {
+        longest.emplace_back(model->Entry(r).name.size(), r);
+        if (longest.size() > 64) {
+            std::nth_element(longest.begin(), longest.begin() + 16, longest.end(), std::greater<>());
+            longest.resize(16);
+        }
+    }
+    int name = 0;
+    for (const auto &[length, row] : longest)
+        name = qMax(name, fm.horizontalAdvance(model->Entry(row).name));
+    name += report->iconSize().width() + 8 + pad;
+    int type = 0;
+    for (int r = 0; r < qMin(rows, 300); ++r)
+        type = qMax(type, fm.horizontalAdvance(model->index(r, TExplorerModel::colType).data().toString()));
     // a very long name may push the other columns out of view, never to a scroll of its own
-    fitWithin(TExplorerModel::colName, 240, qMax(600, report->viewport()->width() / 2));
-    fitWithin(TExplorerModel::colType, 80, 260);
+    atLeastHeader(TExplorerModel::colName, std::clamp(name, 240, qMax(600, report->viewport()->width() / 2)));
+    atLeastHeader(TExplorerModel::colType, std::clamp(type + pad, 80, 260));
 }
 
 void TExplorerPanePrivate::updateStatus()
