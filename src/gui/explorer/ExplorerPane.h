@@ -1,7 +1,9 @@
 #pragma once
 // One explorer pane: folder tree with the filter box, drive and places bars, the file list in seven
 // views with thumbnails, its view buttons and status bar. Implements ExplorerList so every tool can
-// work on the list.
+// work on the list; its own commands are actions found by name, and pastes run as a job. The
+// parts live in ExplorerPanePrivate (views, navigation), ExplorerBars, ExplorerActions and
+// ExplorerTransfer.
 
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"

@@ -431,7 +431,7 @@ void TExplorerPanePrivate::fitReportColumns()
     for (int r = 0; r < qMin(rows, 300); ++r)
         type = qMax(type, fm.horizontalAdvance(model->index(r, TExplorerModel::colType).data().toString()));
     // a very long name may push the other columns out of view, never to a scroll of its own
-    atLeastHeader(TExplorerModel::colName, std::clamp(name, 240, qMax(600, report->viewport()->width() / 2)));
+    atLeastHeader(TExplorerModel::colName, std::clamp(name, 180, qMax(600, report->viewport()->width() / 2)));
     atLeastHeader(TExplorerModel::colType, std::clamp(type + pad, 80, 260));
 }
 
