@@ -397,7 +397,9 @@ void TExplorerPanePrivate::applyTexts()
 void TExplorerPanePrivate::fitReportColumns()
 {
     // sizes and dates get room for their widest form, so no value is ever cut off; name and type
-    // follow the folder's contents within bounds
+    // follow the folder's contents within bounds; other views leave the report alone
+    if (mode != ExplorerViewMode::Report)
+        return;
     QHeaderView *h = report->header();
     const QFontMetrics fm(report->font());
     const int pad = 2 * report->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, report) + 16;
@@ -410,7 +412,7 @@ void TExplorerPanePrivate::fitReportColumns()
     atLeastHeader(TExplorerModel::colSize, fm.horizontalAdvance(widestSize) + pad);
     atLeastHeader(TExplorerModel::colModified, fm.horizontalAdvance(widestDate) + pad);
     atLeastHeader(TExplorerModel::colAttributes, fm.horizontalAdvance(QStringLiteral("RHSA")) + pad);
-    if (mode != ExplorerViewMode::Report || model->Count() == 0)
+    if (model->Count() == 0)
         return;
     // measured on the longest names and the first rows' types: a folder of 100 000 entries
     // must not be laid out and measured in full before its first screen
