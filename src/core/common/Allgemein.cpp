@@ -77,7 +77,7 @@ std::vector<platform::DirEntry> Entries(const QString &folder, bool onlyFolders 
 
 bool IsRegularFile(const platform::DirEntry &e)
 {
-    return S_ISREG(e.mode);
+    return e.isFile();
 }
 
 bool WildcardMatch(const QString &name, const QString &mask)

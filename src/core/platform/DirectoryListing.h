@@ -6,17 +6,25 @@
 
 namespace varnelle::platform {
 
+/// What an entry is, links followed: a link to a folder is a Folder; Link is a link whose target
+/// is missing.
+enum class EntryType : quint8 { File, Folder, Link, Other };
+
 struct DirEntry
 {
     QString name;          ///< in-folder name
     qint64 size = 0;       ///< bytes (0 for folders)
     qint64 mtimeSecs = 0;  ///< last write time, seconds since the epoch
     qint32 mtimeNsecs = 0;
-    quint32 mode = 0;      ///< st_mode of the target (links followed)
+    EntryType type = EntryType::File;
+    quint16 permissions = 0;  ///< rwx bits of owner, group, others plus set-id and sticky (07777)
     quint32 nlink = 0;     ///< link count; 2 for a folder without subfolders where the file system counts them
     bool isDir = false;    ///< a folder, or a link to one
     bool isLink = false;   ///< a symbolic link (also a broken one)
     bool statted = true;   ///< false: only name and folder flag are known yet (see ListDirectoryTypes)
+
+    bool isFile() const { return type == EntryType::File; }  ///< a regular file (or a link to one)
+    bool executable() const { return (permissions & 0111) != 0; }
 };
 
 /// Lists a folder without "." and "..". With onlyFolders, entries that are not folders are

@@ -14,9 +14,19 @@ namespace varnelle::platform {
 
 namespace {
 
+EntryType typeOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return EntryType::File;
+    if (S_ISDIR(mode))
+        return EntryType::Folder;
+    return S_ISLNK(mode) ? EntryType::Link : EntryType::Other;
+}
+
 void fill(DirEntry *e, const struct stat &st)
 {
-    e->mode = st.st_mode;
+    e->type = typeOf(st.st_mode);
+    e->permissions = quint16(st.st_mode & 07777);
     e->nlink = quint32(st.st_nlink);
     e->isDir = S_ISDIR(st.st_mode);
     e->size = e->isDir ? 0 : qint64(st.st_size);
@@ -82,7 +92,7 @@ bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, Q
         DirEntry e;
         if (de->d_type == DT_REG || de->d_type == DT_DIR) {
             e.isDir = de->d_type == DT_DIR;
-            e.mode = e.isDir ? S_IFDIR : S_IFREG;
+            e.type = e.isDir ? EntryType::Folder : EntryType::File;
             e.statted = false;
         } else {
             struct stat st;

@@ -29,6 +29,12 @@ bool MoveNoReplace(const QString &from, const QString &to, QString *error = null
 bool CopyNoReplace(const QString &from, const QString &to, QString *error = nullptr,
                    const CopyMonitor *monitor = nullptr);
 
+/// Copies a file, symbolic link (as a link) or folder with everything in it; fails when the target
+/// exists. The copy is made under a temporary name beside the target and renamed into place
+/// without replacing, so a failed or cancelled copy leaves nothing behind.
+bool CopyTreeNoReplace(const QString &from, const QString &to, QString *error = nullptr,
+                       const CopyMonitor *monitor = nullptr);
+
 /// Creates a folder with all missing levels; true when it exists afterwards.
 bool ForceDirectories(const QString &folder, QString *error = nullptr);
 

@@ -180,6 +180,33 @@ bool CopyNoReplace(const QString &from, const QString &to, QString *error, const
     return true;
 }
 
+bool CopyTreeNoReplace(const QString &from, const QString &to, QString *error, const CopyMonitor *monitor)
+{
+    QByteArray f, t;
+    if (!EncodePath(from, &f, error) || !EncodePath(to, &t, error))
+        return false;
+    if (!nothingAt(t, error))
+        return false;
+    const QByteArray toParent = parentOf(t);
+    const QByteArray tmp = temporaryNameIn(toParent);
+    CopyOptions opt;
+    opt.oneFileSystem = false;  // the user asked for the folder as it looks, mounts inside included
+    opt.monitor = monitor;
+    QString copyError;
+    if (!copyTree(f, tmp, opt, &copyError)) {
+        if (monitor && monitor->abort && monitor->abort->load())
+            return fail(error, QStringLiteral("Cancelled"));
+        return fail(error, QStringLiteral("Cannot copy \"%1\" to \"%2\": %3").arg(shown(f), shown(t), copyError));
+    }
+    if (::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) != 0) {
+        const int e = errno;
+        removeTree(tmp, nullptr);
+        return fail(error, e == EEXIST ? existsError(t) : sysError(QStringLiteral("Cannot create"), t, e));
+    }
+    syncFolder(toParent);
+    return true;
+}
+
 bool ForceDirectories(const QString &folder, QString *error)
 {
     QByteArray path;

@@ -1,6 +1,7 @@
 #include "gui/common/VSTComboBoxFilter.h"
 
 #include "core/common/Allgemein.h"
+#include "core/common/FileTypes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ bool TVSTComboBoxFilter::Includes(const QString &name, bool folder) const
         return true;
     if (folder) {
         // Zip archives appear as folders but are filtered like files.
-        if (ExtractFileExt(name).toLower() == QLatin1String(".zip"))
+        if (IsZipName(name))
             return FFilter.Accept(name);
         return true;
     }

@@ -1,5 +1,7 @@
 #include "gui/explorer/ExplorerDelegate.h"
 
+#include "core/common/SizeFormat.h"
+
 #include "gui/explorer/ExplorerModel.h"
 #include "gui/explorer/ExplorerPane.h"
 
@@ -150,7 +152,7 @@ void TExplorerDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &opt, 
     const int x = iconRect.right() + 8, w = r.right() - x;
     QStringList lines{opt.text, index.data(TExplorerModel::TypeRole).toString()};
     if (!index.data(TExplorerModel::FolderRole).toBool())
-        lines.append(TExplorerPane::SizeText(index.data(TExplorerModel::SizeRole).toLongLong()));
+        lines.append(SizeText(index.data(TExplorerModel::SizeRole).toLongLong()));
     int y = r.top() + (r.height() - int(lines.size()) * fm.height()) / 2;
     for (int i = 0; i < lines.size(); ++i) {
         QColor c = textColor(opt);

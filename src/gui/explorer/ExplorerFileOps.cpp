@@ -1,8 +1,7 @@
 #include "gui/explorer/ExplorerFileOps.h"
 
-#include "core/common/Allgemein.h"
-#include "core/platform/DirectoryListing.h"
-#include "core/platform/FileOps.h"
+#include "core/common/Job.h"
+#include "core/fileops/FileTransfer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,45 +15,13 @@ namespace {
 const char *const GnomeCopied = "x-special/gnome-copied-files";
 const char *const KdeCut = "application/x-kde-cutselection";
 
-QString freeName(const QString &path)
+// The first failure of a report as one line for the user.
+QString firstFailure(const fileops::TransferReport &r)
 {
-    platform::DirEntry e;
-    return platform::StatEntry(path, &e) || !platform::SymlinkTarget(path).isEmpty() ? UniqueFileName(path) : path;
-}
-
-// Copies a folder with its contents below an existing parent; links are copied as links.
-bool copyTree(const QString &from, const QString &to, QString *error)
-{
-    platform::DirEntry self;
-    if (platform::StatEntry(from, &self) && self.isLink) {
-        const QString target = platform::SymlinkTarget(from);
-        return platform::CreateSymlink(target, to, error);
-    }
-    if (!self.isDir)
-        return platform::CopyNoReplace(from, to, error);
-    if (platform::DirectoryExists(to) || platform::FileExists(to)) {
-        if (error)
-            *error = to + QStringLiteral(": exists");
-        return false;
-    }
-    if (!platform::ForceDirectories(to, error))
-        return false;
-    std::vector<platform::DirEntry> entries;
-    if (!platform::ListDirectory(from, &entries, false, error))
-        return false;
-    for (const platform::DirEntry &e : entries) {
-        const QString src = PathJoin(from, e.name), dst = PathJoin(to, e.name);
-        bool ok;
-        if (e.isLink)
-            ok = platform::CreateSymlink(platform::SymlinkTarget(src), dst, error);
-        else if (e.isDir)
-            ok = copyTree(src, dst, error);
-        else
-            ok = platform::CopyNoReplace(src, dst, error);
-        if (!ok)
-            return false;
-    }
-    return true;
+    for (size_t i = 0; i < r.items.size(); ++i)
+        if (r.items[i].outcome == ItemOutcome::Failed)
+            return r.details.value(qsizetype(i), r.items[i].path);
+    return {};
 }
 
 } // namespace
@@ -94,55 +61,37 @@ QStringList ClipboardPaths(bool *cut)
     return paths;
 }
 
-QStringList Paste(const QStringList &sources, const QString &folder, bool move, QStringList *errors,
-                  const std::function<bool(int, int)> &progress)
+QStringList Paste(const QStringList &sources, const QString &folder, bool move, QStringList *errors)
 {
+    JobControl control;
+    const fileops::TransferReport r = fileops::RunTransfer(
+        {sources, folder, move ? fileops::TransferKind::Move : fileops::TransferKind::Copy}, control);
     QStringList created;
-    const QString dir = ExcludeTrailingPathDelimiter(folder);
-    for (int i = 0; i < sources.size(); ++i) {
-        if (progress && !progress(i, int(sources.size())))
-            break;
-        const QString src = ExcludeTrailingPathDelimiter(sources[i]);
-        const QString name = ExtractFileName(src);
-        if (name.isEmpty())
-            continue;
-        if (dir == src || dir.startsWith(src + QLatin1Char('/'))) {
-            errors->append(src + QStringLiteral(": a folder cannot go into itself"));
-            continue;
-        }
-        QString target = PathJoin(dir, name);
-        if (move && target == src)
-            continue;  // cut and pasted into the same folder: nothing to do
-        target = freeName(target);
-        QString error;
-        const bool ok = move ? platform::MoveNoReplace(src, target, &error) : copyTree(src, target, &error);
-        if (ok)
-            created.append(target);
-        else
-            errors->append(error.isEmpty() ? src : error);
+    for (size_t i = 0; i < r.items.size(); ++i) {
+        const fileops::TransferResult &item = r.items[i];
+        if (item.outcome == ItemOutcome::Done)
+            created.append(item.target);
+        else if (item.outcome == ItemOutcome::Failed && errors)
+            errors->append(r.details.value(qsizetype(i)).isEmpty() ? item.path : r.details.value(qsizetype(i)));
     }
-    if (progress)
-        progress(int(sources.size()), int(sources.size()));
     return created;
 }
 
 QString CreateFolder(const QString &parent, const QString &name, QString *error)
 {
-    const QString path = freeName(PathJoin(parent, name));
-    QString err;
-    if (!platform::ForceDirectories(path, &err) || !platform::DirectoryExists(path)) {
-        if (error)
-            *error = err;
-        return {};
-    }
-    return path;
+    const fileops::TransferResult r = fileops::CreateFolderIn(parent, name, error);
+    return r.outcome == ItemOutcome::Done ? r.target : QString();
 }
 
 QString CreateLink(const QString &folder, const QString &target, QString *error)
 {
-    const QString name = ExtractFileName(ExcludeTrailingPathDelimiter(target));
-    const QString path = freeName(PathJoin(folder, name.isEmpty() ? QStringLiteral("link") : name));
-    return platform::CreateSymlink(target, path, error) ? path : QString();
+    JobControl control;
+    const fileops::TransferReport r = fileops::RunTransfer({{target}, folder, fileops::TransferKind::Link}, control);
+    if (r.done() == 1)
+        return r.items.front().target;
+    if (error)
+        *error = firstFailure(r);
+    return {};
 }
 
 } // namespace varnelle::ExplorerFileOps

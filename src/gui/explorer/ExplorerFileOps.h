@@ -1,10 +1,9 @@
 #pragma once
-// File operations of the pane's menus: clipboard, paste (copy or move, never replacing), new
-// folder, new link. UI thread; paste lets events run between files.
+// The clipboard of the pane's menus, and one-call forms of the file transfers for small jobs
+// (the pane runs big pastes as a job).
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace varnelle::ExplorerFileOps {
 
@@ -15,9 +14,8 @@ QStringList ClipboardPaths(bool *cut = nullptr);
 
 /// Copies or moves each source into a folder. A taken name gets the next free name of the
 /// series name_1, name_2, …; nothing is ever replaced. Folders are copied with their contents.
-/// progress(done, total) returning false stops before the next item. Returns the new paths.
-QStringList Paste(const QStringList &sources, const QString &folder, bool move, QStringList *errors,
-                  const std::function<bool(int, int)> &progress = {});
+/// Runs on the calling thread. Returns the new paths; failures go to *errors.
+QStringList Paste(const QStringList &sources, const QString &folder, bool move, QStringList *errors);
 
 /// Creates a folder with the first free name of the series; its path, or empty with an error.
 QString CreateFolder(const QString &parent, const QString &name, QString *error);

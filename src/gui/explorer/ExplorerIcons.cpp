@@ -35,7 +35,7 @@ const TypeInfo &infoFor(const TExplorerEntry &e)
     else {
         key = suffixKey(e.name);
         if (key.isEmpty())
-            key = (e.mode & 0111) ? QStringLiteral("/exec") : QStringLiteral("/none");
+            key = (e.permissions & 0111) ? QStringLiteral("/exec") : QStringLiteral("/none");
     }
     auto it = cache.find(key);
     if (it != cache.end())

@@ -1,9 +1,12 @@
 #include "gui/explorer/ExplorerModel.h"
 
+#include "core/common/FileTypes.h"
+#include "core/common/SizeFormat.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileOps.h"
 #include "gui/explorer/ExplorerIcons.h"
+#include "gui/explorer/NaturalOrder.h"
 #include "gui/explorer/ThumbnailLoader.h"
 
 #include <QDateTime>
@@ -27,17 +30,6 @@ QString joinPath(const QString &dir, const QString &name)
     return dir + QLatin1Char('/') + name;
 }
 
-bool isZipName(const QString &name)
-{
-    return name.size() > 4 && name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
-}
-
-inline char16_t fold(char16_t c)
-{
-    if (c < 128)
-        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
-    return QChar::toCaseFolded(c);
-}
 
 TExplorerEntry fromDirEntry(platform::DirEntry &&d, const QString &dir)
 {
@@ -47,10 +39,10 @@ TExplorerEntry fromDirEntry(platform::DirEntry &&d, const QString &dir)
     e.size = d.size;
     e.mtimeSecs = d.mtimeSecs;
     e.mtimeNsecs = d.mtimeNsecs;
-    e.mode = d.mode;
+    e.permissions = d.permissions;
     e.isDir = d.isDir;
     e.isLink = d.isLink;
-    e.isZip = !d.isDir && isZipName(e.name);
+    e.isZip = !d.isDir && IsZipName(e.name);
     e.statted = d.statted;
     return e;
 }
@@ -59,9 +51,8 @@ QString sizeColumnText(const TExplorerEntry &e)
 {
     if (e.isDir)
         return {};
-    // whole kilobytes rounded up, as file managers of this kind show them
-    const qint64 kb = (e.size + 1023) / 1024;
-    return QLocale().toString(kb) + QStringLiteral(" KB");
+    // the status bar's unit, so a selected file's size reads the same in both places
+    return FileSizeText(e.size);
 }
 
 QString attributeText(const TExplorerEntry &e)
@@ -112,7 +103,7 @@ const TExplorerEntry &TExplorerModel::statted(int row) const
             e.size = d.size;
             e.mtimeSecs = d.mtimeSecs;
             e.mtimeNsecs = d.mtimeNsecs;
-            e.mode = d.mode;
+            e.permissions = d.permissions;
         }
         e.statted = true;  // a vanished entry goes with the next re-read
     }
@@ -181,7 +172,7 @@ void TExplorerModel::startBackgroundStat()
                         e.size = e.isDir ? 0 : d.size;
                         e.mtimeSecs = d.mtimeSecs;
                         e.mtimeNsecs = d.mtimeNsecs;
-                        e.mode = d.mode;
+                        e.permissions = d.permissions;
                         e.statted = true;
                         first = first < 0 ? row : qMin(first, row);
                         lastRow = qMax(lastRow, row);
@@ -210,46 +201,6 @@ bool TExplorerModel::IsPicture(const QString &name)
     }();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot > 0 && suffixes.contains(name.mid(dot + 1).toLower());
-}
-
-int TExplorerModel::NaturalCompare(const QString &a, const QString &b)
-{
-    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
-    const char16_t *ea = pa + a.size(), *eb = pb + b.size();
-    auto digit = [](char16_t c) { return c >= '0' && c <= '9'; };
-    while (pa < ea && pb < eb) {
-        if (digit(*pa) && digit(*pb)) {
-            const char16_t *sa = pa, *sb = pb;
-            while (sa < ea && *sa == '0')
-                ++sa;
-            while (sb < eb && *sb == '0')
-                ++sb;
-            const char16_t *da = sa, *db = sb;
-            while (da < ea && digit(*da))
-                ++da;
-            while (db < eb && digit(*db))
-                ++db;
-            if ((da - sa) != (db - sb))
-                return (da - sa) < (db - sb) ? -1 : 1;
-            for (; sa < da; ++sa, ++sb)
-                if (*sa != *sb)
-                    return *sa < *sb ? -1 : 1;
-            pa = da;
-            pb = db;
-            continue;
-        }
-        const char16_t ca = fold(*pa), cb = fold(*pb);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        ++pa;
-        ++pb;
-    }
-    if (pa < ea)
-        return 1;
-    if (pb < eb)
-        return -1;
-    return 0;
 }
 
 bool TExplorerModel::accepts(const TExplorerEntry &e) const
@@ -406,7 +357,7 @@ void TExplorerModel::applyDiff(std::vector<TExplorerEntry> &&fresh)
                 continue;
             }
             if (cur.size != nw.size || cur.mtimeSecs != nw.mtimeSecs || cur.mtimeNsecs != nw.mtimeNsecs
-                || cur.mode != nw.mode || cur.isLink != nw.isLink) {
+                || cur.permissions != nw.permissions || cur.isLink != nw.isLink) {
                 cur = nw;
                 if (changedFirst < 0)
                     changedFirst = int(n);
@@ -593,7 +544,7 @@ bool TExplorerModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     }
     e.name = name;
-    e.isZip = !e.isDir && isZipName(name);
+    e.isZip = !e.isDir && IsZipName(name);
     invalidateRows();
     Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(colCount - 1));
     Q_EMIT Renamed(oldPath, newPath);

@@ -4,6 +4,8 @@
 
 #include "core/common/ExplorerList.h"
 
+#include "gui/explorer/NaturalOrder.h"
+
 #include <QAbstractTableModel>
 #include <QFuture>
 #include <QHash>
@@ -22,11 +24,11 @@ struct TExplorerEntry
     qint64 size = 0;
     qint64 mtimeSecs = 0;
     qint32 mtimeNsecs = 0;
-    quint32 mode = 0;
+    quint16 permissions = 0;  ///< rwx and set-id bits (07777)
     bool isDir = false;     ///< a real folder (or a link to one)
     bool isZip = false;     ///< a "*.zip" file, shown as a folder
     bool isLink = false;
-    bool statted = true;    ///< size, times and mode known (big folders fill them in the background)
+    bool statted = true;    ///< size, times and permissions known (big folders fill them in the background)
     mutable qint16 attributes = -1;  ///< DOS attribute bits, read on first display
 
     bool folder() const { return isDir || isZip; }
@@ -98,7 +100,7 @@ public:
     /// True when the name has an extension QImageReader can read.
     static bool IsPicture(const QString &name);
     /// Natural order: digit runs by value, other characters without case.
-    static int NaturalCompare(const QString &a, const QString &b);
+    static int NaturalCompare(const QString &a, const QString &b) { return varnelle::NaturalCompare(a, b); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

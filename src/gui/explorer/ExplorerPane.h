@@ -1,7 +1,9 @@
 #pragma once
 // One explorer pane: folder tree with the filter box, drive and places bars, the file list in seven
 // views with thumbnails, its view buttons and status bar. Implements ExplorerList so every tool can
-// work on the list.
+// work on the list; its own commands are actions found by name, and pastes run as a job. The
+// parts live in ExplorerPanePrivate (views, navigation), ExplorerBars, ExplorerActions and
+// ExplorerTransfer.
 
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"
@@ -12,6 +14,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTreeView;
 
@@ -121,12 +124,23 @@ public:
     /// Sum of the sizes of the selected non-folder items. In folders of more than 5 000 entries
     /// sizes arrive from a worker shortly after BrowseTo(); the status bar follows by itself.
     qint64 SelectedSize() const;
-    /// Size text for the status bars: "", "n Bytes", "x.xx KB|MB|GB" with the locale's decimal separator.
+    /// SizeText() of core/common/SizeFormat.h, kept for callers of the pane.
     static QString SizeText(qint64 bytes);
     /// Sets a status bar field (0..2) directly; the pane also fills them itself on every folder
     /// and selection change.
     void setStatusField(int index, const QString &text);
     QString StatusField(int index) const;
+
+    /// The pane's own commands, made once: "Open", "OpenDefault", "Cut", "Copy", "Paste",
+    /// "PasteLink", "Rename", "Trash", "Properties", "Refresh", "NewFolder", "NewLink". Triggered
+    /// outside a menu they work on the list's selection and the folder shown. nullptr for another name.
+    QAction *Action(const QString &name) const;
+    QStringList ActionNames() const;
+
+    /// A paste or drop is being carried out off the UI thread (progress and Abort under the list).
+    bool TransferRunning() const;
+    /// Stops the running paste after the current file; TransferFinished() follows.
+    void AbortTransfer();
 
     /// Which context menu of the list.
     enum class TMenuKind { Items, Background };
@@ -134,7 +148,8 @@ public:
     /// entries and a separator; hidden actions are left out. Not owned.
     void setMenuActions(TMenuKind menu, const QList<QAction *> &actions);
     /// Called before the item menu (onItems true) or the background menu (false) is shown; append
-    /// entries or submenus to the menu. The pane's own entries are already in it.
+    /// entries or submenus to the menu. The pane's own entries are already in it. Superseded by
+    /// setMenuActions(); kept until the program no longer uses it.
     void setContextMenuHook(std::function<void(QMenu *menu, bool onItems)> hook);
 
     /// The filter box under the tree (nullptr without ppTree); it is attached to this list.
@@ -170,11 +185,15 @@ Q_SIGNALS:
     /// Files were changed by the pane itself (paste, rename, trash, new item).
     void ItemsChanged();
     void ViewModeChanged(varnelle::ExplorerViewMode mode);
+    /// A paste or drop ended; the list shows its outcome and failures were reported.
+    void TransferFinished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool keyPress(QKeyEvent *event, bool inList);
+
     friend class TExplorerPanePrivate;
     TExplorerPanePrivate *d;
 };

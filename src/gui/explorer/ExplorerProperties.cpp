@@ -1,6 +1,8 @@
 #include "gui/explorer/ExplorerProperties.h"
 
 #include "gui/explorer/ExplorerStrings.h"
+#include "core/common/FileTypes.h"
+#include "core/common/SizeFormat.h"
 #include "core/platform/DirectoryListing.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/ExplorerModel.h"
@@ -33,7 +35,7 @@ QString permissionsText(quint32 mode)
 
 QString sizeWithBytes(qint64 bytes, TLanguage lg)
 {
-    const QString text = TExplorerPane::SizeText(bytes);
+    const QString text = SizeText(bytes);
     return LangStr(S::PropBytes, lg).arg(text.isEmpty() ? QStringLiteral("0 Bytes") : text, QLocale().toString(bytes));
 }
 
@@ -98,8 +100,8 @@ TExplorerProperties::TExplorerProperties(const QStringList &paths, TLanguage lan
         TExplorerEntry te;
         te.name = e.name;
         te.isDir = e.isDir;
-        te.mode = e.mode;
-        te.isZip = !e.isDir && e.name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+        te.permissions = e.permissions;
+        te.isZip = !e.isDir && IsZipName(e.name);
         auto *icon = new QLabel(this);
         icon->setPixmap(TExplorerIcons::Icon(te).pixmap(48, 48));
         form->addRow(icon, new QLabel(QStringLiteral("<b>%1</b>").arg(e.name.toHtmlEscaped()), this));
@@ -114,7 +116,7 @@ TExplorerProperties::TExplorerProperties(const QStringList &paths, TLanguage lan
         const QFileInfo fi(p);
         add(S::PropModified, QLocale().toString(QDateTime::fromSecsSinceEpoch(e.mtimeSecs), QLocale::LongFormat));
         add(S::PropAccessed, QLocale().toString(fi.lastRead(), QLocale::LongFormat));
-        add(S::PropPermissions, permissionsText(e.mode));
+        add(S::PropPermissions, permissionsText(e.permissions));
         add(S::PropOwner, fi.owner() + QLatin1Char(':') + fi.group());
     } else {
         form->addRow(new QLabel(QStringLiteral("<b>%1</b>").arg(LangStr(S::PropMultiple, language).arg(paths.size())), this));

@@ -59,6 +59,16 @@ inline constexpr TLangText ErrCreate = EnDe("\"%1\" cannot be created:\r%2",
                                             "\"%1\" kann nicht erstellt werden:\r%2");
 inline constexpr TLangText Pasting = EnDe("Pasting files ...", "Dateien werden eingefügt ...");
 inline constexpr TLangText Cancel = EnDe("Cancel", "Abbrechen");
+inline constexpr TLangText Abort = EnDe("Abort", "Abbrechen");
+inline constexpr TLangText AbortHint = EnDe("Stops pasting after the current file",
+                                            "Beendet das Einfügen nach der aktuellen Datei");
+inline constexpr TLangText PasteRefused = EnDe("Wait until the running paste has ended.",
+                                               "Bitte warten, bis das laufende Einfügen beendet ist.");
+// why an item was not pasted
+inline constexpr TLangText WhyMissing = EnDe("does not exist", "existiert nicht");
+inline constexpr TLangText WhyIntoItself = EnDe("a folder cannot go into itself",
+                                                "ein Verzeichnis kann nicht in sich selbst");
+inline constexpr TLangText WhyFailed = EnDe("cannot be copied or moved", "kann nicht kopiert oder verschoben werden");
 inline constexpr TLangText LinkTarget = EnDe("Link Target", "Ziel der Verknüpfung");
 inline constexpr TLangText PropName = EnDe("Name:", "Name:");
 inline constexpr TLangText PropType = EnDe("Type:", "Typ:");
