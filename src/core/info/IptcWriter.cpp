@@ -154,7 +154,7 @@ Expected<QByteArray, IptcWriteError> ComposePicture(const QByteArray &src,
     } else if (app0.found() && src.mid(app0.start + 4, 5) == QByteArray("JFIF\0", 5)) {
         out.append(app0.of(src));
     } else {
-        out.append(QByteArray("\xFF\xE0\x00\x10JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00", 20));
+        out.append(QByteArray("\xFF\xE0\x00\x10JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00", 18));
     }
     out.append(*app13);
     if (com.found())
