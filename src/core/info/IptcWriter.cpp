@@ -47,13 +47,16 @@ QByteArray IimDatasets(const std::vector<IptcEntry> &entries)
         const TIPTCField &f = table[e.field];
         const bool split = (f.record == 2 && (f.dataset == 20 || f.dataset == 25));
         const QStringList parts = split ? e.value.split(u',') : QStringList{e.value};
-        for (QString part : parts) {
+        for (const QString &part : parts) {
+            QByteArray value = part.toLatin1().left(f.maxLength);
             if (split) {
-                part = part.trimmed();
-                if (part.isEmpty())
+                // Trimmed after the cut as well, so a part read back is written the same way.
+                value = QString::fromLatin1(part.trimmed().toLatin1().left(f.maxLength))
+                            .trimmed().toLatin1();
+                if (value.isEmpty())
                     continue;
             }
-            dataset(out, f.record, f.dataset, part.toLatin1().left(f.maxLength));
+            dataset(out, f.record, f.dataset, value);
         }
     }
     return out;
