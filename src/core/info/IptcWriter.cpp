@@ -138,12 +138,16 @@ Expected<QByteArray, IptcWriteError> ComposePicture(const QByteArray &src,
         p += 2 + len;
     }
     const Leading &app0 = seg[0], &app1 = seg[1], &com = seg[3];
-    QByteArray out("\xFF\xD8", 2);
+    QByteArray out;
+    // One allocation for the whole file: fresh pages are costly, the rest is megabytes.
+    out.reserve(src.size() + app13->size() + 20);
+    out.append("\xFF\xD8", 2);
     const bool exif = app1.found() && src.mid(app1.start + 4, 6) == QByteArray("Exif\0\0", 6);
     if (exif) {
         QByteArray a = app1.of(src);
         if (updateExifSize) {
-            const ByteSource bytes = ByteSource::fromBytes(src);
+            const ByteSource bytes =
+                ByteSource::fromBytes(QByteArray::fromRawData(src.constData(), src.size()));
             for (const JPEGSection &s : TJPEGHeader::ListSections(bytes)) {
                 const bool sof = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4
                                  && s.marker != 0xC8 && s.marker != 0xCC;
@@ -162,7 +166,7 @@ Expected<QByteArray, IptcWriteError> ComposePicture(const QByteArray &src,
     out.append(*app13);
     if (com.found())
         out.append(com.of(src));
-    out.append(src.mid(p));
+    out.append(src.constData() + p, src.size() - p);
     return out;
 }
 
