@@ -1,5 +1,6 @@
 // The file information engine: what a path shows, the attribute box and the time stamp box.
 #include "core/info/FileHeaderFonts.h"
+#include "core/info/FileInfoSnapshot.h"
 #include "core/info/FileInfos.h"
 #include "core/info/InfoTexts.h"
 #include "core/info/PictureTestFiles.h"
@@ -175,6 +176,46 @@ TEST(FontInfo, RegistrationOnlyOutsideTheSystemFolder)
         EXPECT_EQ(s.unregisterPrevious, c.unreg) << c.prev << " -> " << c.next;
         EXPECT_EQ(s.registerNext, c.reg) << c.prev << " -> " << c.next;
     }
+}
+
+} // namespace
+} // namespace varnelle
+
+namespace varnelle {
+namespace {
+
+TEST(FileInfoSnapshot, PageByExtensionWithItsData)
+{
+    QTemporaryDir dir;
+    const struct { const char *name; QByteArray bytes; FileInfoPage page; } cases[] = {
+        {"a.BMP", test::Bitmap(3, 2, 8), FileInfoPage::Bitmap},
+        {"b.jpeg", test::Jpeg({test::Jfif(1, 72, 72), test::Sof0(7, 5)}), FileInfoPage::Jpeg},
+        {"c.JPG", test::Jpeg({test::Jfif(1, 72, 72), test::Sof0(7, 5)}), FileInfoPage::Jpeg},
+        {"d.ttf", QByteArray(100, 'x'), FileInfoPage::Font},
+        {"e.jpe", QByteArray("x"), FileInfoPage::Other},
+        {"f.otf", QByteArray("x"), FileInfoPage::Other},
+    };
+    for (const auto &c : cases) {
+        const QString p = dir.filePath(QString::fromUtf8(c.name));
+        ASSERT_TRUE(test::WriteFile(p, c.bytes));
+        const FileInfoSnapshot s = ReadFileInfoSnapshot(p);
+        EXPECT_EQ(s.page, c.page) << c.name;
+        EXPECT_EQ(s.bitmap.has_value(), c.page == FileInfoPage::Bitmap);
+        EXPECT_EQ(s.jpeg.has_value(), c.page == FileInfoPage::Jpeg);
+        EXPECT_EQ(s.font.has_value(), c.page == FileInfoPage::Font);
+        if (s.jpeg)
+            EXPECT_EQ(s.jpeg->Width, 7);
+        if (s.bitmap)
+            EXPECT_EQ(s.bitmap->header.BitCount, 8);
+        if (s.font)
+            EXPECT_FALSE(s.font->found);
+    }
+    const FileInfoSnapshot empty = ReadFileInfoSnapshot(QString());
+    EXPECT_EQ(empty.page, FileInfoPage::Other);
+    EXPECT_TRUE(empty.file.shownAsFolder);
+    // A folder named like a picture selects the page but reads nothing.
+    QDir(dir.path()).mkdir(QStringLiteral("g.jpg"));
+    EXPECT_FALSE(ReadFileInfoSnapshot(dir.filePath(QStringLiteral("g.jpg"))).jpeg);
 }
 
 } // namespace
