@@ -2,6 +2,7 @@
 #include "cli/FindCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
+#include "cli/InfoCommands.h"
 
 #include "cli/CliOptions.h"
 #include "core/common/ProtocolFile.h"
@@ -28,6 +29,7 @@ const char *const Usage =
     "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
     "  varnelle-cli id3 show|set|remove|from-names|from-album ...   (varnelle-cli id3 --help)\n"
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
+    "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -214,6 +216,11 @@ int Run(const QStringList &args)
     if (args.first() == u"find") return RunFind(args.mid(1));
     if (args.first() == u"id3") return RunId3(args.mid(1));
     if (args.first() == u"ttf") return RunTtf(args.mid(1));
+    if (args.first() == u"info") return RunInfo(args.mid(1));
+    if (args.first() == u"jpeg-header") return RunJpegHeader(args.mid(1));
+    if (args.first() == u"bmp-header") return RunBmpHeader(args.mid(1));
+    if (args.first() == u"iptc") return RunIptc(args.mid(1));
+    if (args.first() == u"font-info") return RunFontInfo(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

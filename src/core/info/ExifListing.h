@@ -1,0 +1,21 @@
+#pragma once
+// The text listing of a picture's EXIF, maker, thumbnail, comment and IPTC data, read through
+// exiv2. Line texts of the listing's frame are fixed; tag names and values are the reader's.
+
+#include "core/common/Allgemein.h"
+
+#include <QStringList>
+
+namespace varnelle::ExifListing {
+
+enum class Kind { None, Jpeg, Tiff };
+
+/// ".jpg", ".jpeg", ".jpe" are JPEG; ".tif", ".tiff", ".nef" TIFF; anything else is not read.
+Kind KindOf(const QString &path);
+/// Keeps exiv2's warnings about odd files off standard error.
+void MuteReaderLog();
+/// The listing, one entry per line. `verbose` adds the section list and prints the reader's
+/// structure trace instead of the tag lines.
+QStringList Build(const QString &path, bool verbose, TLanguage language);
+
+} // namespace varnelle::ExifListing

@@ -1,0 +1,38 @@
+#include "core/info/FileInfoSnapshot.h"
+
+#include <QFileInfo>
+
+namespace varnelle {
+
+FileInfoPage PageFor(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == u"bmp")
+        return FileInfoPage::Bitmap;
+    if (ext == u"jpg" || ext == u"jpeg")
+        return FileInfoPage::Jpeg;
+    if (ext == u"ttf")
+        return FileInfoPage::Font;
+    return FileInfoPage::Other;
+}
+
+FileInfoSnapshot ReadFileInfoSnapshot(const QString &path)
+{
+    FileInfoSnapshot s;
+    s.path = path;
+    if (path.isEmpty())
+        return s;
+    s.file = TFileInfos::ReadFileInfo(path);
+    s.page = PageFor(path);
+    if (!QFileInfo(path).isFile())
+        return s;
+    switch (s.page) {
+    case FileInfoPage::Bitmap: s.bitmap = TBitmapInfo::ReadFile(path); break;
+    case FileInfoPage::Jpeg: s.jpeg = TJPEGHeader::ReadFile(path); break;
+    case FileInfoPage::Font: s.font = TFontTTFInfo::ReadFontInfo(path); break;
+    case FileInfoPage::Other: break;
+    }
+    return s;
+}
+
+} // namespace varnelle

@@ -1,0 +1,102 @@
+// varnelle-cli info, jpeg-header, bmp-header, iptc set and font-info end to end.
+#include "core/info/PictureTestFiles.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace varnelle {
+namespace {
+
+using namespace test;
+
+struct CliRun
+{
+    int code = -1;
+    QString out, err;
+};
+
+CliRun InfoCli(const QStringList &args)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
+    p.setArguments(args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QByteArray &Picture()
+{
+    static const QByteArray jpg = Jpeg({Jfif(1, 72, 72, 2, 2), Com("note"), Sof0(320, 200),
+                                        Segment(0xDB, QByteArray(65, '\x03')), Scan()});
+    return jpg;
+}
+
+TEST(InfoCli, InfoAndHeaders)
+{
+    QTemporaryDir dir;
+    const QString jpg = dir.filePath(QStringLiteral("p.jpg"));
+    const QString bmp = dir.filePath(QStringLiteral("p.bmp"));
+    ASSERT_TRUE(WriteFile(jpg, Picture()));
+    ASSERT_TRUE(WriteFile(bmp, Bitmap(5, 3, 4)));
+    const CliRun info = InfoCli({QStringLiteral("info"), jpg, bmp, dir.path()});
+    EXPECT_EQ(info.code, 0) << info.err.toStdString();
+    for (const char *l : {"file name: p.jpg", "width: 320", "height: 200", "comment: note",
+                          "resolution unit: dpi", "bits per pixel: 4", "max colors: 16",
+                          "header version: 3", "attributes: normal"})
+        EXPECT_TRUE(info.out.contains(QLatin1String(l))) << l;
+    EXPECT_TRUE(info.out.contains(QStringLiteral("folder name: ") + QFileInfo(dir.path()).fileName()));
+
+    const CliRun bh = InfoCli({QStringLiteral("bmp-header"), bmp});
+    EXPECT_EQ(bh.code, 0);
+    EXPECT_TRUE(bh.out.contains(u"15\t45\t30\t15\n"));  // palette entry 15: red 45, green 30, blue 15
+
+    const CliRun missing = InfoCli({QStringLiteral("jpeg-header"), dir.filePath(QStringLiteral("no.jpg"))});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(InfoCli({QStringLiteral("jpeg-header")}).code, 64);
+}
+
+TEST(InfoCli, IptcSetWritesAndAsksBeforeReplacing)
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("s.jpg"));
+    const QString out = dir.filePath(QStringLiteral("o.jpg"));
+    ASSERT_TRUE(WriteFile(src, Picture()));
+    const CliRun set = InfoCli({QStringLiteral("iptc"), QStringLiteral("set"), QStringLiteral("--field"),
+                             QStringLiteral("Keywords=sea,sun,,beach"), QStringLiteral("--field"),
+                             QStringLiteral("city=Köln"), QStringLiteral("--out"), out, src});
+    ASSERT_EQ(set.code, 0) << set.err.toStdString();
+    const CliRun shown = InfoCli({QStringLiteral("jpeg-header"), QStringLiteral("--iptc"),
+                               QStringLiteral("--language"), QStringLiteral("en"), out});
+    EXPECT_TRUE(shown.out.contains(u"Keywords = sea\nKeywords = sun\nKeywords = beach\nCity = Köln\n"))
+        << shown.out.toStdString();
+    // No terminal, no --yes: the existing file stays as it is.
+    const QByteArray before = ReadFile(out);
+    const QStringList again = {QStringLiteral("iptc"), QStringLiteral("set"), QStringLiteral("--field"),
+                               QStringLiteral("City="), QStringLiteral("--out"), out, src};
+    EXPECT_EQ(InfoCli(again).code, 1);
+    EXPECT_EQ(ReadFile(out), before);
+    EXPECT_EQ(InfoCli(again + QStringList{QStringLiteral("--yes")}).code, 0);
+    EXPECT_FALSE(InfoCli({QStringLiteral("jpeg-header"), QStringLiteral("--iptc"), out}).out.contains(u"Köln"));
+    EXPECT_EQ(InfoCli({QStringLiteral("iptc"), QStringLiteral("set"), QStringLiteral("--field"),
+                       QStringLiteral("Nope=1"), QStringLiteral("--out"), out, src}).code, 64);
+}
+
+TEST(InfoCli, FontInfo)
+{
+    QDirIterator it(QStringLiteral("/usr/share/fonts"), {QStringLiteral("DejaVuSans.ttf")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    if (!it.hasNext())
+        GTEST_SKIP() << "DejaVuSans.ttf not installed";
+    const CliRun r = InfoCli({QStringLiteral("font-info"), it.next()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.contains(u"family: DejaVu Sans\n"));
+    EXPECT_TRUE(r.out.contains(u"full name: DejaVu Sans\n"));
+}
+
+} // namespace
+} // namespace varnelle
