@@ -5,7 +5,6 @@
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 
-#include <sys/stat.h>
 #include <vector>
 
 namespace varnelle {
@@ -51,7 +50,7 @@ bool FolderWalk::walk(const QString &folder, JobControl *control, const Visit &v
         return true;  // an unreadable folder ends its own listing only
     if (o.files) {
         for (const platform::DirEntry &e : entries) {
-            if (e.isDir || !S_ISREG(e.mode) || !MatchesMask(e.name, o.mask))
+            if (e.isDir || !e.isFile() || !MatchesMask(e.name, o.mask))
                 continue;
             const QString path = folder + e.name;
             if (!o.systemFiles && HasAttribute(path, platform::faSystem))
