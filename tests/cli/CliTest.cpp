@@ -3,7 +3,7 @@
 
 #include "core/common/ProtocolOwner.h"
 
-#include <QProcess>
+#include "cli/CliRunner.h"
 
 using namespace varnelle;
 using namespace varnelle::test;
@@ -11,23 +11,11 @@ using namespace varnelle::test;
 namespace {
 
 using Cli = RenameFixture;
-
-struct Result
-{
-    int code = -1;
-    QString out, err;
-};
+using Result = CliResult;
 
 Result RunCli(const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return RunCliProcess(args);
 }
 
 TEST_F(Cli, DryRunRunAndUndo)

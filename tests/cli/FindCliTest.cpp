@@ -1,7 +1,8 @@
 // varnelle-cli find end to end: options to criteria, one full path per match, -0, exit statuses.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include "cli/CliRunner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,14 +17,8 @@ struct FindResult
 
 FindResult RunFind(const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
-    p.setArguments(QStringList{"find"} + args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    const varnelle::test::CliResult r = varnelle::test::RunCliProcess(QStringList{"find"} + args);
+    return {r.code, r.rawOut, r.err};
 }
 
 QStringList Lines(const QByteArray &out, char end = '\n')

@@ -1,7 +1,8 @@
 // varnelle-cli id3 and ttf end to end on generated files: output lines, messages, exit statuses.
 #include "core/rename/TagTestFiles.h"
 
-#include <QProcess>
+#include "cli/CliRunner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,23 +13,11 @@ using test::Audio;
 using test::RawTag;
 using test::ReadBytes;
 using test::WriteBytes;
-
-struct Result
-{
-    int code = -1;
-    QString out, err;
-};
+using Result = test::CliResult;
 
 Result Cli(const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::RunCliProcess(args);
 }
 
 class Id3Cli : public ::testing::Test

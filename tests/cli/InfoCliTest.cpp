@@ -1,8 +1,9 @@
 // varnelle-cli info, jpeg-header, bmp-header, iptc set and font-info end to end.
 #include "core/info/PictureTestFiles.h"
 
+#include "cli/CliRunner.h"
+
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,23 +11,11 @@ namespace varnelle {
 namespace {
 
 using namespace test;
-
-struct CliRun
-{
-    int code = -1;
-    QString out, err;
-};
+using CliRun = CliResult;
 
 CliRun InfoCli(const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliProcess(args);
 }
 
 const QByteArray &Picture()

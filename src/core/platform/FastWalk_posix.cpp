@@ -152,25 +152,8 @@ void CloseFd(int fd)
 
 quint32 StoredDosBits(const QByteArray &path)
 {
-    char buf[64];
-    const ssize_t n = ::getxattr(path.constData(), "user.DOSATTRIB", buf, sizeof buf);
-    if (n < 3 || buf[0] != '0' || (buf[1] != 'x' && buf[1] != 'X'))
-        return 0;
-    quint32 value = 0;
-    for (ssize_t i = 2; i < n && i < 10; ++i) {
-        const char c = buf[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
-        value = value * 16 + quint32(digit);
-    }
-    return value;
+    const qint64 stored = posix::StoredDosAttributes(path);
+    return stored < 0 ? 0 : quint32(stored);
 }
 
 std::optional<qint64> CreationTimeNs(const QByteArray &path)

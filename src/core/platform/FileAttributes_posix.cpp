@@ -16,32 +16,6 @@ constexpr char kDosAttrib[] = "user.DOSATTRIB";
 // The bits kept in user.DOSATTRIB; read-only is stored too so that Samba shows the same.
 constexpr quint32 kStoredBits = faReadOnly | faHidden | faSystem | faArchive;
 
-// The attribute word at the start of user.DOSATTRIB: "0x" + hex, as written by us or as the text
-// head of Samba's binary form. -1 when there is none.
-qint64 storedAttributes(const QByteArray &path, int *err = nullptr)
-{
-    char buf[256];
-    const ssize_t n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);
-    if (err)
-        *err = n < 0 ? errno : 0;
-    if (n < 3 || buf[0] != '0' || (buf[1] != 'x' && buf[1] != 'X'))
-        return -1;
-    qint64 value = 0;
-    for (ssize_t i = 2; i < n && i < 10; ++i) {
-        const char c = buf[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 bool dotName(const QByteArray &path)
 {
@@ -71,7 +45,7 @@ std::optional<quint32> GetFileAttributes(const QString &path, QString *error)
         attrs |= faReadOnly;
     if (dotName(p))
         attrs |= faHidden;
-    const qint64 stored = storedAttributes(p);
+    const qint64 stored = StoredDosAttributes(p);
     if (stored > 0)
         attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
     return attrs == 0 ? quint32(faNormal) : attrs;
@@ -87,7 +61,7 @@ bool SetFileAttributes(const QString &path, quint32 attributes, QString *error)
         return fail(error, sysError(QStringLiteral("Cannot set the attributes of"), p, errno));
 
     // The extended attribute first: when the file system cannot store it nothing has changed.
-    const qint64 old = storedAttributes(p);
+    const qint64 old = StoredDosAttributes(p);
     const quint32 keep = old > 0 ? quint32(old) & ~(kStoredBits | faDirectory | faNormal) : 0;
     const quint32 word = keep | (attributes & kStoredBits);
     int e;

@@ -105,4 +105,8 @@ bool copyTree(const QByteArray &src, const QByteArray &dst, const CopyOptions &o
 /// is not in it or has changed since is kept (its folders then too) and the call fails.
 bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only = nullptr);
 
+/// The attribute word stored in user.DOSATTRIB ("0x" + hex); -1 when there is none. err gets
+/// errno of the read (0 when it worked).
+qint64 StoredDosAttributes(const QByteArray &path, int *err = nullptr);
+
 } // namespace varnelle::platform::posix

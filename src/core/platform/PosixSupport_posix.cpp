@@ -411,4 +411,31 @@ bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only)
     return removeAt(AT_FDCWD, path.constData(), path, error, only);
 }
 
+// The attribute word at the start of user.DOSATTRIB: "0x" + hex, as written by us or as the text
+// head of Samba's binary form. -1 when there is none.
+qint64 StoredDosAttributes(const QByteArray &path, int *err)
+{
+    char buf[256];
+    const ssize_t n = ::getxattr(path.constData(), "user.DOSATTRIB", buf, sizeof buf);
+    if (err)
+        *err = n < 0 ? errno : 0;
+    if (n < 3 || buf[0] != '0' || (buf[1] != 'x' && buf[1] != 'X'))
+        return -1;
+    qint64 value = 0;
+    for (ssize_t i = 2; i < n && i < 10; ++i) {
+        const char c = buf[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
 } // namespace varnelle::platform::posix
