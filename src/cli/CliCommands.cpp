@@ -3,6 +3,7 @@
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/InfoCommands.h"
+#include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
 #include "core/common/ProtocolFile.h"
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <iostream>
-#include <string>
-#include <unistd.h>
 
 namespace varnelle::cli {
 
@@ -60,15 +58,6 @@ int UsageError(const QString &text)
     return ExitUsage;
 }
 
-/// Every message the tool would show goes to standard error as one line.
-void PrintMessage(const QString &text)
-{
-    QString line = text;
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    std::fprintf(stderr, "message: %s\n", platform::EncodePath(line).constData());
-}
-
 void PrintCheck(const RenameCheck &check, TLanguage language)
 {
     if (check.shown())
@@ -78,17 +67,10 @@ void PrintCheck(const RenameCheck &check, TLanguage language)
 /// The confirmation: --yes, else the terminal; without a terminal the answer is No.
 bool Confirm(const QString &question, bool assumeYes)
 {
+    if (!assumeYes)
+        return AskYes(question);
     PrintMessage(question);
-    if (assumeYes)
-        return true;
-    if (!::isatty(STDIN_FILENO))
-        return false;
-    std::fprintf(stderr, "[y/N] ");
-    std::fflush(stderr);
-    std::string answer;
-    if (!std::getline(std::cin, answer))
-        return false;
-    return answer == "y" || answer == "Y" || answer == "yes";
+    return true;
 }
 
 /// The PATH arguments as the selection, or the one folder of a recursive walk.

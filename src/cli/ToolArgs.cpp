@@ -115,7 +115,7 @@ void PrintMessage(const QString &text)
     QString line = text;
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
-    std::fprintf(stderr, "message: %s\n", line.toUtf8().constData());
+    std::fprintf(stderr, "message: %s\n", platform::EncodePath(line).constData());
 }
 
 void PrintFileError(const QString &path, const QString &text)
