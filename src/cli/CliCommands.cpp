@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
 
 #include "core/common/ItemListExplorer.h"
@@ -29,6 +30,7 @@ const char *const Usage =
     "      [--language en|de|nl|fr|es] --rule RULE [rule options] PATH...\n"
     "  varnelle-cli undo [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es]\n"
     "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
+    "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -409,6 +411,10 @@ int Run(const QStringList &args)
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     if (args.first() == u"find") return RunFind(args.mid(1));
+    if (args.first() == u"duplicates") return RunDuplicates(args.mid(1));
+    if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
+    if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
+    if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))
