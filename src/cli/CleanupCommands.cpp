@@ -22,6 +22,7 @@ const char *const CleanupUsage =
     "  varnelle-cli duplicates [--mask M] [-0] [--from-file F] DIR...\n"
     "  varnelle-cli empty-folders [--delete] [--from-file F] DIR...\n"
     "  varnelle-cli jpeg-test [--move|--copy] [--dest DIR] [--recursive DIR] [--from-file F] PATH...\n"
+    "      (without --move or --copy: lists the invalid files)\n"
     "  varnelle-cli jpeg-test --undo\n"
     "  varnelle-cli jpeg-reduce [--programs] [--comments] [--linked] [--copies --dest DIR]\n"
     "      [--recursive DIR] [--from-file F] PATH...\n"
@@ -197,6 +198,18 @@ int RunJpegTest(const QStringList &args)
     if (files.isEmpty()) {
         printErr(LangStr(cleanuptext::NoFilesFound, lang));
         return ExitCheck;
+    }
+    if (!a.flags.contains("--move") && !a.flags.contains("--copy")) {
+        // neither: only list the invalid files
+        int failed = 0;
+        for (const QString &f : files) {
+            const Expected<bool, QString> complete = IsJpegComplete(f);
+            if (!complete)
+                ++failed, printErr(LangStr(cleanuptext::ReadFailed, lang).arg(f));
+            else if (!*complete)
+                printOut(f);
+        }
+        return failed ? ExitFailed : ExitOk;
     }
     JpegTestParams params;
     params.files = files;
