@@ -10,6 +10,15 @@ namespace {
 
 constexpr qint64 Chunk = 256 * 1024;
 
+// Buffers of this size would be mapped and unmapped on every call; each thread keeps its own.
+char *buffer(int which)
+{
+    thread_local std::unique_ptr<char[]> buffers[2];
+    if (!buffers[which])
+        buffers[which].reset(new char[Chunk]);
+    return buffers[which].get();
+}
+
 QString readError(const QFile &f)
 {
     return QStringLiteral("%1: %2").arg(f.fileName(), f.errorString());
@@ -42,17 +51,17 @@ Expected<quint64, QString> hashFile(const QString &path, qint64 limit)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return unexpected(readError(f));
-    const std::unique_ptr<char[]> buf(new char[Chunk]);
+    char *const buf = buffer(0);
     quint64 h = 0x84222325CBF29CE4ull;
     qint64 total = 0;
     while (limit < 0 || total < limit) {
         const qint64 want = limit < 0 ? Chunk : qMin(Chunk, limit - total);
-        const qint64 n = f.read(buf.get(), want);
+        const qint64 n = f.read(buf, want);
         if (n < 0)
             return unexpected(readError(f));
         if (n == 0)
             break;
-        h = hashBytes(h, buf.get(), n);
+        h = hashBytes(h, buf, n);
         total += n;
     }
     return mix(h, quint64(total));
@@ -69,15 +78,15 @@ Expected<bool, QString> TFileCompare::sameContent(const QString &a, const QStrin
         return unexpected(readError(fb));
     if (fa.size() != fb.size())
         return false;
-    const std::unique_ptr<char[]> ba(new char[Chunk]), bb(new char[Chunk]);
+    char *const pa = buffer(0), *const pb = buffer(1);
     for (;;) {
-        const qint64 na = fa.read(ba.get(), Chunk);
+        const qint64 na = fa.read(pa, Chunk);
         if (na < 0)
             return unexpected(readError(fa));
         qint64 nb = 0;
         // a short read of b is not a difference: fill up to na
         while (nb < na) {
-            const qint64 r = fb.read(bb.get() + nb, na - nb);
+            const qint64 r = fb.read(pb + nb, na - nb);
             if (r < 0)
                 return unexpected(readError(fb));
             if (r == 0)
@@ -85,8 +94,8 @@ Expected<bool, QString> TFileCompare::sameContent(const QString &a, const QStrin
             nb += r;
         }
         if (na == 0)
-            return fb.read(bb.get(), 1) == 0;
-        if (std::memcmp(ba.get(), bb.get(), size_t(na)) != 0)
+            return fb.read(pb, 1) == 0;
+        if (std::memcmp(pa, pb, size_t(na)) != 0)
             return false;
     }
 }

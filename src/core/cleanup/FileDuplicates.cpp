@@ -180,8 +180,9 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
             report.cancelled = true;
             return report;
         }
+        // unreadable files are caught when their first block is hashed
         const QFileInfo info(path);
-        if (!info.isReadable()) {
+        if (!info.exists()) {
             report.unreadable << path;
             continue;
         }
