@@ -16,7 +16,7 @@ WORK=$(mktemp -d /tmp/varnelle-dupes.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 TREE="$WORK/tree"
 
-# 20 000 files in 100 folders: 9 000 originals of 1 to 80 KB, 5 000 copies of them, and 6 000
+# 20 000 files in 100 folders: 9 000 originals of 1 to 128 KB, 5 000 copies of them, and 6 000
 # decoys of an original's size that differ in one byte (first, middle or last). Deterministic.
 python3 - "$TREE" <<'PY'
 import os, random, sys
@@ -34,7 +34,7 @@ def put(data):
         f.write(data)
 put.count = 0
 for i in range(9000):
-    size = rnd.choice([rnd.randint(1024, 8192), rnd.randint(8192, 81920), 40960])
+    size = rnd.choice([rnd.randint(1024, 8192), rnd.randint(8192, 131072), 49152])
     start = rnd.randint(0, len(blob) - size)
     data = bytearray(blob[start:start + size])
     data[:8] = i.to_bytes(8, "little")
