@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <thread>
 
 namespace varnelle {
 
@@ -206,14 +207,31 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
         counters->stage = int(DuplicateStage::IdentityTest);
     }
     control.setTotal(report.possible);
-    for (std::vector<SizedFile> &run : runs) {
-        if (control.cancelled())
-            break;
-        std::sort(run.begin(), run.end(),
-                  [](const SizedFile &a, const SizedFile &b) { return lessNoCase(a.path, b.path); });
-        control.setStep(run.front().path);
-        compareRun(run, report, control, counters);
-        control.advance(qint64(run.size()));
+    // runs are independent: a few threads take them in turn, and the parts are joined in run order
+    std::vector<DuplicateReport> parts(runs.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i; (i = next++) < runs.size() && !control.cancelled();) {
+            std::vector<SizedFile> &run = runs[i];
+            std::sort(run.begin(), run.end(),
+                      [](const SizedFile &a, const SizedFile &b) { return lessNoCase(a.path, b.path); });
+            control.setStep(run.front().path);
+            compareRun(run, parts[i], control, counters);
+            control.advance(qint64(run.size()));
+        }
+    };
+    const int threads = int(qBound(1u, std::thread::hardware_concurrency(), 4u));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &t : helpers)
+        t.join();
+    for (DuplicateReport &part : parts) {
+        for (DuplicateGroup &g : part.groups)
+            report.groups.push_back(std::move(g));
+        report.found += part.found;
+        report.unreadable += part.unreadable;
     }
     report.cancelled = control.cancelled();
     return report;
