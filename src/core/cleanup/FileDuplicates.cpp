@@ -83,7 +83,13 @@ void compareRun(std::vector<SizedFile> &run, DuplicateReport &report, JobControl
     for (size_t i = 0; i < run.size(); ++i)
         all[i] = int(i);
     std::vector<std::vector<int>> classes;
-    for (std::vector<int> &head : splitBy(all, TFileCompare::headHash, run, report.unreadable)) {
+    // a pair is compared at once: hashing first would only read both files twice
+    std::vector<std::vector<int>> heads;
+    if (run.size() == 2)
+        heads.push_back(all);
+    else
+        heads = splitBy(all, TFileCompare::headHash, run, report.unreadable);
+    for (std::vector<int> &head : heads) {
         // small files and pairs: the byte compare costs no more than a full hash
         if (run[0].size <= TFileCompare::HeadBlock || head.size() == 2) {
             for (auto &c : confirm(std::move(head), run, report.unreadable, control))
