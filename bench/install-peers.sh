@@ -2,7 +2,7 @@
 # Installs the tools the whole-process benchmarks compare against (Debian packages). Not part of
 # the build: the benchmarks skip a peer that is missing.
 set -euo pipefail
-PEERS="fd-find ripgrep"
+PEERS="fd-find ripgrep jdupes rdfind fdupes jpeginfo"
 missing=()
 for p in $PEERS; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

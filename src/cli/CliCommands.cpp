@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
@@ -28,6 +29,7 @@ const char *const Usage =
     "  varnelle-cli id3 show|set|remove|from-names|from-album ...   (varnelle-cli id3 --help)\n"
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
+    "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -203,6 +205,10 @@ int Run(const QStringList &args)
     if (args.first() == u"bmp-header") return RunBmpHeader(args.mid(1));
     if (args.first() == u"iptc") return RunIptc(args.mid(1));
     if (args.first() == u"font-info") return RunFontInfo(args.mid(1));
+    if (args.first() == u"duplicates") return RunDuplicates(args.mid(1));
+    if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
+    if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
+    if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

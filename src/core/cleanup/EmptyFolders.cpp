@@ -1,0 +1,108 @@
+#include "core/cleanup/EmptyFolders.h"
+
+#include "core/platform/FileOps.h"
+#include "core/platform/SystemFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+namespace varnelle {
+
+namespace {
+
+constexpr QDir::Filters AllEntries =
+    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+struct Walk
+{
+    JobControl &control;
+    EmptyFolderCounters *counters;
+    QStringList found;    // every folder, with trailing "/"
+    QSet<QString> empty;  // of those, the empty ones
+
+    // True when the folder and all its subfolders hold no byte. Dot folders count too: trashing
+    // the parent would take their content along. A link counts as content.
+    bool visit(const QString &folder)
+    {
+        bool isEmpty = true;
+        const QFileInfoList entries = QDir(folder).entryInfoList(AllEntries, QDir::Name);
+        for (const QFileInfo &e : entries) {
+            if (control.cancelled())
+                return false;
+            if (e.isSymLink()) {
+                isEmpty = false;
+            } else if (e.isDir()) {
+                const QString sub = e.absoluteFilePath() + u'/';
+                found << sub;
+                if (counters)
+                    counters->foldersToTest = found.size();
+                const bool subEmpty = visit(sub);
+                if (subEmpty)
+                    empty.insert(sub);
+                if (counters)
+                    ++counters->tested;
+                if (!subEmpty)
+                    isEmpty = false;
+            } else if (e.size() > 0 || !e.isFile()) {
+                isEmpty = false;
+            }
+        }
+        return isEmpty;
+    }
+};
+
+} // namespace
+
+EmptyFolderReport FindEmptyFolders(const QStringList &roots, JobControl &control,
+                                   EmptyFolderCounters *counters)
+{
+    Walk walk{control, counters, {}, {}};
+    for (const QString &root : NormalizeRoots(roots)) {
+        if (control.cancelled())
+            break;
+        control.setStep(root);
+        walk.visit(root);
+    }
+    EmptyFolderReport report;
+    report.cancelled = control.cancelled();
+    report.foldersToTest = walk.found.size();
+    std::sort(walk.found.begin(), walk.found.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    walk.found.removeDuplicates();
+    if (report.cancelled)
+        return report;
+    for (const QString &f : std::as_const(walk.found))
+        if (walk.empty.contains(f))
+            report.folders << f.chopped(1);
+    return report;
+}
+
+DeleteReport TrashFolders(const QStringList &folders, JobControl &control)
+{
+    DeleteReport report;
+    control.setTotal(folders.size());
+    for (qsizetype i = folders.size() - 1; i >= 0; --i) {
+        if (control.cancelled()) {
+            report.cancelled = true;
+            break;
+        }
+        ItemResult<DeleteReason> item;
+        item.path = folders[i];
+        QString error;
+        if (platform::IsInSystemFolder(item.path)) {
+            item.outcome = ItemOutcome::Skipped;
+            item.reason = DeleteReason::SystemFolder;
+        } else if (!platform::MoveToTrash(item.path, &error)) {
+            item.outcome = ItemOutcome::Failed;
+            item.reason = DeleteReason::TrashFailed;
+        }
+        report.items.push_back(item);
+        control.advance();
+    }
+    return report;
+}
+
+} // namespace varnelle

@@ -1,0 +1,191 @@
+#include "core/cleanup/FileJpegTester.h"
+
+#include "core/cleanup/CleanupTexts.h"
+#include "core/cleanup/JpegSegments.h"
+#include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
+#include "core/platform/FileOps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace varnelle {
+
+namespace {
+
+// Most complete files end in FF D9: one read of this many bytes from the end decides them.
+constexpr qint64 FirstTailRead = 64 * 1024;
+
+QString invalidWord(TLanguage language)
+{
+    const QString word = LangStr(cleanuptext::InvalidWord, language);
+    return word.isEmpty() ? LangStr(cleanuptext::InvalidWord, lgEnglish) : word;
+}
+
+// Each pair is written before its move; after a failed move the record is written anew without
+// that pair (rare), so it never lists a file that stayed where it was.
+class MoveRecord
+{
+public:
+    explicit MoveRecord(const QString &path) : m_path(path), m_file(std::make_unique<ProtocolFile>(path)) {}
+
+    bool start() { return WriteProtocolOwner(m_path, QString::fromLatin1(JpegMoveOwner)); }
+    /// Written ahead of the move it records.
+    bool add(const QString &from, const QString &to)
+    {
+        m_pending = {from, to};
+        return m_file->AppendPair(from, to);
+    }
+    void keep() { m_lines += m_pending; }
+    bool takeBack()
+    {
+        m_file->Finish();
+        m_file = std::make_unique<ProtocolFile>(m_path);
+        return m_lines.isEmpty() ? true : m_file->AppendLines(m_lines);
+    }
+    void finish()
+    {
+        if (!m_path.isEmpty())
+            m_file->Finish();
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<ProtocolFile> m_file;
+    QStringList m_lines;
+    QStringList m_pending;
+};
+
+} // namespace
+
+Expected<bool, QString> IsJpegComplete(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unexpected(f.errorString());
+    const qint64 size = f.size();
+    if (size <= JpegMinSize)
+        return false;
+    const qint64 first = ThreeQuarters(size) + 1;   // lowest pair start that counts
+    const qint64 tailStart = qMax(first, size - FirstTailRead);
+    if (!f.seek(tailStart))
+        return unexpected(f.errorString());
+    const QByteArray tail = f.read(size - tailStart);
+    if (tail.size() != size - tailStart)
+        return unexpected(f.errorString());
+    if (FindEndOfImage(tail, tailStart, first, size - 2) >= 0)
+        return true;
+    if (tailStart == first)
+        return false;
+    // the rest of the range, one byte into the first read so the pair across the seam counts
+    if (!f.seek(first))
+        return unexpected(f.errorString());
+    const QByteArray rest = f.read(tailStart + 1 - first);
+    if (rest.size() != tailStart + 1 - first)
+        return unexpected(f.errorString());
+    return FindEndOfImage(rest, first, first, tailStart - 1) >= 0;
+}
+
+QString InvalidFolder(const QString &destination, TLanguage language)
+{
+    QString dest = destination;
+    while (dest.endsWith(u'/') && dest.size() > 1)
+        dest.chop(1);
+    return dest + u'/' + invalidWord(language) + u'/';
+}
+
+QString InvalidName(const QString &fileName, int number, int width, TLanguage language)
+{
+    return invalidWord(language) + QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')) + u'_'
+           + fileName;
+}
+
+JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &control)
+{
+    JpegTestReport report;
+    report.invalidFolder = InvalidFolder(params.destination, params.language);
+    const bool move = params.action == InvalidFileAction::Move;
+    MoveRecord record(params.protocolPath);
+    const bool recordOk = params.protocolPath.isEmpty() || record.start();
+    const int width = int(QString::number(params.files.size()).size());
+    control.setTotal(params.files.size());
+    int number = 1;
+    for (const QString &path : params.files) {
+        if (control.cancelled()) {
+            report.cancelled = true;
+            break;
+        }
+        control.setStep(path);
+        const Expected<bool, QString> complete = IsJpegComplete(path);
+        ++report.tested;
+        control.advance();
+        if (complete && *complete)
+            continue;
+        ItemResult<JpegTestReason> item;
+        item.path = path;
+        if (!complete) {
+            item.outcome = ItemOutcome::Failed;
+            item.reason = JpegTestReason::ReadFailed;
+            report.items.push_back(item);
+            continue;
+        }
+        ++report.invalid;
+        item.target = report.invalidFolder + InvalidName(QFileInfo(path).fileName(), number++, width,
+                                                         params.language);
+        QString error;
+        if (!platform::ForceDirectories(report.invalidFolder, &error)) {
+            item.reason = JpegTestReason::FolderFailed;
+        } else if (!move) {
+            if (!platform::CopyNoReplace(path, item.target, &error))
+                item.reason = JpegTestReason::CopyFailed;
+        } else if (!recordOk || (!params.protocolPath.isEmpty() && !record.add(path, item.target))) {
+            item.reason = JpegTestReason::RecordFailed;
+        } else if (!platform::MoveNoReplace(path, item.target, &error)) {
+            item.reason = JpegTestReason::MoveFailed;
+            record.takeBack();
+        } else {
+            record.keep();
+        }
+        if (item.reason != JpegTestReason::None)
+            item.outcome = ItemOutcome::Failed;
+        report.items.push_back(item);
+    }
+    record.finish();
+    return report;
+}
+
+std::unique_ptr<Job<JpegTestReport>> MakeJpegTestJob(JpegTestParams params)
+{
+    return std::make_unique<Job<JpegTestReport>>(
+        [params = std::move(params)](JobControl &control) { return SearchInvalidJpegs(params, control); });
+}
+
+Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath, JobControl &control)
+{
+    if (ReadProtocolOwner(protocolPath) != QLatin1String(JpegMoveOwner))
+        return unexpected(QFileInfo::exists(protocolPath) ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
+    QStringList lines;
+    if (!ProtocolFile::Read(protocolPath, &lines))
+        return unexpected(JpegUndoError::NoRecord);
+    JpegUndoReport report;
+    control.setTotal(lines.size() / 2);
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (control.cancelled()) {
+            report.cancelled = true;
+            break;
+        }
+        ItemResult<JpegUndoReason> item;
+        item.path = lines[i + 1];
+        item.target = lines[i];
+        QString error;
+        if (!platform::MoveNoReplace(item.path, item.target, &error)) {
+            item.outcome = ItemOutcome::Failed;
+            item.reason = JpegUndoReason::MoveFailed;
+        }
+        report.items.push_back(item);
+        control.advance();
+    }
+    return report;
+}
+
+} // namespace varnelle

@@ -1,0 +1,104 @@
+// varnelle-cli duplicates, empty-folders, jpeg-test and jpeg-reduce end to end.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult
+{
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliResult runCli(const QStringList &args, const QString &home)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
+    p.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void write(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(path.section(u'/', 0, -2));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+TEST(CleanupCli, DuplicatesPrintsGroupsAsBlocks)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    write(d + "/a", "one");
+    write(d + "/b", "one");
+    write(d + "/c", "one");
+    write(d + "/x1", "two!");
+    write(d + "/x2", "two!");
+    write(d + "/lonely", "three");
+    CliResult r = runCli({"duplicates", d}, dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.out), QStringList({d + "/a", d + "/c", d + "/b", "", d + "/x1", d + "/x2", ""}).join("\n"));
+    write(dir.path() + "/roots.txt", (d + "\n" + d + "/\n").toUtf8());
+    r = runCli({"duplicates", "-0", "--mask", "x*", "--from-file", dir.path() + "/roots.txt"}, dir.path());
+    EXPECT_EQ(r.out, (d + "/x1" + QChar(0) + d + "/x2" + QChar(0)).toUtf8());
+    EXPECT_EQ(runCli({"duplicates"}, dir.path()).code, 64);
+}
+
+TEST(CleanupCli, EmptyFoldersListsAndDeletes)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    write(d + "/keep/file", "x");
+    write(d + "/gone/zero", "");
+    CliResult r = runCli({"empty-folders", d}, dir.path());
+    EXPECT_EQ(QString::fromUtf8(r.out), d + "/gone\n");
+    r = runCli({"empty-folders", "--delete", d, "--language", "en"}, dir.path());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_FALSE(QFile::exists(d + "/gone"));
+    r = runCli({"empty-folders", d, "--language", "en"}, dir.path());
+    EXPECT_TRUE(r.err.contains("No empty folders found."));
+}
+
+TEST(CleanupCli, JpegTestMoveUndoAndReduce)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    write(d + "/bad.jpg", QByteArray(100, 'x'));
+    write(d + "/good.jpg", QByteArray(98, 'x') + "\xFF\xD9");
+    const QStringList common{"--working-dir", dir.path() + "/w", "--language", "en"};
+    QDir().mkpath(dir.path() + "/w");
+    CliResult r = runCli(QStringList{"jpeg-test", "--move", "--dest", dir.path() + "/out", "--recursive", d} + common,
+                         dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.path() + "/out/Invalid/Invalid1_bad.jpg"));
+    EXPECT_FALSE(QFile::exists(d + "/bad.jpg"));
+    r = runCli(QStringList{"jpeg-test", "--undo"} + common, dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(d + "/bad.jpg"));
+
+    r = runCli(QStringList{"jpeg-reduce", d + "/good.jpg"} + common, dir.path());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("You haven`t choosen the data which shall be removed, yet !"));
+    r = runCli(QStringList{"jpeg-reduce", "--linked", "--copies", d + "/good.jpg"} + common, dir.path());
+    EXPECT_TRUE(r.err.contains("You haven`t entered a destination directory yet !"));
+    write(d + "/tail.jpg", QByteArray(98, 'x') + "\xFF\xD9" + "0123456789");
+    r = runCli(QStringList{"jpeg-reduce", "--linked", d + "/tail.jpg"} + common, dir.path());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.endsWith(" 10\n"));
+    EXPECT_EQ(QFileInfo(d + "/tail.jpg").size(), 100);
+}

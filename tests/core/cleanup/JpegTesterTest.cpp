@@ -1,0 +1,147 @@
+// JPEG tester: the tail test, numbered names, copy and move runs, and the undo of a move.
+#include "CleanupTestFiles.h"
+#include "core/cleanup/FileJpegTester.h"
+#include "core/cleanup/JpegSegments.h"
+#include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+using namespace varnelle::test;
+
+namespace {
+
+// size bytes of filler with FF D9 starting at pos (or none for pos < 0)
+QByteArray withEoiAt(qint64 size, qint64 pos)
+{
+    QByteArray d(size, 'j');
+    if (pos >= 0) {
+        d[pos] = char(0xFF);
+        d[pos + 1] = char(0xD9);
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(JpegTester, ThreeQuartersRoundsHalvesToEven)
+{
+    const qint64 cases[][2] = {{26, 20}, {27, 20}, {28, 21}, {29, 22}, {30, 22}, {34, 26}, {100, 75}, {101, 76}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ThreeQuarters(c[0]), c[1]) << c[0];
+}
+
+TEST(JpegTester, CompletenessTest)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        bool complete;
+    } cases[] = {
+        {"twenty bytes ending in FF D9", withEoiAt(20, 18), false},
+        {"26 bytes, the limit", withEoiAt(26, 24), true},
+        {"25 bytes", withEoiAt(25, 23), false},
+        {"no marker", withEoiAt(400, -1), false},
+        {"marker only in the first three quarters", withEoiAt(400, 200), false},
+        {"marker at R is not enough", withEoiAt(400, 300), false},
+        {"marker at R + 1", withEoiAt(400, 301), true},
+        {"data after the marker", withEoiAt(400, 350), true},
+        {"large, at the end", withEoiAt(1 << 20, (1 << 20) - 2), true},
+        {"large, found by the second read", withEoiAt(1 << 20, (1 << 20) - 200000), true},
+        {"large, pair across the seam of the reads", withEoiAt(1 << 20, (1 << 20) - 65537), true},
+        {"large, too early", withEoiAt(1 << 20, (1 << 19)), false},
+    };
+    for (const auto &c : cases) {
+        const QString path = writeFile(dir.path() + "/f.jpg", c.data);
+        const Expected<bool, QString> r = IsJpegComplete(path);
+        ASSERT_TRUE(r.hasValue()) << c.name;
+        EXPECT_EQ(*r, c.complete) << c.name;
+        EXPECT_EQ(IsJpegCompleteData(c.data), c.complete) << c.name;
+        QFile::remove(path);
+    }
+    EXPECT_FALSE(IsJpegComplete(dir.path() + "/missing.jpg").hasValue());
+}
+
+TEST(JpegTester, MoveRunNamesAndUndo)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src", dest = dir.path() + "/dest";
+    const QString record = dir.path() + "/work/protocol.txt";
+    QDir().mkpath(dir.path() + "/work");
+    QStringList files, invalid;
+    for (int i = 0; i < 120; ++i) {
+        const bool bad = i % 40 == 7;
+        files << writeFile(QStringLiteral("%1/p%2.jpg").arg(src).arg(i, 3, 10, QLatin1Char('0')),
+                           bad ? withEoiAt(100, 10) : withEoiAt(100, 98));
+        if (bad)
+            invalid << files.back();
+    }
+    JobControl control;
+    JpegTestParams params{files, dest, record, InvalidFileAction::Move, lgEnglish};
+    const JpegTestReport r = SearchInvalidJpegs(params, control);
+    EXPECT_EQ(r.tested, 120);
+    EXPECT_EQ(r.invalid, 3);
+    EXPECT_EQ(r.invalidFolder, dest + "/Invalid/");
+    ASSERT_EQ(r.items.size(), 3u);
+    EXPECT_EQ(r.items[2].target, dest + "/Invalid/Invalid003_p087.jpg");
+    EXPECT_TRUE(QFile::exists(r.items[2].target));
+    EXPECT_FALSE(QFile::exists(invalid[2]));
+    EXPECT_EQ(ReadProtocolOwner(record), "JpegMove");
+    QStringList lines;
+    ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+    EXPECT_EQ(lines.size(), 6);
+
+    const auto undo = UndoJpegMove(record, control);
+    ASSERT_TRUE(undo.hasValue());
+    EXPECT_EQ(undo->done(), 3);
+    for (const QString &f : invalid)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    EXPECT_TRUE(QDir(dest + "/Invalid").isEmpty());
+}
+
+TEST(JpegTester, MoveNeverReplacesAndTheRecordKeepsOnlyMovedFiles)
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + "/protocol.txt";
+    const QString a = writeFile(dir.path() + "/s/a.jpg", "broken");
+    const QString b = writeFile(dir.path() + "/s/b.jpg", "broken too");
+    // the German name of b is taken already
+    writeFile(dir.path() + "/d/Defekt/Defekt2_b.jpg", "in the way");
+    JobControl control;
+    const JpegTestReport r =
+        SearchInvalidJpegs({{a, b}, dir.path() + "/d", record, InvalidFileAction::Move, lgGerman}, control);
+    ASSERT_EQ(r.items.size(), 2u);
+    EXPECT_EQ(r.items[0].outcome, ItemOutcome::Done);
+    EXPECT_EQ(r.items[1].reason, JpegTestReason::MoveFailed);
+    EXPECT_EQ(readFile(dir.path() + "/d/Defekt/Defekt2_b.jpg"), "in the way");
+    QStringList lines;
+    ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+    EXPECT_EQ(lines, (QStringList{a, dir.path() + "/d/Defekt/Defekt1_a.jpg"}));
+}
+
+TEST(JpegTester, CopyRunEmptiesTheRecordAndUndoRefusesOtherOwners)
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + "/protocol.txt";
+    ProtocolFile::Write(record, {"old", "new"});
+    WriteProtocolOwner(record, "FileRename");
+    JobControl control;
+    EXPECT_EQ(UndoJpegMove(record, control).error(), JpegUndoError::NotOurs);
+
+    const QString a = writeFile(dir.path() + "/s/a.jpg", "broken");
+    const JpegTestReport r =
+        SearchInvalidJpegs({{a}, dir.path() + "/d", record, InvalidFileAction::Copy, lgEnglish}, control);
+    EXPECT_EQ(r.done(), 1);
+    EXPECT_TRUE(QFile::exists(a));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/d/Invalid/Invalid1_a.jpg"));
+    QStringList lines{"x"};
+    ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+    EXPECT_TRUE(lines.isEmpty());
+    const auto undo = UndoJpegMove(record, control);
+    ASSERT_TRUE(undo.hasValue());
+    EXPECT_TRUE(undo->items.empty());
+}
