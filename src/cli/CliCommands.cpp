@@ -7,7 +7,10 @@
 #include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
+#include "core/cleanup/CleanupMessages.h"
+#include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
 
@@ -180,8 +183,20 @@ int UndoCommand(Parsed &parsed)
     if (!parsed.flags.isEmpty())
         return UsageError(QStringLiteral("option %1 does not belong here").arg(parsed.flags.first()));
     JobControl control;
-    const RenameUndoReport report =
-        UndoRename(ProtocolFile::PathFor(s.WorkingDirectory, s.ProtocolFile), control);
+    const QString record = ProtocolFile::PathFor(s.WorkingDirectory, s.ProtocolFile);
+    // Each tool reverts only its own record; the JPEG tester's moves have their own undo.
+    if (ReadProtocolOwner(record) == QLatin1String(JpegMoveOwner)) {
+        const auto undo = UndoJpegMove(record, control);
+        if (!undo) {
+            PrintMessage(JpegUndoErrorMessage(undo.error(), s.Language));
+            return ExitCheck;
+        }
+        for (const auto &item : undo->items)
+            if (item.outcome == ItemOutcome::Failed)
+                PrintMessage(JpegUndoMessage(item, s.Language));
+        return undo->failed() ? ExitFailed : ExitOk;
+    }
+    const RenameUndoReport report = UndoRename(record, control);
     if (report.refused) {
         PrintCheck(*report.refused, s.Language);
         return ExitCheck;

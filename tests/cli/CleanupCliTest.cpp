@@ -90,6 +90,12 @@ TEST(CleanupCli, JpegTestMoveUndoAndReduce)
     r = runCli(QStringList{"jpeg-test", "--undo"} + common, dir.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(d + "/bad.jpg"));
+    // The general undo follows the record's owner to the tester's own undo.
+    r = runCli(QStringList{"jpeg-test", "--move", "--dest", dir.path() + "/out", d + "/bad.jpg"} + common, dir.path());
+    ASSERT_FALSE(QFile::exists(d + "/bad.jpg")) << r.err.toStdString();
+    r = runCli(QStringList{"undo"} + common, dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(d + "/bad.jpg"));
 
     r = runCli(QStringList{"jpeg-reduce", d + "/good.jpg"} + common, dir.path());
     EXPECT_EQ(r.code, 2);
