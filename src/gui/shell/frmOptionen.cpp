@@ -58,19 +58,7 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     setObjectName(QStringLiteral("FormOptionen"));
     setFixedSize(692, 516);
 
-    auto label = [this](auto *w, const TLangText &text) {
-        FRelabel.push_back([w, &text](TLanguage l) { w->setText(LangStr(text, l)); });
-    };
-    auto title = [this](QGroupBox *w, const TLangText &text) {
-        FRelabel.push_back([w, &text](TLanguage l) { w->setTitle(LangStr(text, l)); });
-    };
-
-    FTitle = new QLabel(this);
-    QFont tf = FTitle->font();
-    tf.setBold(true);
-    FTitle->setFont(tf);
-    FTitle->setGeometry(24, 2, 300, 18);
-    label(FTitle, ShellStrings::OptionsTitle);
+    BuildTitle();
 
     auto *panel = new QWidget(this);
     panel->setGeometry(21, 21, 692 - 42, 516 - 42);
@@ -80,47 +68,85 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
 
     PageControl = new QTabWidget(panel);
     outer->addWidget(PageControl, 1);
+    PageControl->addTab(BuildBasicPage(), QString());
+    PageControl->addTab(BuildThumbnailPage(), QString());
+    PageControl->addTab(BuildDllPage(), QString());
+    FRelabel.push_back([this](TLanguage l) {
+        PageControl->setTabText(0, LangStr(ShellStrings::OptBasicAdjustments, l));
+        PageControl->setTabText(1, LangStr(ShellStrings::OptThumbnailsTab, l));
+        PageControl->setTabText(2, LangStr(ShellStrings::OptExternalDLLs, l));
+    });
 
-    // ---- Basic Adjustments
-    auto *basic = new QWidget;
-    auto *bg = new QGridLayout(basic);
-    int row = 0;
-    auto folderRow = [&](QLineEdit *&edit, const TLangText &caption, int box) {
-        auto *l = new QLabel;
-        label(l, caption);
-        edit = new QLineEdit;
-        edit->setReadOnly(true);
-        auto *b = new QToolButton;
-        b->setText(QStringLiteral("..."));
-        connect(b, &QToolButton::clicked, this, [this, box] { ChooseFolder(box); });
-        bg->addWidget(l, row, 0);
-        bg->addWidget(edit, row, 1, 1, 2);
-        bg->addWidget(b, row, 3);
-        ++row;
-    };
-    folderRow(EditStartLinks, ShellStrings::OptStartFolderLeft, 0);
-    folderRow(EditStartRechts, ShellStrings::OptStartFolderRight, 1);
-    folderRow(EditArbeitsverzeichnis, ShellStrings::OptWorkingDirectory, 2);
+    outer->addWidget(BuildButtonStrip());
+    WireSignals();
+    InstallDragToMove(this, panel);
 
-    auto *logLabel = new QLabel;
-    label(logLabel, ShellStrings::OptLogFileName);
-    EditProtokolldatei = new QLineEdit;
-    bg->addWidget(logLabel, row, 0);
-    bg->addWidget(EditProtokolldatei, row++, 1, 1, 2);
+    LoadDllList();
+}
 
-    auto *startLabel = new QLabel;
-    label(startLabel, ShellStrings::OptStartValueConstant);
-    EditStartwert = new QLineEdit;
-    EditStartwert->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditStartwert));
-    EditStartwert->setMaximumWidth(120);
-    bg->addWidget(startLabel, row, 0);
-    bg->addWidget(EditStartwert, row++, 1);
+void TFormOptionen::Label(QLabel *w, const TLangText &text)
+{
+    FRelabel.push_back([w, &text](TLanguage l) { w->setText(LangStr(text, l)); });
+}
 
+void TFormOptionen::Label(QAbstractButton *w, const TLangText &text)
+{
+    FRelabel.push_back([w, &text](TLanguage l) { w->setText(LangStr(text, l)); });
+}
+
+void TFormOptionen::Title(QGroupBox *w, const TLangText &text)
+{
+    FRelabel.push_back([w, &text](TLanguage l) { w->setTitle(LangStr(text, l)); });
+}
+
+void TFormOptionen::BuildTitle()
+{
+    FTitle = new QLabel(this);
+    QFont tf = FTitle->font();
+    tf.setBold(true);
+    FTitle->setFont(tf);
+    FTitle->setGeometry(24, 2, 300, 18);
+    Label(FTitle, ShellStrings::OptionsTitle);
+}
+
+void TFormOptionen::RadioGroup(QGroupBox *&group, QButtonGroup *&buttons, const TLangText &caption,
+                               std::initializer_list<const TLangText *> items)
+{
+    group = new QGroupBox;
+    Title(group, caption);
+    buttons = new QButtonGroup(this);
+    auto *l = new QVBoxLayout(group);
+    int id = 0;
+    for (const TLangText *item : items) {
+        auto *r = new QRadioButton;
+        Label(r, *item);
+        buttons->addButton(r, id++);
+        l->addWidget(r);
+    }
+    buttons->button(0)->setChecked(true);
+}
+
+void TFormOptionen::AddFolderRow(QGridLayout *grid, int row, QLineEdit *&edit, const TLangText &caption, int box)
+{
+    auto *l = new QLabel;
+    Label(l, caption);
+    edit = new QLineEdit;
+    edit->setReadOnly(true);
+    auto *b = new QToolButton;
+    b->setText(QStringLiteral("..."));
+    connect(b, &QToolButton::clicked, this, [this, box] { ChooseFolder(box); });
+    grid->addWidget(l, row, 0);
+    grid->addWidget(edit, row, 1, 1, 2);
+    grid->addWidget(b, row, 3);
+}
+
+QLayout *TFormOptionen::BuildMemos()
+{
     auto *memos = new QHBoxLayout;
     auto memo = [&](QPlainTextEdit *&m, const TLangText &caption) {
         auto *box = new QVBoxLayout;
         auto *l = new QLabel;
-        label(l, caption);
+        Label(l, caption);
         m = new QPlainTextEdit;
         m->setMaximumHeight(70);
         box->addWidget(l);
@@ -129,52 +155,67 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     };
     memo(MemoExtensions, ShellStrings::OptOwnFileExtensions);
     memo(MemoMasks, ShellStrings::OptOwnFilterMasks);
-    bg->addLayout(memos, row++, 0, 1, 4);
+    return memos;
+}
 
-    auto radioGroup = [&](QGroupBox *&group, QButtonGroup *&buttons, const TLangText &caption,
-                          std::initializer_list<const TLangText *> items) {
-        group = new QGroupBox;
-        title(group, caption);
-        buttons = new QButtonGroup(this);
-        auto *l = new QVBoxLayout(group);
-        int id = 0;
-        for (const TLangText *item : items) {
-            auto *r = new QRadioButton;
-            label(r, *item);
-            buttons->addButton(r, id++);
-            l->addWidget(r);
-        }
-        buttons->button(0)->setChecked(true);
-    };
+QLayout *TFormOptionen::BuildFormats()
+{
     auto *formats = new QHBoxLayout;
-    radioGroup(RadioGroupDatum, DatumButtons, ShellStrings::OptDateFormat, {&ShellStrings::OptDayMonthYear, &ShellStrings::OptMonthDayYear});
-    radioGroup(RadioGroupZeit, ZeitButtons, ShellStrings::OptTimeFormat, {&ShellStrings::Opt24Hours, &ShellStrings::Opt12Hours});
+    RadioGroup(RadioGroupDatum, DatumButtons, ShellStrings::OptDateFormat, {&ShellStrings::OptDayMonthYear, &ShellStrings::OptMonthDayYear});
+    RadioGroup(RadioGroupZeit, ZeitButtons, ShellStrings::OptTimeFormat, {&ShellStrings::Opt24Hours, &ShellStrings::Opt12Hours});
     formats->addWidget(RadioGroupDatum);
     formats->addWidget(RadioGroupZeit);
     formats->addStretch();
-    bg->addLayout(formats, row++, 0, 1, 4);
+    return formats;
+}
+
+QWidget *TFormOptionen::BuildBasicPage()
+{
+    auto *basic = new QWidget;
+    auto *bg = new QGridLayout(basic);
+    int row = 0;
+    AddFolderRow(bg, row++, EditStartLinks, ShellStrings::OptStartFolderLeft, 0);
+    AddFolderRow(bg, row++, EditStartRechts, ShellStrings::OptStartFolderRight, 1);
+    AddFolderRow(bg, row++, EditArbeitsverzeichnis, ShellStrings::OptWorkingDirectory, 2);
+
+    auto *logLabel = new QLabel;
+    Label(logLabel, ShellStrings::OptLogFileName);
+    EditProtokolldatei = new QLineEdit;
+    bg->addWidget(logLabel, row, 0);
+    bg->addWidget(EditProtokolldatei, row++, 1, 1, 2);
+
+    auto *startLabel = new QLabel;
+    Label(startLabel, ShellStrings::OptStartValueConstant);
+    EditStartwert = new QLineEdit;
+    EditStartwert->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditStartwert));
+    EditStartwert->setMaximumWidth(120);
+    bg->addWidget(startLabel, row, 0);
+    bg->addWidget(EditStartwert, row++, 1);
+
+    bg->addLayout(BuildMemos(), row++, 0, 1, 4);
+    bg->addLayout(BuildFormats(), row++, 0, 1, 4);
     CheckShowHidden = new QCheckBox;
-    label(CheckShowHidden, ShellStrings::OptShowHidden);
+    Label(CheckShowHidden, ShellStrings::OptShowHidden);
     bg->addWidget(CheckShowHidden, row++, 0, 1, 4);
     bg->setRowStretch(row, 1);
     bg->setColumnStretch(1, 1);
-    PageControl->addTab(basic, QString());
+    return basic;
+}
 
-    // ---- Thumbnails
-    auto *thumbs = new QWidget;
-    auto *th = new QHBoxLayout(thumbs);
+QGroupBox *TFormOptionen::BuildPopupGroup()
+{
     auto *popup = new QGroupBox;
-    title(popup, ShellStrings::OptPopUpThumbnailPreview);
+    Title(popup, ShellStrings::OptPopUpThumbnailPreview);
     auto *pl = new QVBoxLayout(popup);
     CheckThumbLinks = new QCheckBox;
-    label(CheckThumbLinks, ShellStrings::OptLeft);
+    Label(CheckThumbLinks, ShellStrings::OptLeft);
     CheckThumbRechts = new QCheckBox;
-    label(CheckThumbRechts, ShellStrings::OptRight);
+    Label(CheckThumbRechts, ShellStrings::OptRight);
     pl->addWidget(CheckThumbLinks);
     pl->addWidget(CheckThumbRechts);
     auto *sizeRow = new QHBoxLayout;
     auto *sizeLabel = new QLabel;
-    label(sizeLabel, ShellStrings::OptSizePixel);
+    Label(sizeLabel, ShellStrings::OptSizePixel);
     SpinHintSize = new QSpinBox;
     SpinHintSize->setRange(50, 750);
     sizeRow->addWidget(sizeLabel);
@@ -182,7 +223,7 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     sizeRow->addStretch();
     pl->addLayout(sizeRow);
     auto *transLabel = new QLabel;
-    label(transLabel, ShellStrings::OptTransparency);
+    Label(transLabel, ShellStrings::OptTransparency);
     pl->addWidget(transLabel);
     TrackTransparenz = new QSlider(Qt::Horizontal);
     TrackTransparenz->setRange(0, 255);
@@ -191,107 +232,117 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     pl->addWidget(TrackTransparenz);
     auto *ends = new QHBoxLayout;
     auto *lt = new QLabel;
-    label(lt, ShellStrings::OptTransparent);
+    Label(lt, ShellStrings::OptTransparent);
     auto *lo = new QLabel;
-    label(lo, ShellStrings::OptOpaque);
+    Label(lo, ShellStrings::OptOpaque);
     ends->addWidget(lt);
     ends->addStretch();
     ends->addWidget(lo);
     pl->addLayout(ends);
     pl->addStretch();
-    th->addWidget(popup);
+    return popup;
+}
 
-    auto *preview = new QGroupBox;
-    title(preview, ShellStrings::OptThumbnailPreview);
-    auto *pvl = new QVBoxLayout(preview);
-    auto *inner = new QTabWidget;
-    pvl->addWidget(inner);
+void TFormOptionen::AddSizeSlider(QVBoxLayout *layout, QSlider *&slider, const TLangText &caption)
+{
+    auto *l = new QLabel;
+    Label(l, caption);
+    slider = new QSlider(Qt::Horizontal);
+    slider->setRange(2, 50);
+    slider->setPageStep(1);
+    QSlider *s = slider;
+    connect(s, &QSlider::valueChanged, this, [s](int v) {
+        // the pixel size, shown where the user drags
+        s->setToolTip(QString::number(v * 10));
+        if (s->isVisible())
+            QToolTip::showText(QCursor::pos(), s->toolTip(), s);
+    });
+    layout->addWidget(l);
+    layout->addWidget(slider);
+}
+
+QWidget *TFormOptionen::BuildInnerThumbsTab()
+{
     auto *innerThumbs = new QWidget;
     auto *itl = new QVBoxLayout(innerThumbs);
     CheckUseExif = new QCheckBox;
-    label(CheckUseExif, ShellStrings::OptUseExifThumbnail);
+    Label(CheckUseExif, ShellStrings::OptUseExifThumbnail);
     CheckHideCaption = new QCheckBox;
-    label(CheckHideCaption, ShellStrings::OptHideCaption);
+    Label(CheckHideCaption, ShellStrings::OptHideCaption);
     CheckDetails = new QCheckBox;
-    label(CheckDetails, ShellStrings::OptShowThumbnailDetails);
+    Label(CheckDetails, ShellStrings::OptShowThumbnailDetails);
     CheckLoadAll = new QCheckBox;
-    label(CheckLoadAll, ShellStrings::OptLoadAllThumbsAtOnce);
+    Label(CheckLoadAll, ShellStrings::OptLoadAllThumbsAtOnce);
     for (QCheckBox *c : {CheckUseExif, CheckHideCaption, CheckDetails, CheckLoadAll})
         itl->addWidget(c);
-    auto sizeSlider = [&](QSlider *&slider, const TLangText &caption) {
-        auto *l = new QLabel;
-        label(l, caption);
-        slider = new QSlider(Qt::Horizontal);
-        slider->setRange(2, 50);
-        slider->setPageStep(1);
-        QSlider *s = slider;
-        connect(s, &QSlider::valueChanged, this, [s](int v) {
-            // the pixel size, shown where the user drags
-            s->setToolTip(QString::number(v * 10));
-            if (s->isVisible())
-                QToolTip::showText(QCursor::pos(), s->toolTip(), s);
-        });
-        itl->addWidget(l);
-        itl->addWidget(slider);
-    };
-    sizeSlider(TrackBreite, ShellStrings::OptWidth);
-    sizeSlider(TrackHoehe, ShellStrings::OptHeight);
+    AddSizeSlider(itl, TrackBreite, ShellStrings::OptWidth);
+    AddSizeSlider(itl, TrackHoehe, ShellStrings::OptHeight);
     itl->addStretch();
-    inner->addTab(innerThumbs, QString());
-    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(0, LangStr(ShellStrings::OptThumbnailsInnerTab, l)); });
+    return innerThumbs;
+}
 
+QWidget *TFormOptionen::BuildInnerCacheTab()
+{
     auto *innerCache = new QWidget;
     auto *icl = new QVBoxLayout(innerCache);
     CheckUseCache = new QCheckBox;
-    label(CheckUseCache, ShellStrings::OptUseCachedThumbs);
+    Label(CheckUseCache, ShellStrings::OptUseCachedThumbs);
     icl->addWidget(CheckUseCache);
-    radioGroup(RadioGroupStorage, StorageButtons, ShellStrings::OptStorageLocation, {&ShellStrings::OptCentral, &ShellStrings::OptPerFolder});
+    RadioGroup(RadioGroupStorage, StorageButtons, ShellStrings::OptStorageLocation, {&ShellStrings::OptCentral, &ShellStrings::OptPerFolder});
     icl->addWidget(RadioGroupStorage);
     CheckCompressed = new QCheckBox;
-    label(CheckCompressed, ShellStrings::OptCompressed);
+    Label(CheckCompressed, ShellStrings::OptCompressed);
     icl->addWidget(CheckCompressed);
     icl->addStretch();
-    inner->addTab(innerCache, QString());
-    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(1, LangStr(ShellStrings::OptCache, l)); });
-    connect(CheckUseCache, &QCheckBox::toggled, this, [this](bool on) {
-        RadioGroupStorage->setEnabled(on);
-        CheckCompressed->setEnabled(on);
-    });
-    th->addWidget(preview, 1);
-    PageControl->addTab(thumbs, QString());
+    return innerCache;
+}
 
-    // ---- External DLLs
+QWidget *TFormOptionen::BuildThumbnailPage()
+{
+    auto *thumbs = new QWidget;
+    auto *th = new QHBoxLayout(thumbs);
+    th->addWidget(BuildPopupGroup());
+
+    auto *preview = new QGroupBox;
+    Title(preview, ShellStrings::OptThumbnailPreview);
+    auto *pvl = new QVBoxLayout(preview);
+    auto *inner = new QTabWidget;
+    pvl->addWidget(inner);
+    inner->addTab(BuildInnerThumbsTab(), QString());
+    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(0, LangStr(ShellStrings::OptThumbnailsInnerTab, l)); });
+    inner->addTab(BuildInnerCacheTab(), QString());
+    FRelabel.push_back([inner](TLanguage l) { inner->setTabText(1, LangStr(ShellStrings::OptCache, l)); });
+    th->addWidget(preview, 1);
+    return thumbs;
+}
+
+QWidget *TFormOptionen::BuildDllPage()
+{
     auto *dlls = new QWidget;
     auto *dg = new QGridLayout(dlls);
     auto *linkedLabel = new QLabel;
-    label(linkedLabel, ShellStrings::OptLinkedDLLs);
+    Label(linkedLabel, ShellStrings::OptLinkedDLLs);
     auto *availLabel = new QLabel;
-    label(availLabel, ShellStrings::OptAvailableDLLs);
+    Label(availLabel, ShellStrings::OptAvailableDLLs);
     ListLinked = new QListWidget;
     ListLinked->setSortingEnabled(true);
     ListLinked->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListAvailable = new QListWidget;
     BtnAddDll = new QPushButton;
-    label(BtnAddDll, ShellStrings::OptAddDLL);
+    Label(BtnAddDll, ShellStrings::OptAddDLL);
     BtnRemoveDll = new QPushButton;
-    label(BtnRemoveDll, ShellStrings::OptRemoveDLL);
+    Label(BtnRemoveDll, ShellStrings::OptRemoveDLL);
     dg->addWidget(linkedLabel, 0, 0);
     dg->addWidget(availLabel, 0, 2);
     dg->addWidget(ListLinked, 1, 0, 2, 1);
     dg->addWidget(BtnAddDll, 1, 1, Qt::AlignBottom);
     dg->addWidget(BtnRemoveDll, 2, 1, Qt::AlignTop);
     dg->addWidget(ListAvailable, 1, 2, 2, 1);
-    connect(BtnAddDll, &QPushButton::clicked, this, &TFormOptionen::AddDll);
-    connect(BtnRemoveDll, &QPushButton::clicked, this, &TFormOptionen::RemoveDlls);
-    PageControl->addTab(dlls, QString());
+    return dlls;
+}
 
-    FRelabel.push_back([this](TLanguage l) {
-        PageControl->setTabText(0, LangStr(ShellStrings::OptBasicAdjustments, l));
-        PageControl->setTabText(1, LangStr(ShellStrings::OptThumbnailsTab, l));
-        PageControl->setTabText(2, LangStr(ShellStrings::OptExternalDLLs, l));
-    });
-
-    // ---- bottom strip
+QWidget *TFormOptionen::BuildButtonStrip()
+{
     auto *strip = new TGradientFill;
     strip->setBeginColor(Qt::white);
     strip->setEndColor(QColor(192, 192, 192));
@@ -305,10 +356,17 @@ TFormOptionen::TFormOptionen(TSettings *settings, const QString &programFolder, 
     sl->addStretch();
     sl->addWidget(BitBtnOK);
     sl->addWidget(BitBtnAbort);
-    outer->addWidget(strip);
-    InstallDragToMove(this, panel);
+    return strip;
+}
 
-    LoadDllList();
+void TFormOptionen::WireSignals()
+{
+    connect(CheckUseCache, &QCheckBox::toggled, this, [this](bool on) {
+        RadioGroupStorage->setEnabled(on);
+        CheckCompressed->setEnabled(on);
+    });
+    connect(BtnAddDll, &QPushButton::clicked, this, &TFormOptionen::AddDll);
+    connect(BtnRemoveDll, &QPushButton::clicked, this, &TFormOptionen::RemoveDlls);
 }
 
 void TFormOptionen::relabel(TLanguage language)

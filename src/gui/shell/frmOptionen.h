@@ -8,12 +8,16 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -23,6 +27,7 @@ class QSlider;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace varnelle {
 
@@ -98,6 +103,26 @@ protected:
     void confirm() override { Confirm(); }
 
 private:
+    // Builders of the dialog, one per page or section; the texts are set by relabel().
+    void Label(QLabel *w, const TLangText &text);
+    void Label(QAbstractButton *w, const TLangText &text);
+    void Title(QGroupBox *w, const TLangText &text);
+    void BuildTitle();
+    void RadioGroup(QGroupBox *&group, QButtonGroup *&buttons, const TLangText &caption,
+                    std::initializer_list<const TLangText *> items);
+    void AddFolderRow(QGridLayout *grid, int row, QLineEdit *&edit, const TLangText &caption, int box);
+    QLayout *BuildMemos();
+    QLayout *BuildFormats();
+    QWidget *BuildBasicPage();
+    QGroupBox *BuildPopupGroup();
+    void AddSizeSlider(QVBoxLayout *layout, QSlider *&slider, const TLangText &caption);
+    QWidget *BuildInnerThumbsTab();
+    QWidget *BuildInnerCacheTab();
+    QWidget *BuildThumbnailPage();
+    QWidget *BuildDllPage();
+    QWidget *BuildButtonStrip();
+    void WireSignals();
+
     void FillFromSettings();
     void DllListChanged();
     QLineEdit *FolderBox(int box) const;
