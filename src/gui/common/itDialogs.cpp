@@ -5,13 +5,12 @@
 #include "core/common/GradientBands.h"
 #include "core/platform/Drives.h"
 #include "gui/common/BalloonHint.h"
+#include "gui/common/SelectDirDlg.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -76,16 +73,6 @@ std::function<void(int)> &helpHandler()
 
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
-void paintDialogBackground(QWidget *w)
-{
-    QPainter p(w);
-    DrawGradientBands(p, w->rect(), gdLeftToRight, {Qt::white, Silver});
-}
-
-// A title and a close box only: message boxes and choosers are not resized or minimised.
-constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                              | Qt::WindowCloseButtonHint;
-
 void centreOnScreen(QWidget *w)
 {
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -122,7 +109,7 @@ public:
     int FHelpContext;
 
 protected:
-    void paintEvent(QPaintEvent *) override { paintDialogBackground(this); }
+    void paintEvent(QPaintEvent *) override { PaintDialogBackground(this); }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -142,65 +129,48 @@ public:
     explicit TQueryForm(QWidget *parent) : QDialog(parent, DialogWindowFlags) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override { paintDialogBackground(this); }
+    void paintEvent(QPaintEvent *) override { PaintDialogBackground(this); }
 };
 
-} // namespace
-
-QString DialogButtonCaption(TMsgDlgBtn button, TLanguage language)
+// Margins and spacings of a message box, in pixels of its font.
+struct MessageMetrics
 {
-    const int i = buttonIndex(button);
-    return i < 0 ? QString() : LangStr(ButtonCaptions[i], language);
+    explicit MessageMetrics(const DialogUnits &du)
+        : hMargin(du.x(8)), vMargin(du.y(8)), hSpacing(du.x(10)), vSpacing(du.y(10)),
+          buttonHeight(du.y(14)), buttonSpacing(du.x(4)), minButtonWidth(du.x(50))
+    {
+    }
+    int hMargin, vMargin, hSpacing, vSpacing, buttonHeight, buttonSpacing, minButtonWidth;
+};
+
+QStyle::StandardPixmap messageIcon(TMsgDlgType type, const char *&themeIcon)
+{
+    themeIcon = nullptr;
+    switch (type) {
+    case mtWarning: themeIcon = "dialog-warning"; return QStyle::SP_MessageBoxWarning;
+    case mtError: themeIcon = "dialog-error"; return QStyle::SP_MessageBoxCritical;
+    case mtInformation: themeIcon = "dialog-information"; return QStyle::SP_MessageBoxInformation;
+    case mtConfirmation: themeIcon = "dialog-question"; return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_CustomBase;
+    }
 }
 
-QString DialogTitle(TMsgDlgType type, TLanguage language)
+// Places the icon and the message; returns the size of the two together.
+QSize addIconAndText(TMessageForm &form, const QString &message, TMsgDlgType type,
+                     const QFontMetrics &fm, const MessageMetrics &m)
 {
-    if (type == mtCustom)
-        return QGuiApplication::applicationDisplayName();
-    if (type > mtConfirmation)
-        return {};
-    return LangStr(Titles[type], language);
-}
-
-void SetHelpContextHandler(std::function<void(int)> handler)
-{
-    helpHandler() = std::move(handler);
-}
-
-int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, TLanguage language,
-                   int helpContext, QWidget *parent)
-{
-    TMessageForm form(parent, helpContext);
-    form.setObjectName(QStringLiteral("MessageForm"));
-    form.setWindowTitle(DialogTitle(type, language));
-    form.setFont(QApplication::font("QMessageBox"));
-    const QFontMetrics fm(form.font());
-    const DialogUnits du(fm);
-    const int hMargin = du.x(8), vMargin = du.y(8), hSpacing = du.x(10), vSpacing = du.y(10);
-    const int buttonHeight = du.y(14), buttonSpacing = du.x(4);
-
-    QString message = text;
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-
     QScreen *screen = QGuiApplication::primaryScreen();
     const int maxTextWidth = screen ? screen->geometry().width() / 2 : 640;
     QRect textRect = fm.boundingRect(QRect(0, 0, maxTextWidth, 0),
                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
     textRect.moveTopLeft(QPoint(0, 0));
 
-    QStyle::StandardPixmap iconKind = QStyle::SP_CustomBase;
     const char *themeIcon = nullptr;
-    switch (type) {
-    case mtWarning: iconKind = QStyle::SP_MessageBoxWarning; themeIcon = "dialog-warning"; break;
-    case mtError: iconKind = QStyle::SP_MessageBoxCritical; themeIcon = "dialog-error"; break;
-    case mtInformation: iconKind = QStyle::SP_MessageBoxInformation; themeIcon = "dialog-information"; break;
-    case mtConfirmation: iconKind = QStyle::SP_MessageBoxQuestion; themeIcon = "dialog-question"; break;
-    default: break;
-    }
+    const QStyle::StandardPixmap iconKind = messageIcon(type, themeIcon);
     int iconTextWidth = textRect.width();
     int iconTextHeight = textRect.height();
     if (iconKind != QStyle::SP_CustomBase) {
-        iconTextWidth += 32 + hSpacing;
+        iconTextWidth += 32 + m.hSpacing;
         iconTextHeight = std::max(iconTextHeight, 32);
         auto *icon = new QLabel(&form);
         icon->setObjectName(QStringLiteral("Image"));
@@ -212,7 +182,7 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
         if (pm.width() != 32)
             pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         icon->setPixmap(pm);
-        icon->setGeometry(hMargin, vMargin, 32, 32);
+        icon->setGeometry(m.hMargin, m.vMargin, 32, 32);
     }
 
     auto *label = new QLabel(message, &form);
@@ -220,11 +190,16 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setGeometry(iconTextWidth - textRect.width() + hMargin, vMargin, textRect.width() + 1,
+    label->setGeometry(iconTextWidth - textRect.width() + m.hMargin, m.vMargin, textRect.width() + 1,
                        textRect.height());
+    return {iconTextWidth, iconTextHeight};
+}
 
+// Creates the asked-for buttons in their fixed order; `buttonWidth` grows to the widest caption.
+QList<QPushButton *> addButtons(TMessageForm &form, TMsgDlgButtons buttons, TLanguage language,
+                                const QFontMetrics &fm, int &buttonWidth)
+{
     QList<QPushButton *> shown;
-    int buttonWidth = du.x(50);
     for (int i = 0; i < ButtonKinds; ++i) {
         if (!buttons.testFlag(ButtonOrder[i]))
             continue;
@@ -245,18 +220,29 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
         buttonWidth = std::max(buttonWidth, fm.horizontalAdvance(plain) + 8);
         shown.append(b);
     }
+    return shown;
+}
+
+// Centres the buttons in a row below the text and fixes the form's size.
+void layOutButtons(TMessageForm &form, const QList<QPushButton *> &shown, int buttonWidth,
+                   QSize iconText, const MessageMetrics &m)
+{
     const int count = int(shown.size());
-    const int groupWidth = count > 0 ? buttonWidth * count + buttonSpacing * (count - 1) : 0;
-    const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * hMargin;
-    const int clientHeight = iconTextHeight + (count > 0 ? buttonHeight + vSpacing : 0) + 2 * vMargin;
+    const int groupWidth = count > 0 ? buttonWidth * count + m.buttonSpacing * (count - 1) : 0;
+    const int clientWidth = std::max(iconText.width(), groupWidth) + 2 * m.hMargin;
+    const int clientHeight = iconText.height() + (count > 0 ? m.buttonHeight + m.vSpacing : 0) + 2 * m.vMargin;
     int x = (clientWidth - groupWidth) / 2;
-    const int y = iconTextHeight + vMargin + vSpacing;
-    for (QPushButton *b : std::as_const(shown)) {
-        b->setGeometry(x, y, buttonWidth, buttonHeight);
-        x += buttonWidth + buttonSpacing;
+    const int y = iconText.height() + m.vMargin + m.vSpacing;
+    for (QPushButton *b : shown) {
+        b->setGeometry(x, y, buttonWidth, m.buttonHeight);
+        x += buttonWidth + m.buttonSpacing;
     }
     form.setFixedSize(clientWidth, clientHeight);
+}
 
+// Enter answers OK, Yes or Retry; Escape answers Cancel, No or OK.
+void chooseDefaultAndEscape(TMessageForm &form, const QList<QPushButton *> &shown)
+{
     auto find = [&form](const char *name) { return form.findChild<QPushButton *>(QLatin1String(name)); };
     QPushButton *defaultButton = find("OK");
     if (!defaultButton)
@@ -274,6 +260,54 @@ int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons
     } else if (!shown.isEmpty()) {
         shown.first()->setFocus();
     }
+}
+
+} // namespace
+
+QString DialogButtonCaption(TMsgDlgBtn button, TLanguage language)
+{
+    const int i = buttonIndex(button);
+    return i < 0 ? QString() : LangStr(ButtonCaptions[i], language);
+}
+
+QString DialogTitle(TMsgDlgType type, TLanguage language)
+{
+    if (type == mtCustom)
+        return QGuiApplication::applicationDisplayName();
+    if (type > mtConfirmation)
+        return {};
+    return LangStr(Titles[type], language);
+}
+
+void PaintDialogBackground(QWidget *w)
+{
+    QPainter p(w);
+    DrawGradientBands(p, w->rect(), gdLeftToRight, {Qt::white, Silver});
+}
+
+void SetHelpContextHandler(std::function<void(int)> handler)
+{
+    helpHandler() = std::move(handler);
+}
+
+int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, TLanguage language,
+                   int helpContext, QWidget *parent)
+{
+    TMessageForm form(parent, helpContext);
+    form.setObjectName(QStringLiteral("MessageForm"));
+    form.setWindowTitle(DialogTitle(type, language));
+    form.setFont(QApplication::font("QMessageBox"));
+    const QFontMetrics fm(form.font());
+    const MessageMetrics metrics{DialogUnits(fm)};
+
+    QString message = text;
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QSize iconText = addIconAndText(form, message, type, fm, metrics);
+
+    int buttonWidth = metrics.minButtonWidth;
+    const QList<QPushButton *> shown = addButtons(form, buttons, language, fm, buttonWidth);
+    layOutButtons(form, shown, buttonWidth, iconText, metrics);
+    chooseDefaultAndEscape(form, shown);
 
     centreOnScreen(&form);
     return form.exec();
@@ -319,177 +353,6 @@ bool LangInputQuery(const QString &title, const QString &prompt, QString &text, 
 }
 
 // ---- folder chooser ----
-
-namespace {
-
-constexpr int PathRole = Qt::UserRole;
-constexpr int PopulatedRole = Qt::UserRole + 1;
-
-class TSelectDirDlg : public QDialog
-{
-public:
-    TSelectDirDlg(const QString &title, const QString &prompt, TLanguage language, QWidget *parent)
-        : QDialog(parent, DialogWindowFlags), FLanguage(language)
-    {
-        setObjectName(QStringLiteral("SelectDirDlg"));
-        setWindowTitle(title);
-        setFixedSize(280, 320);
-
-        auto *promptLabel = new QLabel(prompt, this);
-        promptLabel->setObjectName(QStringLiteral("Prompt"));
-        promptLabel->setAlignment(Qt::AlignCenter);
-        promptLabel->setWordWrap(true);
-        promptLabel->setGeometry(15, 8, 250, 30);
-
-        FTree = new QTreeWidget(this);
-        FTree->setObjectName(QStringLiteral("FolderTree"));
-        FTree->setGeometry(15, 48, 250, 225);
-        FTree->setHeaderHidden(true);
-        FTree->setColumnCount(1);
-        FTree->header()->setStretchLastSection(false);
-        FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        QObject::connect(FTree, &QTreeWidget::itemExpanded, this,
-                         [this](QTreeWidgetItem *item) { populate(item); });
-
-        auto *ok = new QPushButton(DialogButtonCaption(mbOK, language), this);
-        ok->setObjectName(QStringLiteral("OK"));
-        ok->setDefault(true);
-        ok->setGeometry(20, 285, 100, 25);
-        auto *noFolder = new QPushButton(this);
-        noFolder->setObjectName(QStringLiteral("NoFolder"));
-        noFolder->setIcon(noFolderIcon());
-        noFolder->setToolTip(LangStr(DialogStrings::NoFolderHint, language));
-        noFolder->setGeometry(125, 285, 30, 25);
-        auto *abort = new QPushButton(DialogButtonCaption(mbAbort, language), this);
-        abort->setObjectName(QStringLiteral("Abort"));
-        abort->setGeometry(160, 285, 100, 25);
-        QObject::connect(ok, &QPushButton::clicked, this, [this] { acceptFolder(); });
-        QObject::connect(noFolder, &QPushButton::clicked, this, [this] {
-            FResult.clear();
-            accept();
-        });
-        QObject::connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-
-        buildRoots();
-        FTree->setFocus();
-    }
-
-    QString result() const { return FResult; }
-
-    // A folder crossed out in red: "no folder".
-    QIcon noFolderIcon() const
-    {
-        QPixmap pm(20, 20);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.drawPixmap(2, 2, FIcons.icon(QFileIconProvider::Folder).pixmap(16, 16));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(4, 4, 16, 16);
-        p.drawLine(16, 4, 4, 16);
-        return QIcon(pm);
-    }
-
-    /// Selects a folder by its absolute path; false when it cannot be reached.
-    bool selectPath(const QString &path)
-    {
-        const QFileInfo info(path);
-        if (!info.isAbsolute() || !info.isDir())
-            return false;
-        const QString clean = QDir::cleanPath(info.absoluteFilePath());
-        QTreeWidgetItem *item = FFileSystemRoot;
-        const QStringList parts = clean.split(u'/', Qt::SkipEmptyParts);
-        QString current = QStringLiteral("/");
-        for (const QString &part : parts) {
-            current = PathJoin(current, part);
-            populate(item);
-            QTreeWidgetItem *next = nullptr;
-            for (int i = 0; i < item->childCount() && !next; ++i)
-                if (item->child(i)->data(0, PathRole).toString() == current)
-                    next = item->child(i);
-            if (!next)  // hidden folders are not listed until asked for
-                next = addFolderItem(item, current);
-            item->setExpanded(true);
-            item = next;
-        }
-        FTree->setCurrentItem(item);
-        FTree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-        return true;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { paintDialogBackground(this); }
-
-private:
-    void acceptFolder()
-    {
-        QTreeWidgetItem *item = FTree->currentItem();
-        const QString path = item ? item->data(0, PathRole).toString() : QString();
-        // Only an absolute local folder is a result; the virtual "Computer" node gives empty.
-        FResult = path.startsWith(u'/') ? (path.endsWith(u'/') ? path : path + u'/') : QString();
-        accept();
-    }
-
-    QTreeWidgetItem *addFolderItem(QTreeWidgetItem *parent, const QString &path, const QString &label = {})
-    {
-        auto *item = new QTreeWidgetItem(parent);
-        item->setText(0, label.isEmpty() ? QFileInfo(path).fileName() : label);
-        item->setData(0, PathRole, path);
-        item->setIcon(0, FIcons.icon(QFileIconProvider::Folder));
-        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-        return item;
-    }
-
-    void buildRoots()
-    {
-        auto *computer = new QTreeWidgetItem(FTree);
-        computer->setText(0, LangStr(DialogStrings::ComputerNode, FLanguage));
-        computer->setData(0, Qt::UserRole + 10, QStringLiteral("computer"));
-        computer->setIcon(0, FIcons.icon(QFileIconProvider::Computer));
-        computer->setData(0, PopulatedRole, true);
-        FFileSystemRoot = addFolderItem(computer, QStringLiteral("/"), QStringLiteral("/"));
-        const auto volumes = QStorageInfo::mountedVolumes();
-        for (const QStorageInfo &v : volumes) {
-            const QString root = v.rootPath();
-            if (!v.isValid() || !v.isReady() || root == u'/')
-                continue;
-            if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))
-                || root.startsWith(QLatin1String("/mnt/"))) {
-                QTreeWidgetItem *drive = addFolderItem(computer, root, v.displayName() + " (" + root + ")");
-                drive->setIcon(0, FIcons.icon(QFileIconProvider::Drive));
-            }
-        }
-        computer->setExpanded(true);
-        const QString home = QDir::homePath();
-        if (QFileInfo(home).isDir() && home != u'/')
-            addFolderItem(FTree->invisibleRootItem(), home)->setIcon(0, QIcon::fromTheme(QStringLiteral("user-home"), FIcons.icon(QFileIconProvider::Folder)));
-        FTree->setCurrentItem(computer);
-    }
-
-    void populate(QTreeWidgetItem *item)
-    {
-        if (item->data(0, PopulatedRole).toBool())
-            return;
-        item->setData(0, PopulatedRole, true);
-        const QString path = item->data(0, PathRole).toString();
-        if (path.isEmpty())
-            return;
-        const QStringList names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
-        for (const QString &name : names)
-            addFolderItem(item, PathJoin(path, name));
-        if (names.isEmpty())
-            item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    }
-
-    TLanguage FLanguage;
-    QTreeWidget *FTree = nullptr;
-    QTreeWidgetItem *FFileSystemRoot = nullptr;
-    QFileIconProvider FIcons;
-    QString FResult;
-};
-
-} // namespace
 
 bool SelectFolder(QString &folder, const QString &title, const QString &prompt, TLanguage language,
                   QWidget *parent)

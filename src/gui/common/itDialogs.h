@@ -28,6 +28,14 @@ QString DialogTitle(TMsgDlgType type, TLanguage language);
 int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, TLanguage language,
                    int helpContext = 0, QWidget *parent = nullptr);
 
+/// The window flags of the message, input and folder dialogs: a title and a close box only, as
+/// they are not resized or minimised.
+inline constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint
+                                                     | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+/// The white-to-silver background of those dialogs; call from their paintEvent.
+void PaintDialogBackground(QWidget *w);
+
 /// Called by the Help button of the message dialog with its help context. The main window installs
 /// the program's help; without a handler the button does nothing.
 void SetHelpContextHandler(std::function<void(int helpContext)> handler);
