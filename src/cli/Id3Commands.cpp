@@ -69,16 +69,10 @@ bool Prepare(ToolArgs &a, QStringList *files, TLanguage *language, int *status)
         *language = a.language();
     else
         a.text("--language");
-    *files = a.files();
-    if (const QString e = a.error(); !e.isEmpty()) {
-        *status = ArgsError(e, Usage);
-        return false;
-    }
-    if (files->isEmpty()) {
-        *status = ArgsError(QStringLiteral("no FILE given"), Usage);
-        return false;
-    }
-    return true;
+    if (a.requireFiles(Usage, files))
+        return true;
+    *status = ExitUsage;
+    return false;
 }
 
 /// The tags of all files, read by a few threads: each read is one open and one small read, so

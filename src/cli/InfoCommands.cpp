@@ -134,11 +134,9 @@ int RunInfo(const QStringList &args)
     if (wantsHelp(args))
         return ExitOk;
     ToolArgs a(args, {});
-    const QStringList files = a.files();
-    if (const QString e = a.error(); !e.isEmpty())
-        return ArgsError(e, Usage);
-    if (files.isEmpty())
-        return ArgsError(QStringLiteral("no FILE given"), Usage);
+    QStringList files;
+    if (!a.requireFiles(Usage, &files))
+        return ExitUsage;
     int status = ExitOk;
     bool first = true;
     for (const QString &path : files) {
@@ -303,11 +301,9 @@ int RunFontInfo(const QStringList &args)
     if (wantsHelp(args))
         return ExitOk;
     ToolArgs a(args, {});
-    const QStringList files = a.files();
-    if (const QString e = a.error(); !e.isEmpty())
-        return ArgsError(e, Usage);
-    if (files.isEmpty())
-        return ArgsError(QStringLiteral("no FILE given"), Usage);
+    QStringList files;
+    if (!a.requireFiles(Usage, &files))
+        return ExitUsage;
     int status = ExitOk;
     bool first = true;
     for (const QString &path : files) {

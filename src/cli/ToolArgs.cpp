@@ -104,6 +104,20 @@ bool ReadLines(const QString &path, QStringList *lines)
     return true;
 }
 
+bool ToolArgs::requireFiles(const char *usage, QStringList *files)
+{
+    *files = this->files();
+    if (const QString e = error(); !e.isEmpty()) {
+        ArgsError(e, usage);
+        return false;
+    }
+    if (files->isEmpty()) {
+        ArgsError(QStringLiteral("no FILE given"), usage);
+        return false;
+    }
+    return true;
+}
+
 int ArgsError(const QString &text, const char *usage)
 {
     std::fprintf(stderr, "varnelle-cli: %s\n\n%s", qPrintable(text), usage);

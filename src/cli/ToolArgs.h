@@ -24,6 +24,9 @@ public:
     /// FILE arguments: those on the command line, then the lines of --from-file (a path per
     /// line, "-" for standard input). Relative paths become absolute.
     QStringList files();
+    /// files() for a command that needs at least one: on a wrong option or no FILE it prints the
+    /// error with the usage and returns false.
+    bool requireFiles(const char *usage, QStringList *files);
     /// --language en|de|nl|fr|es, or the stored language.
     TLanguage language();
     void fail(const QString &text);

@@ -38,11 +38,9 @@ int RunTtf(const QStringList &args)
     if (args.first() != u"show")
         return ArgsError(QStringLiteral("unknown ttf action \"%1\"").arg(args.first()), Usage);
     ToolArgs a(args.mid(1), {});
-    const QStringList files = a.files();
-    if (const QString e = a.error(); !e.isEmpty())
-        return ArgsError(e, Usage);
-    if (files.isEmpty())
-        return ArgsError(QStringLiteral("no FILE given"), Usage);
+    QStringList files;
+    if (!a.requireFiles(Usage, &files))
+        return ExitUsage;
     int status = ExitOk;
     for (const QString &path : files) {
         const Expected<TTFNames, TTFOutcome> names = TTTFInfo::ReadFile(path);

@@ -1,7 +1,5 @@
 #include "core/cleanup/EmptyFolders.h"
 
-#include "core/platform/FileOps.h"
-#include "core/platform/SystemFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,27 +80,12 @@ EmptyFolderReport FindEmptyFolders(const QStringList &roots, JobControl &control
 
 DeleteReport TrashFolders(const QStringList &folders, JobControl &control)
 {
-    DeleteReport report;
-    control.setTotal(folders.size());
-    for (qsizetype i = folders.size() - 1; i >= 0; --i) {
-        if (control.cancelled()) {
-            report.cancelled = true;
-            break;
-        }
-        ItemResult<DeleteReason> item;
-        item.path = folders[i];
-        QString error;
-        if (platform::IsInSystemFolder(item.path)) {
-            item.outcome = ItemOutcome::Skipped;
-            item.reason = DeleteReason::SystemFolder;
-        } else if (!platform::MoveToTrash(item.path, &error)) {
-            item.outcome = ItemOutcome::Failed;
-            item.reason = DeleteReason::TrashFailed;
-        }
-        report.items.push_back(item);
-        control.advance();
-    }
-    return report;
+    // subfolders come after their parents in the list: trash from the end
+    QStringList reversed;
+    reversed.reserve(folders.size());
+    for (qsizetype i = folders.size() - 1; i >= 0; --i)
+        reversed.append(folders[i]);
+    return TrashFiles(reversed, control);
 }
 
 } // namespace varnelle

@@ -40,6 +40,23 @@ ID3Outcome Failure(ID3Status status, int osError = 0)
     return {status, osError};
 }
 
+// Opens an MP3 for a change of its tag and tells whether its last 128 bytes hold one. Where the
+// block goes is decided now, from the file as it is, not from an older read.
+ID3Outcome OpenForChange(const QString &path, platform::BlockFile &file, bool *hasTag)
+{
+    if (!IsMP3Name(path))
+        return Failure(ID3Status::NotMP3);
+    if (!file.open(path, platform::BlockFile::ReadWrite))
+        return Failure(ID3Status::OpenFailed, file.osError());
+    if (file.size() < TID3Tag::BlockSize)
+        return Failure(ID3Status::TooShort);
+    QByteArray head;
+    if (!file.readAt(file.size() - TID3Tag::BlockSize, 3, &head))
+        return Failure(ID3Status::ReadFailed, file.osError());
+    *hasTag = IsTagStart(head);
+    return {};
+}
+
 } // namespace
 
 std::optional<ID3Fields> TID3Tag::ParseBlock(QByteArrayView block)
@@ -110,15 +127,10 @@ ID3Outcome TID3Tag::WriteFile(const QString &path, const ID3Fields &fields)
     if (!block)
         return Failure(block.error());
     platform::BlockFile file;
-    if (!file.open(path, platform::BlockFile::ReadWrite))
-        return Failure(ID3Status::OpenFailed, file.osError());
-    if (file.size() < BlockSize)
-        return Failure(ID3Status::TooShort);
-    // Where the block goes is decided now, from the file as it is, not from an older read.
-    QByteArray head;
-    if (!file.readAt(file.size() - BlockSize, 3, &head))
-        return Failure(ID3Status::ReadFailed, file.osError());
-    const qint64 at = IsTagStart(head) ? file.size() - BlockSize : file.size();
+    bool hasTag = false;
+    if (const ID3Outcome opened = OpenForChange(path, file, &hasTag); !opened.ok())
+        return opened;
+    const qint64 at = hasTag ? file.size() - BlockSize : file.size();
     if (!file.writeAt(at, *block))
         return Failure(ID3Status::WriteFailed, file.osError());
     return {};
@@ -126,17 +138,11 @@ ID3Outcome TID3Tag::WriteFile(const QString &path, const ID3Fields &fields)
 
 ID3Outcome TID3Tag::RemoveTag(const QString &path)
 {
-    if (!IsMP3Name(path))
-        return Failure(ID3Status::NotMP3);
     platform::BlockFile file;
-    if (!file.open(path, platform::BlockFile::ReadWrite))
-        return Failure(ID3Status::OpenFailed, file.osError());
-    if (file.size() < BlockSize)
-        return Failure(ID3Status::TooShort);
-    QByteArray head;
-    if (!file.readAt(file.size() - BlockSize, 3, &head))
-        return Failure(ID3Status::ReadFailed, file.osError());
-    if (!IsTagStart(head))
+    bool hasTag = false;
+    if (const ID3Outcome opened = OpenForChange(path, file, &hasTag); !opened.ok())
+        return opened;
+    if (!hasTag)
         return Failure(ID3Status::NoTag);
     if (!file.truncate(file.size() - BlockSize))
         return Failure(ID3Status::WriteFailed, file.osError());

@@ -26,8 +26,9 @@ TEST(JpegFuzzSeeds, ReadersKeepTheirInvariants)
             last = s.end;
         }
         const qint64 eoi = LastEndOfImage(bytes);
-        if (IsJpegCompleteData(bytes))
+        if (IsJpegCompleteData(bytes)) {
             EXPECT_GE(eoi, 0) << name.toStdString();
+        }
         QByteArray reduced = bytes;
         const qint64 saved = ReduceJpegData(reduced, {true, true, true});
         EXPECT_EQ(reduced.size() + saved, bytes.size()) << name.toStdString();
