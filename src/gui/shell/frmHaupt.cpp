@@ -383,7 +383,6 @@ void TFormHaupt::runCommand(ToolCommand command, bool fromContextMenu)
 void TFormHaupt::Undo()
 {
     m_undo->undo();
-    RefreshExplorer();
 }
 
 void TFormHaupt::Uninstall()
