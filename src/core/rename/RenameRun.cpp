@@ -1,6 +1,6 @@
-// The rename run and its undo: files moved or copied one by one in list order, each move recorded
-// in the undo record before it happens.
-#include "core/rename/RenameTask.h"
+// The move run and its undo: files moved or copied one by one in list order, each move recorded
+// in the undo record before it happens. The rename tool and the sorting tools share it.
+#include "core/rename/MoveRun.h"
 
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolFile.h"
@@ -18,9 +18,8 @@ namespace {
 
 struct RunState
 {
-    const TRenameSettings &settings;
+    const MoveRunOptions &options;
     ProtocolFile &protocol;
-    bool copy = false;
     bool ownerWritten = false;
     QString lastFolder;  // folders already made sure of, so a big run does not stat each time
 };
@@ -55,7 +54,7 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
         r.reason = RenameFailure::OwnRecord;
         return;
     }
-    if (st.settings.Target == rtRename && LeadsThroughLink(old, target)) {
+    if (st.options.refuseLinkedSubfolders && LeadsThroughLink(old, target)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = RenameFailure::LinkedFolder;
         return;
@@ -63,7 +62,7 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
     const QString folder = renameops::Split(target).folder.toString();
     if (folder != st.lastFolder && platform::ForceDirectories(folder))
         st.lastFolder = folder;
-    if (st.copy) {
+    if (st.options.copy) {
         if (!platform::CopyNoReplace(old, target)) {
             r.outcome = ItemOutcome::Failed;
             r.reason = RenameFailure::CopyFailed;
@@ -71,7 +70,7 @@ void RunOne(RunState &st, const QString &old, const QString &target, RenameItemR
         return;
     }
     if (!st.ownerWritten) {
-        WriteProtocolOwner(st.protocol.Path(), QString::fromLatin1(RenameProtocolOwner));
+        WriteProtocolOwner(st.protocol.Path(), st.options.owner);
         st.ownerWritten = true;
     }
     // Without its line in the record the move could not be undone: leave the file.
@@ -109,19 +108,19 @@ bool IsSafeRecordPath(const QString &path)
 
 } // namespace
 
-RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control)
+RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &oldNames,
+                           const QStringList &newNames, JobControl &control)
 {
     RenameRunReport report;
-    const QString protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
+    const QString &protocolPath = options.protocolPath;
     QLockFile lock(protocolPath + QStringLiteral(".lock"));
     if ((report.stopped = LockRecord(lock, protocolPath)))
         return report;
     ProtocolFile protocol(protocolPath);
-    RunState st{settings, protocol, settings.Target == rtCopy, false, {}};
-    report.undoPossible = !st.copy;
-    report.newNames = plan.newNames;
-    const bool makeUnique = settings.Layer == rlMP3;
-    const qsizetype count = plan.oldNames.size();
+    RunState st{options, protocol, false, {}};
+    report.undoPossible = !options.copy;
+    report.newNames = newNames;
+    const qsizetype count = qMin(oldNames.size(), newNames.size());
     control.setTotal(count);
     report.items.items.reserve(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
@@ -130,9 +129,9 @@ RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &p
             break;
         }
         RenameItemResult r;
-        r.path = plan.oldNames.at(i);
+        r.path = oldNames.at(i);
         try {
-            if (makeUnique)
+            if (options.makeUnique)
                 report.newNames[i] = UniqueFileName(report.newNames.at(i));
             r.target = report.newNames.at(i);
             RunOne(st, r.path, r.target, r);
@@ -149,13 +148,24 @@ RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &p
     return report;
 }
 
-RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
+RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control)
+{
+    MoveRunOptions options;
+    options.protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
+    options.owner = QString::fromLatin1(RenameProtocolOwner);
+    options.copy = settings.Target == rtCopy;
+    options.makeUnique = settings.Layer == rlMP3;
+    options.refuseLinkedSubfolders = settings.Target == rtRename;
+    return ApplyMoves(options, plan.oldNames, plan.newNames, control);
+}
+
+RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, JobControl &control)
 {
     RenameUndoReport report;
-    const QString owner = ReadProtocolOwner(protocolPath);
-    if (!owner.isEmpty() && owner != QLatin1String(RenameProtocolOwner)) {
+    const QString recordOwner = ReadProtocolOwner(protocolPath);
+    if (!recordOwner.isEmpty() && recordOwner != owner) {
         RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordOfOtherTool);
-        refused.detail = owner;
+        refused.detail = recordOwner;
         report.refused = refused;
         return report;
     }
@@ -195,6 +205,11 @@ RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
         return true;
     });
     return report;
+}
+
+RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
+{
+    return UndoMoves(protocolPath, QString::fromLatin1(RenameProtocolOwner), control);
 }
 
 } // namespace varnelle
