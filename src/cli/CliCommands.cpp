@@ -4,6 +4,7 @@
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/InfoCommands.h"
+#include "cli/SortCommands.h"
 #include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
@@ -13,6 +14,7 @@
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
+#include "core/sort/SortRun.h"
 
 #include <QFileInfo>
 
@@ -29,6 +31,7 @@ const char *const Usage =
     "      [--language en|de|nl|fr|es] --rule RULE [rule options] PATH...\n"
     "  varnelle-cli undo [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es]\n"
     "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
+    "  varnelle-cli sort --criterion initial|series|type|size|date ... PATH...  (varnelle-cli sort --help)\n"
     "  varnelle-cli id3 show|set|remove|from-names|from-album ...   (varnelle-cli id3 --help)\n"
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
@@ -196,6 +199,8 @@ int UndoCommand(Parsed &parsed)
                 PrintMessage(JpegUndoMessage(item, s.Language));
         return undo->failed() ? ExitFailed : ExitOk;
     }
+    if (ReadProtocolOwner(record) == QLatin1String(SortProtocolOwner))
+        return UndoSortRecord(record, s.Language);
     const RenameUndoReport report = UndoRename(record, control);
     if (report.refused) {
         PrintCheck(*report.refused, s.Language);
@@ -213,6 +218,7 @@ int Run(const QStringList &args)
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     if (args.first() == u"find") return RunFind(args.mid(1));
+    if (args.first() == u"sort") return RunSort(args.mid(1));
     if (args.first() == u"id3") return RunId3(args.mid(1));
     if (args.first() == u"ttf") return RunTtf(args.mid(1));
     if (args.first() == u"info") return RunInfo(args.mid(1));

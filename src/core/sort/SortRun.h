@@ -1,0 +1,28 @@
+#pragma once
+// Steps two and three of a sorting run on the disk: the target folders made before the question,
+// then the moves or copies through the shared move run, and the undo of a move run.
+
+#include "core/common/Job.h"
+#include "core/rename/MoveRun.h"
+#include "core/sort/SortPlan.h"
+
+#include <QStringList>
+
+namespace varnelle {
+
+/// The record's owner a sorting move run writes.
+inline constexpr const char *SortProtocolOwner = "FileSort";
+
+/// Makes the plan's folders with all missing levels; returns those that could not be made.
+QStringList CreateSortFolders(const SortPlan &plan);
+
+/// Moves (or copies) every file whose destination differs from its source, in plan order; a taken
+/// name gets the first free "_n" name, nothing is ever replaced. Move pairs go to the record at
+/// protocolPath ahead of each move; a copy run leaves it empty. Any thread.
+RenameRunReport ApplySort(const QString &protocolPath, TSortAction action, const SortPlan &plan,
+                          JobControl &control);
+
+/// Moves the files of the last sorting move run back; refuses another tool's record. Any thread.
+RenameUndoReport UndoSort(const QString &protocolPath, JobControl &control);
+
+} // namespace varnelle

@@ -1,0 +1,167 @@
+// Sorting on a real disk: collection from a selection or a recursive search, the run through the
+// shared move run (unique names, never replacing, an exact record) and its undo.
+#include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
+#include "core/rename/RenameTask.h"
+#include "core/sort/SortRun.h"
+#include "core/sort/SortSources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+
+namespace {
+
+class SortRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        root = m_dir.path() + u'/';
+        record = root + QStringLiteral("work/Protokoll.txt");
+        QDir().mkpath(root + QStringLiteral("work"));
+    }
+    void write(const QString &rel, qsizetype size = 10)
+    {
+        QDir().mkpath(QFileInfo(root + rel).path());
+        QFile f(root + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'x'));
+    }
+    bool exists(const QString &rel) const { return QFileInfo::exists(root + rel); }
+    QStringList recordLines() const
+    {
+        QStringList lines;
+        ProtocolFile::ForEachLine(record, [&](const QString &l) {
+            lines << l;
+            return true;
+        });
+        return lines;
+    }
+    SortPlan plan(const TSortParams &p, const QStringList &rels)
+    {
+        QList<SortFile> files;
+        for (const QString &r : rels)
+            files << ReadSortFile(root + r);
+        auto planned = PlanSort(p, files);
+        EXPECT_TRUE(planned);
+        return planned ? *planned : SortPlan();
+    }
+
+    QTemporaryDir m_dir;
+    QString root;
+    QString record;
+    JobControl control;
+};
+
+} // namespace
+
+TEST_F(SortRunTest, SameNamesBecomeUniqueAndUndoPutsThemBack)
+{
+    write("a/x.txt");
+    write("b/x.txt");
+    write("b/y.TXT");
+    TSortParams p;
+    p.criterion = scFileType;
+    p.root = root + QStringLiteral("out/");
+    const SortPlan sp = plan(p, {"a/x.txt", "b/x.txt", "b/y.TXT"});
+    EXPECT_TRUE(CreateSortFolders(sp).isEmpty());
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("out/txt")).isDir());
+
+    const RenameRunReport report = ApplySort(record, saMove, sp, control);
+    ASSERT_FALSE(report.stopped);
+    EXPECT_EQ(report.items.done(), 3);
+    EXPECT_TRUE(report.undoPossible);
+    EXPECT_TRUE(exists("out/txt/x.txt"));
+    EXPECT_TRUE(exists("out/txt/x_1.txt"));
+    EXPECT_TRUE(exists("out/txt/y.TXT"));
+    EXPECT_EQ(ReadProtocolOwner(record), QLatin1String(SortProtocolOwner));
+    // exactly the moves made, source then destination
+    EXPECT_EQ(recordLines(), QStringList({root + "a/x.txt", root + "out/txt/x.txt", root + "b/x.txt",
+                                          root + "out/txt/x_1.txt", root + "b/y.TXT", root + "out/txt/y.TXT"}));
+
+    // the rename tool's undo leaves a sorting record alone
+    const RenameUndoReport refused = UndoRename(record, control);
+    ASSERT_TRUE(refused.refused);
+    EXPECT_TRUE(exists("out/txt/x_1.txt"));
+
+    const RenameUndoReport undone = UndoSort(record, control);
+    EXPECT_FALSE(undone.refused);
+    EXPECT_EQ(undone.items.failed(), 0);
+    EXPECT_TRUE(exists("a/x.txt") && exists("b/x.txt") && exists("b/y.TXT"));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("out/txt")).isDir());  // folders made by the sort stay
+}
+
+TEST_F(SortRunTest, CopyLeavesTheSourcesAndAnEmptyRecord)
+{
+    write("s/a.bin", 1500);
+    write("s/b.bin", 3000);
+    write("out/1024/a.bin", 1);  // taken: the copy gets a numbered name, nothing is replaced
+    QFile old(record);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("/old\n/pair\n");
+    old.close();
+    TSortParams p;
+    p.criterion = scFileSize;
+    p.minSize = 1024;
+    p.maxSize = 2048;
+    p.root = root + QStringLiteral("out/");
+    const SortPlan sp = plan(p, {"s/a.bin", "s/b.bin"});
+    const RenameRunReport report = ApplySort(record, saCopy, sp, control);
+    EXPECT_FALSE(report.undoPossible);
+    ASSERT_EQ(report.items.items.size(), 1u);  // b.bin stays and is not handed to the run
+    EXPECT_TRUE(exists("s/a.bin") && exists("s/b.bin"));
+    EXPECT_EQ(QFileInfo(root + QStringLiteral("out/1024/a.bin")).size(), 1);
+    EXPECT_EQ(QFileInfo(root + QStringLiteral("out/1024/a_1.bin")).size(), 1500);
+    EXPECT_EQ(QFileInfo(record).size(), 0);
+    EXPECT_TRUE(ReadProtocolOwner(record).isEmpty());
+}
+
+TEST_F(SortRunTest, CollectsSelectionOrRecursiveSearch)
+{
+    write("s/a.txt", 7);
+    write("s/b.jpg");
+    write("s/sub/c.txt");
+    write("s/pack.zip");
+    QDir().mkpath(root + QStringLiteral("s/folder"));
+
+    SortSource selection;
+    auto item = [&](const QString &rel, bool folder) {
+        return ExplorerItem{root + rel, QFileInfo(rel).fileName(), true, folder};
+    };
+    selection.selection = {item("s/a.txt", false), item("s/folder", true), item("s/pack.zip", true)};
+    const auto picked = CollectSortFiles(selection, control);
+    ASSERT_TRUE(picked);
+    ASSERT_EQ(picked->size(), 2);
+    EXPECT_EQ(picked->at(0).path, root + "s/a.txt");
+    EXPECT_EQ(picked->at(0).size, 7);
+    EXPECT_EQ(picked->at(1).path, root + "s/pack.zip");
+
+    selection.selection = {item("s/folder", true)};
+    const auto none = CollectSortFiles(selection, control);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().code, SortCheckCode::NoFileMarked);
+
+    SortSource recursive;
+    recursive.recursive = true;
+    recursive.currentFolder = root + QStringLiteral("s");
+    recursive.filterText = QStringLiteral("*.txt|*.zip");
+    const auto found = CollectSortFiles(recursive, control);
+    ASSERT_TRUE(found);
+    QStringList paths;
+    for (const SortFile &f : *found) {
+        paths << f.path.mid(root.size());
+        EXPECT_NE(f.modifiedMs, SortFile::kUnknown);
+    }
+    paths.sort();
+    EXPECT_EQ(paths, QStringList({"s/a.txt", "s/pack.zip", "s/sub/c.txt"}));
+
+    recursive.filterText = QStringLiteral("*.none");
+    const auto nothing = CollectSortFiles(recursive, control);
+    ASSERT_FALSE(nothing);
+    EXPECT_EQ(nothing.error().code, SortCheckCode::NoFileFound);
+}
