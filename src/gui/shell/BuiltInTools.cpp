@@ -1,6 +1,7 @@
 #include "gui/shell/BuiltInTools.h"
 
 #include "gui/rename/FileRenameTool.h"
+#include "gui/search/FileSearchTool.h"
 
 namespace varnelle {
 
@@ -9,6 +10,7 @@ ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
+    tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
     return tools;
 }
 
