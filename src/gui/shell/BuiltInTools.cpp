@@ -2,6 +2,7 @@
 
 #include "gui/rename/FileRenameTool.h"
 #include "gui/search/FileSearchTool.h"
+#include "gui/sort/FileSortTool.h"
 
 namespace varnelle {
 
@@ -11,6 +12,7 @@ ToolRegistry BuiltInTools()
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
+    tools.add<FileSortTool>(QStringLiteral("FileSort"), {MainTab::Files, 2});
     return tools;
 }
 
