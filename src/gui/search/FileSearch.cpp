@@ -50,6 +50,7 @@ QLineEdit *NumberField(QWidget *parent, TUpDownLong **upDown)
     *upDown = new TUpDownLong(parent);
     (*upDown)->setMin(0);
     (*upDown)->setMax(2147483647);
+    (*upDown)->setFixedWidth(17);  // laid out beside its field
     (*upDown)->setAssociate(edit);
     return edit;
 }

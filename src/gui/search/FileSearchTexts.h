@@ -17,7 +17,7 @@ inline constexpr TLangText SearchRecursive = EnDe("Search Directories Recursive"
 inline constexpr TLangText Date = EnDe("Date", "Datum");
 inline constexpr TLangText FindFiles = EnDe("Find Files", "Dateien finden");
 inline constexpr std::array<TLangText, 3> DateKinds = {EnDe("Created", "Erstellt"), EnDe("Modified", "Geändert"),
-                                                       EnDe("Accessed", "Letzter Zugriff")};
+                                                       EnDe("Accessed", "Zugriff")};
 inline constexpr TLangText AfterDate = EnDe("After Date", "Nach Datum");
 inline constexpr TLangText AfterTime = EnDe("After Time", "Nach Uhrzeit");
 inline constexpr TLangText BeforeDate = EnDe("Before Date", "Vor Datum");

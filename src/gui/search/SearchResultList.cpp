@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -17,17 +18,24 @@ namespace varnelle {
 
 namespace {
 
+/// Rows added per event-loop turn: a few milliseconds of work.
+constexpr qsizetype SliceRows = 2048;
+
 constexpr ExplorerViewMode Modes[7] = {ExplorerViewMode::LargeIcons, ExplorerViewMode::SmallIcons,
                                        ExplorerViewMode::List,       ExplorerViewMode::Report,
                                        ExplorerViewMode::Thumbnails, ExplorerViewMode::Tile,
                                        ExplorerViewMode::Filmstrip};
-constexpr const char *ModeIcons[7] = {"view-list-icons", "view-list-icons", "view-list-compact",
-                                      "view-list-details", "view-preview", "view-list-tree", "view-filmstrip"};
+constexpr const char *ModeIcons[7] = {"view-grid-symbolic",     "view-app-grid-symbolic", "view-list-bullet-symbolic",
+                                      "view-list-symbolic",     "insert-image-symbolic",  "view-dual-symbolic",
+                                      "view-continuous-symbolic"};
 
 } // namespace
 
-TSearchResultList::TSearchResultList(QWidget *parent) : QWidget(parent), m_model(new SearchResultModel(this))
+TSearchResultList::TSearchResultList(QWidget *parent)
+    : QWidget(parent), m_model(new SearchResultModel(this)), m_sliceTimer(new QTimer(this))
 {
+    m_sliceTimer->setInterval(0);
+    connect(m_sliceTimer, &QTimer::timeout, this, &TSearchResultList::addSlice);
     m_report = new QTreeView;
     m_report->setObjectName(QStringLiteral("SearchResultReport"));
     m_report->setRootIsDecorated(false);
@@ -92,7 +100,27 @@ void TSearchResultList::open(const QModelIndex &index)
 
 void TSearchResultList::AddMatches(const QList<FoundFile> &batch)
 {
-    m_model->append(batch);
+    m_pending += batch;
+    if (!m_sliceTimer->isActive())
+        m_sliceTimer->start();
+}
+
+void TSearchResultList::addSlice()
+{
+    const qsizetype n = qMin(SliceRows, m_pending.size() - m_pendingFrom);
+    m_model->append(m_pending.mid(m_pendingFrom, n));
+    m_pendingFrom += n;
+    if (m_pendingFrom >= m_pending.size()) {
+        m_pending.clear();
+        m_pendingFrom = 0;
+        m_sliceTimer->stop();
+    }
+}
+
+void TSearchResultList::FlushMatches()
+{
+    while (!m_pending.isEmpty())
+        addSlice();
 }
 
 void TSearchResultList::setHeaders(const QStringList &headers)
@@ -114,6 +142,7 @@ ExplorerItem TSearchResultList::item(int row, bool selected) const
 
 QList<ExplorerItem> TSearchResultList::Items() const
 {
+    const_cast<TSearchResultList *>(this)->FlushMatches();  // the queued matches are items too
     const QItemSelectionModel *sel = m_report->selectionModel();
     QList<ExplorerItem> items;
     for (int r = 0; r < m_model->rowCount(); ++r)
@@ -141,7 +170,7 @@ QString TSearchResultList::FirstSelectedPath() const
 
 int TSearchResultList::ItemCount() const
 {
-    return m_model->rowCount();
+    return m_model->rowCount() + int(m_pending.size() - m_pendingFrom);
 }
 
 int TSearchResultList::SelectedCount() const
@@ -177,6 +206,9 @@ bool TSearchResultList::AddItem(const QString &path)
 
 void TSearchResultList::Clear()
 {
+    m_pending.clear();
+    m_pendingFrom = 0;
+    m_sliceTimer->stop();
     m_model->clear();
 }
 

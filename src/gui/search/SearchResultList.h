@@ -12,6 +12,7 @@ class QAbstractItemView;
 class QButtonGroup;
 class QListView;
 class QStackedWidget;
+class QTimer;
 class QTreeView;
 
 namespace varnelle {
@@ -25,8 +26,11 @@ public:
     explicit TSearchResultList(QWidget *parent = nullptr);
     ~TSearchResultList() override;
 
-    /// Appends a batch of matches in one model update. UI thread.
+    /// Queues a batch of matches; they reach the list in slices, one per event-loop turn, so a
+    /// big batch never blocks the window. UI thread.
     void AddMatches(const QList<FoundFile> &batch);
+    /// Adds every queued match now.
+    void FlushMatches();
     /// Column captions: name, folder, size, modified.
     void setHeaders(const QStringList &headers);
     /// Tool tips of the seven view buttons.
@@ -36,6 +40,7 @@ public:
     QList<ExplorerItem> Items() const override;
     QList<ExplorerItem> SelectedItems() const override;
     QString FirstSelectedPath() const override;
+    /// Items listed and queued.
     int ItemCount() const override;
     int SelectedCount() const override;
     QString CurrentFolder() const override { return {}; }   ///< a result list shows no one folder
@@ -64,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void open(const QModelIndex &index);
+    void addSlice();
     ExplorerItem item(int row, bool selected) const;
 
     SearchResultModel *m_model;
@@ -74,6 +80,9 @@ private:
     ExplorerViewMode m_mode = ExplorerViewMode::Report;
     ExplorerFilter m_filter;
     int m_updateDepth = 0;
+    QList<FoundFile> m_pending;
+    qsizetype m_pendingFrom = 0;
+    QTimer *m_sliceTimer;
 };
 
 } // namespace varnelle

@@ -5,6 +5,7 @@
 #include "gui/search/FileSearchTexts.h"
 #include "gui/search/SearchResultList.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,7 +16,11 @@ SearchResultPage::SearchResultPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(CreateTitleBar(this, 22, &m_title));
+    QWidget *titleBar = CreateTitleBar(this, 26, &m_title);
+    auto *titleLayout = new QHBoxLayout(titleBar);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addWidget(m_title);
+    layout->addWidget(titleBar);
     m_list = new TSearchResultList(this);
     m_list->setObjectName(QStringLiteral("VirtualExplorerEasyListview03"));
     layout->addWidget(m_list, 1);

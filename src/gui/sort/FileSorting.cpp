@@ -42,6 +42,7 @@ QLineEdit *NumberField(QWidget *parent, TUpDownLong **upDown, int maximum, const
     *upDown = new TUpDownLong(parent);
     (*upDown)->setMin(0);
     (*upDown)->setMax(maximum);
+    (*upDown)->setFixedWidth(17);  // laid out beside its field
     (*upDown)->setAssociate(edit);
     return edit;
 }
@@ -185,7 +186,7 @@ QWidget *TFileSorting::buildSizePage()
 void TFileSorting::buildRight()
 {
     auto *right = new QWidget(this);
-    right->setFixedWidth(240);
+    right->setFixedWidth(270);
     auto *g = new QGridLayout(right);
     auto *icon = new QLabel(right);
     icon->setPixmap(QIcon::fromTheme(QStringLiteral("folder")).pixmap(32, 32));

@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <time.h>
 #include <utime.h>
 
 using namespace varnelle;
@@ -180,4 +182,47 @@ TEST(FileSearchPanel, ResizeRuleAndLanguage)
     EXPECT_EQ(name->title(), QStringLiteral("Name und Ort"));
     search->setLanguage(lgEnglish);
     EXPECT_EQ(search->findChild<QCheckBox *>("CheckBoxRecursive")->text(), QStringLiteral("Search Directories Recursive"));
+}
+
+// A measurement more than a check (it writes 100 000 files): run it by name with
+// --gtest_also_run_disabled_tests. Between two ticks of a 10 ms timer it takes the wall time and
+// the user-interface thread's own processor time: on a loaded machine the wall pauses are the
+// scheduler's, the processor time is what the list costs the window.
+TEST_F(FileSearchTest, DISABLED_HundredThousandMatchesKeepTheWindowResponsive)
+{
+    for (int d = 0; d < 100; ++d) {
+        QDir().mkpath(root + QStringLiteral("d%1").arg(d));
+        for (int i = 0; i < 1000; ++i)
+            QFile(root + QStringLiteral("d%1/file%2.txt").arg(d).arg(i)).open(QIODevice::WriteOnly);
+    }
+    setText("EditFileName", "*.txt");
+    control<QLineEdit>("EditLocation")->setText(root);
+    auto threadCpuMs = [] {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    };
+    QElapsedTimer clock, gap;
+    qint64 longestWall = 0, longestCpu = 0, lastCpu = threadCpuMs();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 cpu = threadCpuMs();
+        longestWall = qMax(longestWall, gap.restart());
+        longestCpu = qMax(longestCpu, cpu - lastCpu);
+        lastCpu = cpu;
+    });
+    clock.start();
+    gap.start();
+    ticker.start();
+    control<QPushButton>("ButtonFind")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !search->Searching(); }, 120000));
+    const qint64 total = clock.elapsed();
+    ticker.stop();
+    EXPECT_EQ(list->ItemCount(), 100000);
+    std::printf("figure search_panel_100k_total %lld ms\nfigure search_panel_100k_longest_pause %lld ms\n"
+                "figure search_panel_100k_longest_busy %lld ms\n",
+                static_cast<long long>(total), static_cast<long long>(longestWall),
+                static_cast<long long>(longestCpu));
+    EXPECT_LT(longestCpu, 100);
 }
