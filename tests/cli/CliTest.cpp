@@ -53,10 +53,10 @@ TEST_F(Cli, UndoRefusesARecordOfAnotherTool)
     const QString record = root + "work/Protokoll.txt";
     EXPECT_EQ(ReadProtocolOwner(record), "FileRename");
 
-    ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
+    ASSERT_TRUE(WriteProtocolOwner(record, "FileAttributes"));
     r = RunCli(QStringList{"undo"} + common);
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FileSort).")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FileAttributes).")) << r.err.toStdString();
     EXPECT_TRUE(Exists("A.txt"));
 
     // an older record without owner is the rename tool's own

@@ -33,6 +33,15 @@ bool PassesInitialSign(const TSortParams &p, const QString &path)
     return first >= p.fromSign && first <= p.toSign;
 }
 
+/// A series with "/" makes subfolders; one with "." or ".." parts would leave the root.
+bool LeavesRoot(const QString &series)
+{
+    for (QStringView part : QStringView(series).split(u'/'))
+        if (part == u"." || part == u"..")
+            return true;
+    return series.startsWith(u'/');
+}
+
 QString DateFolder(const TSortParams &p, qint64 modifiedMs)
 {
     const QDate d = QDateTime::fromMSecsSinceEpoch(modifiedMs).toLocalTime().date();
@@ -60,7 +69,7 @@ QString SortTargetFolder(const TSortParams &p, const SortFile &file)
         return name.at(0) == u'.' ? p.root : p.root + LowerAscii(name.left(1)) + u'/';
     }
     case scSymbolSeries:
-        if (p.series.isEmpty() || !file.path.contains(p.series, Qt::CaseSensitive))
+        if (p.series.isEmpty() || !file.path.contains(p.series, Qt::CaseSensitive) || LeavesRoot(p.series))
             return {};
         return IncludeTrailingPathDelimiter(p.root + p.series);
     case scFileType: {

@@ -40,6 +40,10 @@ TEST(SortPlan, TargetFolderPerCriterion)
     TSortParams series = Params(scSymbolSeries);
     series.series = QStringLiteral("2008");
     TSortParams emptySeries = Params(scSymbolSeries);
+    TSortParams upSeries = Params(scSymbolSeries);
+    upSeries.series = QStringLiteral("../s");
+    TSortParams subSeries = Params(scSymbolSeries);
+    subSeries.series = QStringLiteral("s/x");
     TSortParams size = Params(scFileSize);
     size.minSize = 1024;
     size.maxSize = 2048;
@@ -67,6 +71,8 @@ TEST(SortPlan, TargetFolderPerCriterion)
         {"series in a folder name", series, File("/s/Photos 2008/img.jpg"), "/dest/2008/"},
         {"series is case-sensitive", series, File("/s/x.txt"), ""},
         {"empty series matches nothing", emptySeries, File("/s/x.txt"), ""},
+        {"a series never leads out of the root", upSeries, File("/a/../s/x.txt"), ""},
+        {"a series with a slash makes subfolders", subSeries, File("/s/x.txt"), "/dest/s/x/"},
         {"size in band", size, File("/s/a.bin", 1500), "/dest/1024/"},
         {"size bounds inclusive", size, File("/s/a.bin", 2048), "/dest/1024/"},
         {"size above band stays", size, File("/s/a.bin", 3000), ""},
