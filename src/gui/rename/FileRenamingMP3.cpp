@@ -134,8 +134,7 @@ QWidget *TMP3TagAdjustments::buildAlbumTab()
     grid->addWidget(m_version, row++, 0, 1, 3);
     grid->addWidget(m_note, row++, 0, 1, 3);
     grid->addWidget(m_deleteAlbum, row++, 0, 1, 3, Qt::AlignRight);
-    grid->setRowStretch(1, 1);
-    grid->setRowStretch(2, 2);
+    grid->setRowStretch(2, 2);  // the artist list's row stretches only while the list is shown
     grid->setColumnStretch(1, 1);
 
     m_version->setItemIndex(1);
@@ -254,6 +253,8 @@ void TMP3TagAdjustments::artistListToggled(bool on)
 {
     m_artist->setVisible(!on);
     m_artists->setVisible(on);
+    if (auto *grid = qobject_cast<QGridLayout *>(m_artists->parentWidget()->layout()))
+        grid->setRowStretch(1, on ? 1 : 0);
 }
 
 void TMP3TagAdjustments::fieldCountChanged()

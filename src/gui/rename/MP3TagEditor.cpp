@@ -8,6 +8,7 @@
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileRenamingMP3Strings.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -124,12 +125,22 @@ void MP3TagEditor::setLanguage(TLanguage l)
         m_version->setTexts(S::TagGroup, S::Versions, l);
         m_version->setItemIndex(version);
         if (m_file.isEmpty() || version < 0)
-            m_version->setItemIndex(-1);
+            clearVersion();
     }
     m_version->setHint(LangStr(S::TagGroupHint, l));
     m_save->setText(LangStr(S::SaveChanges, l));
     m_remove->setText(LangStr(S::RemoveTag, l));
     CopyHintsToStatusTips(this);
+}
+
+// Without a file no version is selected: the group gives up its one checked item for a moment.
+void MP3TagEditor::clearVersion()
+{
+    QButtonGroup *group = m_version->group();
+    group->setExclusive(false);
+    for (QAbstractButton *b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
 }
 
 void MP3TagEditor::setEditable(bool on)
@@ -180,7 +191,10 @@ void MP3TagEditor::ShowTagOf(const QString &file, bool reRead)
     m_track->setValue(f.Track.toInt());
     {
         const QSignalBlocker block(m_version);
-        m_version->setItemIndex(mp3 ? (f.Version10 ? 0 : 1) : -1);
+        if (mp3)
+            m_version->setItemIndex(f.Version10 ? 0 : 1);
+        else
+            clearVersion();
     }
     setEditable(mp3);
     m_track->setEnabled(mp3 && !f.Version10);

@@ -45,6 +45,7 @@ public:
 private:
     void build();
     void setEditable(bool on);
+    void clearVersion();
     void markChanged();
     void versionChosen();
     MessageSink &sink();

@@ -164,6 +164,8 @@ TEST_F(MP3TabTest, TagEditorShowsSavesAndRemoves)
     EXPECT_TRUE(title->text().isEmpty());
     EXPECT_FALSE(title->isEnabled());
     EXPECT_FALSE(child<QPushButton>(tool, "ButtonRemoveTag")->isEnabled());
+    EXPECT_FALSE(radio(tool, "RadioGroupID3Version", 0)->isChecked() || radio(tool, "RadioGroupID3Version", 1)->isChecked())
+        << "no version without a file";
 
     // remove asks; No keeps, Yes cuts the tag off
     tool.SetCurrentFile(a);
