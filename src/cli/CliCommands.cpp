@@ -3,6 +3,7 @@
 #include "cli/FindCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
+#include "cli/Mp3SortCommands.h"
 #include "cli/InfoCommands.h"
 #include "cli/SortCommands.h"
 #include "cli/ToolArgs.h"
@@ -14,6 +15,7 @@
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
+#include "core/rename/MP3SortRun.h"
 #include "core/sort/SortRun.h"
 
 #include <QFileInfo>
@@ -34,6 +36,7 @@ const char *const Usage =
     "  varnelle-cli sort --criterion initial|series|type|size|date ... PATH...  (varnelle-cli sort --help)\n"
     "  varnelle-cli id3 show|set|remove|from-names|from-album ...   (varnelle-cli id3 --help)\n"
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
+    "  varnelle-cli mp3-sort --dest DIR [--copy] FILE...             (varnelle-cli mp3-sort --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
     "\n"
@@ -53,6 +56,8 @@ const char *const Usage =
     "                   [--arrangement date|date+time|time|time+date] [--format dmy|mdy|ymd]\n"
     "  external         --library FILE\n"
     "  functions        --expression EXPR              (for example \"<N:ZSA3:LVG>\")\n"
+    "  mp3              [--form artist-title|title-artist|track-artist-title|track-title-artist]\n"
+    "  ttf              (the font's full name)\n"
     "\n"
     "PATH arguments are the selection in the given order; with --recursive the one PATH is the\n"
     "folder that is scanned. --dry-run prints \"old<TAB>new\" per file and renames nothing.\n"
@@ -201,7 +206,9 @@ int UndoCommand(Parsed &parsed)
     }
     if (ReadProtocolOwner(record) == QLatin1String(SortProtocolOwner))
         return UndoSortRecord(record, s.Language);
-    const RenameUndoReport report = UndoRename(record, control);
+    const RenameUndoReport report = ReadProtocolOwner(record) == QLatin1String(MP3SortProtocolOwner)
+                                        ? UndoSortByArtist(record, control)
+                                        : UndoRename(record, control);
     if (report.refused) {
         PrintCheck(*report.refused, s.Language);
         return ExitCheck;
@@ -221,6 +228,7 @@ int Run(const QStringList &args)
     if (args.first() == u"sort") return RunSort(args.mid(1));
     if (args.first() == u"id3") return RunId3(args.mid(1));
     if (args.first() == u"ttf") return RunTtf(args.mid(1));
+    if (args.first() == u"mp3-sort") return RunMp3Sort(args.mid(1));
     if (args.first() == u"info") return RunInfo(args.mid(1));
     if (args.first() == u"jpeg-header") return RunJpegHeader(args.mid(1));
     if (args.first() == u"bmp-header") return RunBmpHeader(args.mid(1));

@@ -204,6 +204,11 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
     } else if (rule == u"external") {
         s.Option = roExternal;
         s.DllName = o.Need("--library");
+    } else if (rule == u"mp3") {
+        s.Layer = rlMP3;
+        s.MP3NameForm = o.Choice<TMP3NameForm>("--form", {{"artist-title", nfArtistTitle}, {"title-artist", nfTitleArtist}, {"track-artist-title", nfTrackArtistTitle}, {"track-title-artist", nfTrackTitleArtist}}, nfArtistTitle);
+    } else if (rule == u"ttf") {
+        s.Layer = rlTTF;
     } else if (rule == u"functions") {
         s.Layer = rlFunctions;
         s.FunctionExpression = o.Need("--expression");

@@ -3,6 +3,7 @@
 // one read step that gathers the tags.
 
 #include "core/rename/ID3Tag.h"
+#include "core/rename/RenameSettings.h"
 
 #include <QStringList>
 #include <vector>
@@ -10,9 +11,6 @@
 namespace varnelle {
 
 class JobControl;
-
-/// " Rename to: " of the MP3 tab.
-enum TMP3NameForm : quint8 { nfArtistTitle, nfTitleArtist, nfTrackArtistTitle, nfTrackTitleArtist };
 
 /// The new file name for one tag, or empty when the form gives nothing (no artist and no title,
 /// or a track form on a version 1.0 tag). `k` counts the files named by artist only; it is

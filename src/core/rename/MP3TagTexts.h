@@ -34,6 +34,13 @@ inline constexpr TLangText NotInserted = EnDe("ID3 Tag couldn`t be inserted.", "
 inline constexpr TLangText NotChanged = EnDe("Data couldn`t be changed.", "Daten konnten nicht geändert werden.");
 
 inline constexpr TLangText SaveQuestion = EnDe("Do you want to save the changes ?", "Möchten Sie die Änderungen speichern?");
+inline constexpr TLangText SortQuestion = EnDe("Do you really want to sort the files ?",
+                                               "Möchten Sie die Dateien wirklich sortieren lassen ?");
+inline constexpr TLangText SortUndoHint = EnDe("Undo is just possible\rright after action.",
+                                               "Vorgang kann nur unmittelbar nach\rAusführung rückgängig gemacht werden.");
+inline constexpr TLangText SortNoUndo = EnDe("This action cannot be canceled !",
+                                             "Dieser Vorgang kann nicht rückgängig gemacht werden !");
+
 inline constexpr TLangText RemoveQuestion = EnDe("Do you really want to remove the id3 tag?",
                                                  "Soll der ID3-Tag wirklich entfernt werden?");
 

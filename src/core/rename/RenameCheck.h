@@ -17,6 +17,7 @@ enum class RenameCheckCode : quint8 {
     // text operations and rename libraries
     NoSymbolSeries, NoCutOffSign, NoOldExtension, NoNewExtension, FunctionOrDllNotFound,
     LibraryNameRefused,
+    FontUnreadable,         ///< the TTF layer could not open a font (detail: the file)
     // the Functions layer
     NoFunction, InvalidPositions, InvalidSign, ReplaceNeedsSemicolon,
     // run and undo
@@ -29,6 +30,7 @@ struct RenameCheck
     RenameCheckCode code = RenameCheckCode::Silent;
     int count = 0;      ///< LibraryNameRefused: how many files were refused
     QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner;
+                        ///< FontUnreadable: the font;
                         ///< RecordBusy: the record
 
     /// False for the checks that end the command without a word.

@@ -4,7 +4,14 @@
 
 #include "core/rename/RenameNames.h"
 
+#include "core/rename/ID3Tag.h"
+
 #include <optional>
+#include <vector>
+
+namespace varnelle {
+class JobControl;
+}
 
 namespace varnelle::renamelayers {
 
@@ -18,6 +25,16 @@ std::optional<RenameCheck> External(const TRenameSettings &settings, const Renam
                                     RenamePlan &plan);
 /// The Functions layer.
 std::optional<RenameCheck> Functions(const TRenameSettings &settings, RenamePlan &plan);
+
+/// The MP3 layer for tags already read (index-aligned with the plan's names).
+QStringList MP3Names(const TRenameSettings &settings, const RenamePlan &plan, const RenameDestination &destination,
+                     const std::vector<ID3Fields> &tags);
+/// The TTF layer: reads each font's full name; a font that cannot be opened ends the command.
+Expected<QStringList, RenameCheck> TTFNames(const RenamePlan &plan, const RenameDestination &destination);
+/// The context's hook for the MP3 and TTF layers reading the disk (one tag or font per file);
+/// unset for the other layers. `control` (may be null) is checked between tags.
+using LayerNames = decltype(RenameContext::layerNames);
+LayerNames DiskLayerNames(const TRenameSettings &settings, JobControl *control);
 
 /// The date/time stamp of one file, empty when the file's time cannot be read.
 QString DateTimeStampFor(const TRenameSettings &settings, const RenameContext &context, const QString &path);

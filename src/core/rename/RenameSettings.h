@@ -18,6 +18,9 @@ enum TRenameOption : quint8 {
     roOrder, roShorten, roExtension, roDateTime, roExternal
 };
 
+/// " Rename to: " of the MP3 layer.
+enum TMP3NameForm : quint8 { nfArtistTitle, nfTitleArtist, nfTrackArtistTitle, nfTrackTitleArtist };
+
 /// "Rename files": in place, or moved / copied into the destination directory.
 enum TRenameTarget : quint8 { rtRename, rtMove, rtCopy };
 
@@ -123,6 +126,9 @@ struct TRenameSettings
 
     // --- roExternal ---
     QString DllName;         ///< the box "External DLL To Use": a file name or a path
+
+    // --- MP3 layer ---
+    TMP3NameForm MP3NameForm = nfArtistTitle;
 
     // --- Functions layer ---
     QString FunctionExpression = QStringLiteral("<N>");

@@ -78,6 +78,9 @@ inline constexpr TLangText RenameFailed = EnDe("File couldn`t be renamed.", "Dat
 /// %s = the old full path.
 inline constexpr TLangText RenameFailedDetail = EnDe("Maybe the file %s\ris write protected or in use.",
                                                      "Möglicherweise ist die Datei %s\rschreibgeschützt oder in Gebrauch.");
+/// %1 = the font file.
+inline constexpr TLangText FontUnreadable = EnDe("The font file %1\rcould not be read.",
+                                                 "Die Schriftdatei %1\rkonnte nicht gelesen werden.");
 /// %1 = the record.
 inline constexpr TLangText RecordBusy =
     EnDe("The undo record %1\ris in use by another run. Nothing was changed.",

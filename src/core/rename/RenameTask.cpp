@@ -1,6 +1,7 @@
 #include "core/rename/RenameTask.h"
 
 #include "core/rename/RenameItemSource.h"
+#include "core/rename/RenameLayers.h"
 #include "core/rename/RenameLibrary.h"
 #include "core/rename/RenameNames.h"
 
@@ -13,6 +14,7 @@ Expected<RenamePlan, RenameCheck> PlanRename(const TRenameSettings &settings, co
     if (!items)
         return unexpected(items.error());
     RenameContext context = DiskRenameContext();
+    context.layerNames = renamelayers::DiskLayerNames(settings, &control);
     // loaded for this computation only, so a rebuilt library is picked up by the next preview
     RenameLibrary library;
     if (settings.Layer == rlGeneral && settings.Option == roExternal && library.loadNameFunction(settings.DllName))

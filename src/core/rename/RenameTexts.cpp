@@ -29,6 +29,7 @@ const TLangText *TextOf(RenameCheckCode code)
     case RenameCheckCode::NoNewExtension: return &rs::NoNewExtension;
     case RenameCheckCode::FunctionOrDllNotFound: return &rs::FunctionOrDllNotFound;
     case RenameCheckCode::LibraryNameRefused: return &rs::LibraryNameRefused;
+    case RenameCheckCode::FontUnreadable: return &rs::FontUnreadable;
     case RenameCheckCode::NoFunction: return &rs::NoFunction;
     case RenameCheckCode::InvalidPositions: return &rs::InvalidPositions;
     case RenameCheckCode::InvalidSign: return &rs::InvalidSign;
@@ -51,6 +52,8 @@ QString RenameCheckText(const RenameCheck &check, TLanguage language)
         s = s.arg(check.count).arg(check.detail);
     else if (check.code == RenameCheckCode::RecordOfOtherTool)
         s = s.arg(check.detail);
+    else if (check.code == RenameCheckCode::FontUnreadable)
+        s = s.arg(platform::DisplayPath(check.detail));
     else if (check.code == RenameCheckCode::RecordBusy)
         s = s.arg(platform::DisplayPath(check.detail));
     return s;

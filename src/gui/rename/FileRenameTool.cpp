@@ -10,6 +10,7 @@
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
+#include "gui/rename/FileRenamingMP3.h"
 #include "gui/rename/FileRenamingPreview.h"
 
 #include <QAction>
@@ -28,11 +29,13 @@ FileRenameTool::FileRenameTool(ToolHost &host) : m_host(host)
     m_preview->setObjectName(QStringLiteral("FilenamePreview01"));
     m_fileList = new TFileList;
     m_fileList->setObjectName(QStringLiteral("FileList01"));
+    m_adjustments = new TMP3TagAdjustments;
     // The panes own the pages from here on.
     m_host.addPanePage(PaneSide::Left, QLatin1String(FileListPage), m_fileList);
     m_host.addPanePage(PaneSide::Right, QLatin1String(PreviewPage), m_preview);
+    m_host.addPanePage(PaneSide::Right, QLatin1String(MP3TagsPage), m_adjustments);
 
-    m_rename->setRenameLayers({rlGeneral, rlFunctions});
+    m_rename->setMP3TagAdjustments(m_adjustments);
     m_rename->setFileList(m_fileList);
     m_rename->setFilenamePreview(m_preview);
     m_fileList->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Right));
@@ -51,6 +54,7 @@ FileRenameTool::~FileRenameTool()
         m_rename->setVirtualExplorerEasyListview(nullptr);
         m_rename->setFileList(nullptr);
         m_rename->setFilenamePreview(nullptr);
+        m_rename->setMP3TagAdjustments(nullptr);
     }
     if (m_fileList)
         m_fileList->setVirtualExplorerEasyListview(nullptr);
@@ -76,6 +80,7 @@ void FileRenameTool::connectWidget()
     });
     connect(m_rename, &TFileRename::OnSort, this, [this, &undo](bool possible) {
         undo.setEntry(this, QLatin1String(SortOwner), S::UndoSort, S::UndoSortHint, possible);
+        m_host.refreshLists(false);
     });
     connect(m_rename, &TFileRename::OnUndo, this, [this, &undo] {
         undo.undone(this);
@@ -112,6 +117,7 @@ void FileRenameTool::relabel(TLanguage language)
     m_fileList->setLanguage(language);
     m_rename->setLanguage(language);
     m_preview->setLanguage(language);
+    m_adjustments->setLanguage(language);
     for (QAction *a : {m_itemRename, m_popupRename})
         a->setText(LangStr(S::RenameFiles, language));
     for (QAction *a : {m_itemMarkAll, m_popupMarkAll})
@@ -137,6 +143,7 @@ void FileRenameTool::setMessageSink(MessageSink *sink)
 {
     m_rename->setMessageSink(sink);
     m_fileList->setMessageSink(sink);
+    m_adjustments->setMessageSink(sink);
 }
 
 QList<QAction *> FileRenameTool::menuActions(ToolMenu menu) const
@@ -179,6 +186,8 @@ void FileRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
 {
     if (command == ToolCommand::Rename)
         rename(fromContextMenu);
+    else if (command == ToolCommand::Sort && m_host.isActive(this) && m_rename->ActiveLayer() == rlMP3)
+        m_rename->SortByArtist();
     else if (command == ToolCommand::MarkAll)
         markAllFiles();
 }
@@ -191,7 +200,11 @@ bool FileRenameTool::canUndo() const
 void FileRenameTool::undo()
 {
     try {
-        m_rename->Undo();
+        // the record's owner says which run it was: a sort has its own undo
+        if (m_host.undoController().ownerId() == QLatin1String(SortOwner))
+            m_rename->UndoSort();
+        else
+            m_rename->Undo();
     } catch (const CommandAbort &) {
     }
 }
@@ -345,7 +358,7 @@ void FileRenameTool::id3TagsClicked(bool activated)
             m_rename->setPreviewActive(false);
         if (noneOfThree)
             m_host.setTwoPanes(true);
-        m_host.showPanePage(PaneSide::Right, QStringLiteral("MP3Tags"));
+        m_host.showPanePage(PaneSide::Right, QLatin1String(MP3TagsPage));
     } else {
         if (noneOfThree)
             m_host.setTwoPanes(false);

@@ -3,6 +3,7 @@
 // in the right pane and the explicit file list in the left pane, and how they follow the user's
 // tabs, folders and view buttons.
 
+#include "core/rename/MP3SortRun.h"
 #include "gui/common/ToolPage.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@ class TExplorerPane;
 class TFileList;
 class TFileRename;
 class TFilenamePreview;
+class TMP3TagAdjustments;
 
 class FileRenameTool : public QObject, public ToolPage
 {
@@ -21,10 +23,11 @@ class FileRenameTool : public QObject, public ToolPage
 public:
     /// Owner ids of the undo record: a rename run, and a sort run of the MP3 tab.
     static constexpr const char *RenameOwner = "FileRename";
-    static constexpr const char *SortOwner = "RenameSort";
+    static constexpr const char *SortOwner = MP3SortProtocolOwner;
     /// Pane pages the tool registers with the host.
     static constexpr const char *PreviewPage = "Preview";
     static constexpr const char *FileListPage = "FileList";
+    static constexpr const char *MP3TagsPage = "MP3ID3Tags";
 
     explicit FileRenameTool(ToolHost &host);
     ~FileRenameTool() override;
@@ -72,6 +75,7 @@ private:
     TFileRename *m_rename = nullptr;
     TFilenamePreview *m_preview = nullptr;
     TFileList *m_fileList = nullptr;
+    TMP3TagAdjustments *m_adjustments = nullptr;
     QAction *m_itemRename = nullptr;
     QAction *m_itemMarkAll = nullptr;
     QAction *m_popupRename = nullptr;

@@ -4,7 +4,9 @@
 #include "gui/common/RadioGroup.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenamingPrivate.h"
+#include "gui/rename/MP3TagEditor.h"
 #include "gui/rename/pages/ExtensionPage.h"
+#include "gui/rename/pages/MP3Page.h"
 #include "gui/rename/pages/ExternalPage.h"
 #include "gui/rename/pages/RenameOptionPage.h"
 #include "gui/rename/pages/TargetPanel.h"
@@ -117,7 +119,7 @@ void TFileRename::setWorkingDirectory(const QString &folder)
 
 void TFileRename::RenameFiles()
 {
-    if (!d->explorer || d->runner.isBusy())
+    if (!d->explorer || d->busy())
         return;
     d->previewRunner.cancel();
     d->setWorking(true);
@@ -127,7 +129,7 @@ void TFileRename::RenameFiles()
 
 void TFileRename::Undo()
 {
-    if (d->runner.isBusy())
+    if (d->busy())
         return;
     d->previewRunner.cancel();
     d->setWorking(true);
@@ -136,7 +138,7 @@ void TFileRename::Undo()
 
 void TFileRename::UpdatePreview() { d->requestPreview(false); }
 
-bool TFileRename::isWorking() const { return d->previewRunner.isBusy() || d->runner.isBusy(); }
+bool TFileRename::isWorking() const { return d->busy(); }
 
 TRenameLayer TFileRename::ActiveLayer() const { return d->activeLayer; }
 void TFileRename::setActiveLayer(TRenameLayer layer)
@@ -163,11 +165,6 @@ void TFileRename::setUseFileList(bool on) { d->target->fileListBox()->setChecked
 
 bool TFileRename::SearchRecursive() const { return d->target->recursiveBox()->isChecked(); }
 
-bool TFileRename::ID3TagsActive() const { return false; }
-void TFileRename::setID3TagsActive(bool) {}
-
-void TFileRename::SetCurrentFile(const QString &path) { d->currentFile = path; }
-QString TFileRename::CurrentFile() const { return d->currentFile; }
 
 TRenameOption TFileRename::Option() const { return TRenameOption(d->options->itemIndex()); }
 void TFileRename::setOption(TRenameOption option) { d->options->setItemIndex(option); }
@@ -190,7 +187,11 @@ TRenameSettings TFileRename::Settings() const
     return s;
 }
 
-void TFileRename::setMessageSink(MessageSink *sink) { d->sink = sink; }
+void TFileRename::setMessageSink(MessageSink *sink)
+{
+    d->sink = sink;
+    d->mp3->editor()->setMessageSink(sink);
+}
 MessageSink *TFileRename::messageSink() const { return d->sink; }
 
 const QStringList &TFileRename::FOldNames() const { return d->oldNames; }

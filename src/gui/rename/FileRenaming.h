@@ -98,8 +98,19 @@ public:
     /// Gathers, computes, asks and renames / moves / copies on a worker (returns at once; the
     /// tool's controls wait meanwhile); fires OnRename after a confirmed run.
     void RenameFiles();
-    /// Reverts the last rename (or sort) run from the protocol file on a worker; fires OnUndo.
+    /// Reverts the last rename run from the protocol file on a worker; fires OnUndo.
     void Undo();
+    /// Reverts the last sort by artist on a worker; fires OnUndo.
+    void UndoSort();
+    /// Moves (or copies) the gathered MP3 files into one folder per artist under the destination
+    /// on a worker, after a question; fires OnSort after a confirmed run.
+    void SortByArtist();
+    /// The bulk tag writer with the settings of the attached adjustments panel, on a worker.
+    void WriteID3Tags();
+    /// The tag editor of the MP3 tab: show a file's tag, save the shown values, remove the tag.
+    void ShowTagOf(const QString &file, bool reRead);
+    void SaveTagChanges();
+    void RemoveTagOfCurrent();
     /// Recomputes the names on a worker and shows them in the preview while "Preview" is down;
     /// a change of the settings does the same after a short delay.
     void UpdatePreview();
@@ -121,7 +132,7 @@ public:
     void setUseFileList(bool on);
     /// The "Search Directories Recursive" box.
     bool SearchRecursive() const;
-    /// The MP3 layer's tag page toggle (false while that layer is not built).
+    /// The MP3 layer's toggle of the adjustments panel ("Show possible adjustments").
     bool ID3TagsActive() const;
     void setID3TagsActive(bool on);
     /// The file the TTF and MP3 tabs show information about (empty: none).

@@ -21,9 +21,11 @@
 #include "gui/rename/pages/ExternalPage.h"
 #include "gui/rename/pages/FunctionsPage.h"
 #include "gui/rename/pages/InsertPage.h"
+#include "gui/rename/pages/MP3Page.h"
 #include "gui/rename/pages/OrderPage.h"
 #include "gui/rename/pages/ReplacePage.h"
 #include "gui/rename/pages/ShortenPage.h"
+#include "gui/rename/pages/TTFPage.h"
 #include "gui/rename/pages/TargetPanel.h"
 
 #include <QApplication>
@@ -115,6 +117,7 @@ void TFileRename::Private::build()
     row->addWidget(target, 0);
     pages.push_back(functions);
     pages.push_back(target);
+    buildTagPages();
 
     // the tabs' pages are not the tool's children until rebuildTabs shows them
     moreButtons = generalTab->findChildren<QPushButton *>(QStringLiteral("ButtonAdditionalOptions"));
@@ -216,6 +219,7 @@ void TFileRename::Private::connectChanges()
     QObject::connect(&runner, &RenameRunner::finished, q,
                      [this](const RenameRunOutcome &outcome) { runFinished(outcome); });
     previewRunner.takeInput = [this] { return previewInput(); };
+    connectTagPages();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +247,8 @@ void TFileRename::Private::relabel()
     }
     for (RenameOptionPage *page : pages)
         page->relabel(language);
-    for (QWidget *part : {generalTab, static_cast<QWidget *>(functions), static_cast<QWidget *>(target)})
+    for (QWidget *part : {generalTab, static_cast<QWidget *>(functions), static_cast<QWidget *>(target),
+                          static_cast<QWidget *>(mp3), static_cast<QWidget *>(ttf)})
         CopyHintsToStatusTips(part);
     fontFit.clear();
     optionChanged();
@@ -272,14 +277,13 @@ void TFileRename::Private::rebuildTabs()
         while (tabs->count() > 0)
             tabs->removeTab(0);
         tabLayers.clear();
-        // the layers without a page in this build are left out
-        if (layers.contains(rlGeneral)) {
-            tabs->addTab(generalTab, QString());
-            tabLayers.push_back(rlGeneral);
-        }
-        if (layers.contains(rlFunctions)) {
-            tabs->addTab(functions, QString());
-            tabLayers.push_back(rlFunctions);
+        const std::pair<TRenameLayer, QWidget *> order[] = {
+            {rlGeneral, generalTab}, {rlFunctions, functions}, {rlMP3, mp3}, {rlTTF, ttf}};
+        for (const auto &[layer, page] : order) {
+            if (layers.contains(layer)) {
+                tabs->addTab(page, QString());
+                tabLayers.push_back(layer);
+            }
         }
     }
     relabelTabs();
@@ -338,6 +342,7 @@ void TFileRename::Private::counterStatesChanged()
 
 void TFileRename::Private::layerEntered(TRenameLayer layer)
 {
+    leavingLayer(layer);
     activeLayer = layer;
     ++quiet;
     {
@@ -357,6 +362,7 @@ void TFileRename::Private::layerEntered(TRenameLayer layer)
             useFileList->setEnabled(false);
         }
     }
+    showCurrentFile();
     Q_EMIT q->OnPageControlChange(q->CurrentFileExtFilter());
     q->UpdatePreview();
 }
@@ -462,7 +468,7 @@ bool TFileRename::Private::previewDown() const { return target->previewButton()-
 
 void TFileRename::Private::requestPreview(bool debounce)
 {
-    if (!previewDown() || !explorer || runner.isBusy())
+    if (!previewDown() || !explorer || runner.isBusy() || mp3Runner.isBusy())
         return;
     if (explorer->SelectedCount() == 0 && !target->recursiveBox()->isChecked()
         && !target->fileListBox()->isChecked()) {

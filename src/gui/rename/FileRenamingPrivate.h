@@ -8,6 +8,7 @@
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/rename/FileRenamingPreview.h"
+#include "gui/rename/MP3Runner.h"
 #include "gui/rename/RenamePreviewRunner.h"
 #include "gui/rename/RenameRunner.h"
 
@@ -27,6 +28,8 @@ class DateTimePage;
 class ExtensionPage;
 class ExternalPage;
 class FunctionsPage;
+class MP3Page;
+class TTFPage;
 class RadioGroup;
 class RenameOptionPage;
 class ReplacePage;
@@ -39,6 +42,7 @@ struct TFileRename::Private
     FileRenameEngine engine;
     RenamePreviewRunner previewRunner;
     RenameRunner runner;
+    MP3Runner mp3Runner;
 
     // published properties
     QStringList additionalFileExt;
@@ -52,7 +56,7 @@ struct TFileRename::Private
     bool logicalSorting = false;
     QString protocolFile = QStringLiteral("Protokoll.txt");
     QString workingDirectory = QStringLiteral("/tmp/");
-    TSetRenameLayers layers{rlGeneral, rlFunctions};
+    TSetRenameLayers layers{rlGeneral, rlFunctions, rlTTF, rlMP3};
     int startConst = 0;
     ExplorerList *explorer = nullptr;
 
@@ -85,6 +89,8 @@ struct TFileRename::Private
     ExtensionPage *extension = nullptr;
     ExternalPage *external = nullptr;
     FunctionsPage *functions = nullptr;
+    MP3Page *mp3 = nullptr;
+    TTFPage *ttf = nullptr;
     TargetPanel *target = nullptr;
     /// Every page with settings, in the order their values are stored.
     std::vector<RenameOptionPage *> pages;
@@ -123,6 +129,17 @@ struct TFileRename::Private
     void showCheck(const RenameCheck &check);
     void setWorking(bool working);
     void runFinished(const RenameRunOutcome &outcome);
+
+    // the MP3 and TTF layers (FileRenamingTags.cpp)
+    void buildTagPages();
+    void connectTagPages();
+    /// Releases the adjustments toggle when the MP3 tab is left.
+    void leavingLayer(TRenameLayer next);
+    /// The TTF names or the tag of the current file, on those tabs.
+    void showCurrentFile();
+    void mp3RunFinished(const MP3RunOutcome &outcome);
+    /// A preview, run, tag or sort job is pending or running.
+    bool busy() const;
 };
 
 } // namespace varnelle

@@ -107,14 +107,16 @@ TEST_F(FileRenameTest, StartsOnGeneralWithNumberIndexAndDefaults)
     EXPECT_EQ(tool.Language(), lgGerman);
     EXPECT_EQ(tool.ActiveLayer(), rlGeneral);
     EXPECT_EQ(tool.Option(), roNumberIndex);
-    EXPECT_EQ(tool.RenameLayers(), (TSetRenameLayers{rlGeneral, rlFunctions}));
+    EXPECT_EQ(tool.RenameLayers(), (TSetRenameLayers{rlGeneral, rlFunctions, rlMP3, rlTTF}));
     EXPECT_EQ(tool.WorkingDirectory(), dir.path() + QStringLiteral("/work/"));
     EXPECT_GE(tool.minimumSize().width(), 772);
     EXPECT_GE(tool.minimumSize().height(), 177);
     auto *tabs = child<QTabWidget>(tool, "PageControl");
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Allgemein"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Funktionen"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("MP3"));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("TTF"));
     const TRenameSettings s = tool.Settings();
     EXPECT_EQ(s.Positions, 1);
     EXPECT_EQ(s.StartValue, QStringLiteral("0"));

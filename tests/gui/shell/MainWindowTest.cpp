@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
     EXPECT_EQ(Rename()->WorkingDirectory(), work + "/");
-    EXPECT_TRUE(Rename()->RenameLayers() == TSetRenameLayers({rlGeneral, rlFunctions}));
+    EXPECT_TRUE(Rename()->RenameLayers() == TSetRenameLayers({rlGeneral, rlFunctions, rlMP3, rlTTF}));
     EXPECT_TRUE(w->Action("Rename")->isEnabled());
     EXPECT_FALSE(w->Action("Attributes")->isEnabled());
     EXPECT_FALSE(w->Action("Sort")->isEnabled());
