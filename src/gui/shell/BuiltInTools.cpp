@@ -1,5 +1,6 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "gui/attributes/FileAttributesTool.h"
 #include "gui/rename/FileRenameTool.h"
 
 namespace varnelle {
@@ -9,6 +10,10 @@ ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
+    tools.add(QLatin1String(FileAttributesOwner), {MainTab::Files, 1},
+              [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFiles); });
+    tools.add(QLatin1String(FolderAttributesOwner), {MainTab::Folders, 1},
+              [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFolders); });
     return tools;
 }
 

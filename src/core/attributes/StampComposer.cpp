@@ -1,0 +1,60 @@
+#include "core/attributes/StampComposer.h"
+
+namespace varnelle {
+
+int Hour24(int value, bool pm, TTimeFormat format)
+{
+    if (format == tf24Hours)
+        return value;
+    if (value == 12)
+        return pm ? 12 : 0;
+    return pm ? value + 12 : value;
+}
+
+namespace {
+
+QDate composeDate(const QDate &old, const StampRow &row, TAttrChangeMode mode)
+{
+    if (mode == acmTime)
+        return old;
+    return QDate(row.applyYear ? row.year : old.year(), row.applyMonth ? row.month : old.month(),
+                 row.applyDay ? row.day : old.day());
+}
+
+} // namespace
+
+std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow &row, const IncrementRow *increment,
+                                      StampKind kind, TAttrChangeMode mode, TTimeFormat format, qint64 index)
+{
+    const QDate date = composeDate(oldLocal.date(), row, mode);
+    if (!date.isValid())
+        return std::nullopt;
+    const QTime old = oldLocal.time();
+    if (mode == acmDate)
+        return QDateTime(date, QTime(old.hour(), old.minute(), old.second()), oldLocal.timeSpec());
+    if (kind == StampKind::LastAccess)  // never a new time of day
+        return QDateTime(date, old, oldLocal.timeSpec());
+
+    // Wide integers: many targets times a large increment must not wrap.
+    qint64 hour = old.hour();
+    if (row.applyHour) {
+        hour = Hour24(row.hour, row.pm, format);
+        if (increment && increment->applyHours)
+            hour += index * increment->hours;
+    }
+    qint64 minute = row.applyMinute ? row.minute : old.minute();
+    qint64 second = row.applySecond ? row.second : old.second();
+    if (increment && increment->applyMinutes)
+        minute += index * increment->minutes;
+    if (increment && increment->applySeconds)
+        second += index * increment->seconds;
+    minute += second / 60;
+    second %= 60;
+    hour += minute / 60;
+    minute %= 60;
+    const qint64 days = mode == acmTime ? 0 : hour / 24;
+    hour %= 24;
+    return QDateTime(date.addDays(days), QTime(int(hour), int(minute), int(second)), oldLocal.timeSpec());
+}
+
+} // namespace varnelle
