@@ -22,6 +22,7 @@ constexpr qsizetype kBatch = 256;
 struct Pending
 {
     AttributeRecordEntry old;  ///< local times as read; invalid where unreadable
+    QDateTime currentCreation;  ///< UTC, as read
     bool timesRead = false;
     bool recorded = false;
 };
@@ -35,15 +36,19 @@ Pending readOld(const QString &path, TAttrChangeMode mode)
 {
     Pending p;
     p.old.path = path;
-    if (const auto attrs = platform::GetFileAttributes(path))
-        p.old.attributes = *attrs;
-    if (ChangesTimes(mode)) {
-        if (const auto times = platform::GetFileTimes(path)) {
-            p.timesRead = true;
-            p.old.creation = times->creation.isValid() ? platform::UtcToLocal(times->creation) : QDateTime();
-            p.old.lastWrite = platform::UtcToLocal(times->lastWrite);
-            p.old.lastAccess = platform::UtcToLocal(times->lastAccess);
-        }
+    if (!ChangesTimes(mode)) {
+        if (const auto attrs = platform::GetFileAttributes(path))
+            p.old.attributes = *attrs;
+        return p;
+    }
+    if (const auto stamps = platform::GetFileStamps(path)) {
+        const platform::FileTimes &t = stamps->times;
+        p.timesRead = true;
+        p.old.attributes = stamps->attributes;
+        p.currentCreation = t.creation;
+        p.old.creation = t.creation.isValid() ? platform::UtcToLocal(t.creation) : QDateTime();
+        p.old.lastWrite = platform::UtcToLocal(t.lastWrite);
+        p.old.lastAccess = platform::UtcToLocal(t.lastAccess);
     }
     return p;
 }
@@ -64,9 +69,7 @@ bool composeAll(const TAttributeSettings &s, const AttributeRecordEntry &old, qi
     const auto a = ComposeStamp(old.lastAccess, s.lastAccess, nullptr, StampKind::LastAccess, s.mode, s.timeFormat, index);
     if (!c || !w || !a)
         return false;
-    // An unchanged creation time is left alone: it costs an extended attribute to store.
-    const bool sameCreation = old.creation.isValid() && c->toMSecsSinceEpoch() == old.creation.toMSecsSinceEpoch();
-    out->creation = sameCreation ? QDateTime() : utc(*c);
+    out->creation = utc(*c);
     out->lastWrite = utc(*w);
     out->lastAccess = utc(*a);
     return true;
@@ -74,12 +77,14 @@ bool composeAll(const TAttributeSettings &s, const AttributeRecordEntry &old, qi
 
 /// Sets times on a target, making a read-only one writable for the moment (the creation time
 /// lives in an extended attribute, which needs write permission).
-bool setTimes(const QString &path, const platform::FileTimes &times, qint64 attributes)
+bool setTimes(const QString &path, const platform::FileTimes &times, const Pending &p)
 {
+    const qint64 attributes = p.old.attributes;
     const bool readOnly = attributes > 0 && (quint32(attributes) & platform::faReadOnly);
     if (readOnly)
         platform::SetFileAttributes(path, quint32(attributes) & ~quint32(platform::faReadOnly));
-    const bool ok = platform::SetFileTimes(path, times);
+    // an unchanged creation time is not stored again: it costs an extended attribute
+    const bool ok = platform::SetFileTimesKnown(path, times, p.currentCreation);
     if (readOnly)
         platform::SetFileAttributes(path, quint32(attributes));
     return ok;
@@ -99,7 +104,7 @@ void changeOne(const TAttributeSettings &s, const Pending &p, qint64 index, Item
             failWith(AttributeFailure::ReadFailed);
         else if (!composeAll(s, p.old, index, &times))
             failWith(AttributeFailure::InvalidDate);
-        else if (!setTimes(p.old.path, times, p.old.attributes))
+        else if (!setTimes(p.old.path, times, p))
             failWith(AttributeFailure::TimesFailed);
     }
     if (ChangesAttributes(s.mode) && !platform::SetFileAttributes(p.old.path, s.attributes))
