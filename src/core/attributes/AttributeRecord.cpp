@@ -22,7 +22,7 @@ QString StampNumber(const QDateTime &local)
     return QString::number(platform::ToTDateTime(local), 'g', 15);
 }
 
-bool ParseStampNumber(const QString &text, QDateTime *local)
+bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local)
 {
     QString t = text.trimmed();
     t.replace(u',', u'.');  // a record written under another locale
@@ -30,8 +30,14 @@ bool ParseStampNumber(const QString &text, QDateTime *local)
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok)
         return false;
-    *local = v == 0.0 ? QDateTime() : platform::FromTDateTime(v, Qt::LocalTime);
-    return v == 0.0 || local->isValid();
+    if (v == 0.0) {
+        *local = QDateTime();
+        return true;
+    }
+    // read as a plain wall-clock value first: UTC needs no time-zone lookup
+    const QDateTime wall = platform::FromTDateTime(v, Qt::UTC);
+    *local = wall.isValid() ? QDateTime(wall.date(), wall.time(), zone) : QDateTime();
+    return local->isValid();
 }
 
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry)
@@ -44,14 +50,16 @@ QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &
     return lines;
 }
 
-bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, AttributeRecordEntry *entry)
+bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, const QTimeZone &zone,
+                      AttributeRecordEntry *entry)
 {
     if (at + RecordLength(mode) > lines.size())
         return false;
     entry->path = lines.at(at++);
     if (ChangesTimes(mode)) {
-        if (!ParseStampNumber(lines.at(at++), &entry->creation) || !ParseStampNumber(lines.at(at++), &entry->lastWrite) ||
-            !ParseStampNumber(lines.at(at++), &entry->lastAccess))
+        if (!ParseStampNumber(lines.at(at++), zone, &entry->creation) ||
+            !ParseStampNumber(lines.at(at++), zone, &entry->lastWrite) ||
+            !ParseStampNumber(lines.at(at++), zone, &entry->lastAccess))
             return false;
     }
     if (ChangesAttributes(mode)) {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace varnelle {
 
@@ -25,12 +26,14 @@ int RecordLength(TAttrChangeMode mode);
 /// A time as days since 1899-12-30 with the time as fraction, 15 significant digits, "." as
 /// separator; "0" for an invalid time.
 QString StampNumber(const QDateTime &local);
-/// Reads a day number ("." or "," as separator); an invalid time for 0. False when it is no number.
-bool ParseStampNumber(const QString &text, QDateTime *local);
+/// Reads a day number ("." or "," as separator) as a wall-clock time of `zone`; an invalid time
+/// for 0. False when it is no number.
+bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local);
 
 /// The lines of one target in the order the mode gives.
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry);
 /// Reads one target from `lines` at `at`; false when a line is missing or not a number.
-bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, AttributeRecordEntry *entry);
+bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, const QTimeZone &zone,
+                      AttributeRecordEntry *entry);
 
 } // namespace varnelle

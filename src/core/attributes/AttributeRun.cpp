@@ -9,6 +9,7 @@
 #include "core/platform/FileTimes.h"
 
 #include <QLockFile>
+#include <QTimeZone>
 #include <vector>
 
 namespace varnelle {
@@ -32,7 +33,7 @@ bool hasLineBreak(const QString &path)
     return path.contains(u'\n') || path.contains(u'\r');
 }
 
-Pending readOld(const QString &path, TAttrChangeMode mode)
+Pending readOld(const QString &path, TAttrChangeMode mode, const QTimeZone &zone)
 {
     Pending p;
     p.old.path = path;
@@ -46,16 +47,16 @@ Pending readOld(const QString &path, TAttrChangeMode mode)
         p.timesRead = true;
         p.old.attributes = stamps->attributes;
         p.currentCreation = t.creation;
-        p.old.creation = t.creation.isValid() ? platform::UtcToLocal(t.creation) : QDateTime();
-        p.old.lastWrite = platform::UtcToLocal(t.lastWrite);
-        p.old.lastAccess = platform::UtcToLocal(t.lastAccess);
+        p.old.creation = t.creation.isValid() ? t.creation.toTimeZone(zone) : QDateTime();
+        p.old.lastWrite = t.lastWrite.toTimeZone(zone);
+        p.old.lastAccess = t.lastAccess.toTimeZone(zone);
     }
     return p;
 }
 
 QDateTime utc(const QDateTime &local)
 {
-    return local.isValid() ? platform::LocalToUtc(local) : QDateTime();
+    return local.isValid() ? local.toUTC() : QDateTime();
 }
 
 /// The new stamps of the index-th target; false when a composed date does not exist.
@@ -133,6 +134,9 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         report.stopped = AttributeCheck{AttributeCheckCode::RecordNotWritten, s.protocolPath};
         return report;
     }
+    // Local time through one zone object: converting with the C library's local time would look
+    // at the zone file again for every stamp.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     control.setTotal(targets.size());
     report.items.items.reserve(size_t(targets.size()));
     std::vector<Pending> batch;
@@ -141,7 +145,7 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         batch.clear();
         QStringList lines;
         for (qsizetype i = start; i < end; ++i) {
-            Pending p = readOld(targets.at(i), s.mode);
+            Pending p = readOld(targets.at(i), s.mode, zone);
             p.recorded = !hasLineBreak(p.old.path);  // such a line would shift every record after it
             if (p.recorded)
                 lines << FormatRecordEntry(s.mode, p.old);

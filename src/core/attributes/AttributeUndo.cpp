@@ -7,6 +7,8 @@
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 
+#include <QTimeZone>
+
 namespace varnelle {
 
 QString AttributesOwner(TUseAttrFor useFor)
@@ -34,7 +36,7 @@ bool isSafeRecordPath(const QString &path)
 
 QDateTime utc(const QDateTime &local)
 {
-    return local.isValid() ? platform::LocalToUtc(local) : QDateTime();
+    return local.isValid() ? local.toUTC() : QDateTime();
 }
 
 void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, ItemResult<AttributeUndoFailure> &r)
@@ -46,13 +48,15 @@ void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, ItemResult<
     }
     if (ChangesTimes(mode)) {
         // A read-only target is made writable for the moment, as in the run.
-        const auto current = platform::GetFileAttributes(e.path);
-        const bool readOnly = current && (*current & platform::faReadOnly);
+        const auto current = platform::GetFileStamps(e.path);
+        const bool readOnly = current && (current->attributes & platform::faReadOnly);
         if (readOnly)
-            platform::SetFileAttributes(e.path, *current & ~quint32(platform::faReadOnly));
-        const bool ok = platform::SetFileTimes(e.path, {utc(e.creation), utc(e.lastWrite), utc(e.lastAccess)});
+            platform::SetFileAttributes(e.path, current->attributes & ~quint32(platform::faReadOnly));
+        const platform::FileTimes old{utc(e.creation), utc(e.lastWrite), utc(e.lastAccess)};
+        const bool ok = current ? platform::SetFileTimesKnown(e.path, old, current->times.creation)
+                                : platform::SetFileTimes(e.path, old);
         if (readOnly)
-            platform::SetFileAttributes(e.path, *current);
+            platform::SetFileAttributes(e.path, current->attributes);
         if (!ok) {
             r.outcome = ItemOutcome::Failed;
             r.reason = AttributeUndoFailure::TimesFailed;
@@ -87,10 +91,11 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     }
     const auto mode = TAttrChangeMode(modeNumber);
     const int length = RecordLength(mode);
+    const QTimeZone zone = QTimeZone::systemTimeZone();  // one lookup, not one per stamp
     std::vector<AttributeRecordEntry> entries;
     for (qsizetype at = 1; at + length <= lines.size(); at += length) {
         AttributeRecordEntry e;
-        if (!ParseRecordEntry(mode, lines, at, &e)) {
+        if (!ParseRecordEntry(mode, lines, at, zone, &e)) {
             report.brokenRecord = true;  // the walk ends at the first line it cannot read
             break;
         }

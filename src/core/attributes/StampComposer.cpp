@@ -1,5 +1,7 @@
 #include "core/attributes/StampComposer.h"
 
+#include <QTimeZone>
+
 namespace varnelle {
 
 int Hour24(int value, bool pm, TTimeFormat format)
@@ -12,6 +14,14 @@ int Hour24(int value, bool pm, TTimeFormat format)
 }
 
 namespace {
+
+/// A wall-clock time in the zone (or time spec) of `like`.
+QDateTime sameZone(const QDateTime &like, const QDate &date, const QTime &time)
+{
+    if (like.timeSpec() == Qt::TimeZone)
+        return QDateTime(date, time, like.timeZone());
+    return QDateTime(date, time, like.timeSpec());
+}
 
 QDate composeDate(const QDate &old, const StampRow &row, TAttrChangeMode mode)
 {
@@ -31,9 +41,9 @@ std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow 
         return std::nullopt;
     const QTime old = oldLocal.time();
     if (mode == acmDate)
-        return QDateTime(date, QTime(old.hour(), old.minute(), old.second()), oldLocal.timeSpec());
+        return sameZone(oldLocal, date, QTime(old.hour(), old.minute(), old.second()));
     if (kind == StampKind::LastAccess)  // never a new time of day
-        return QDateTime(date, old, oldLocal.timeSpec());
+        return sameZone(oldLocal, date, old);
 
     // Wide integers: many targets times a large increment must not wrap.
     qint64 hour = old.hour();
@@ -54,7 +64,7 @@ std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow 
     minute %= 60;
     const qint64 days = mode == acmTime ? 0 : hour / 24;
     hour %= 24;
-    return QDateTime(date.addDays(days), QTime(int(hour), int(minute), int(second)), oldLocal.timeSpec());
+    return sameZone(oldLocal, date.addDays(days), QTime(int(hour), int(minute), int(second)));
 }
 
 } // namespace varnelle

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -129,7 +130,7 @@ TEST_F(AttributeRun, DateTimeRunStepsEachTargetAndUndoRestoresEveryStamp)
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], files[0]);
     QDateTime stored;
-    ASSERT_TRUE(ParseStampNumber(lines[3], &stored));
+    ASSERT_TRUE(ParseStampNumber(lines[3], QTimeZone::systemTimeZone(), &stored));
     EXPECT_EQ(stored.toUTC(), before[0].lastWrite);
     EXPECT_EQ(ReadProtocolOwner(s.protocolPath), FileAttributesOwner);
 
