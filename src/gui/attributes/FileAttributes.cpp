@@ -106,7 +106,8 @@ void TFileAttributes::buildGrids()
         *group = new QGroupBox(this);
         (*group)->setObjectName(QLatin1String(name));
         auto *h = new QHBoxLayout(*group);
-        h->setContentsMargins(2, 2, 2, 2);
+        h->setContentsMargins(2, 0, 0, 0);
+        h->setSpacing(2);
         h->addWidget(grid, 1);
         *button = new QToolButton(*group);
         (*button)->setArrowType(arrow);
@@ -146,6 +147,7 @@ void TFileAttributes::setRunning(bool running)
     m_progress->setVisible(running);
     m_abort->setVisible(running);
     m_progress->setValue(0);
+    Q_EMIT busyChanged(running);
 }
 
 void TFileAttributes::setDateFormat(TDateFormat format)
@@ -238,16 +240,16 @@ void TFileAttributes::ChangeAttributes()
     AttributeSource source;
     source.selection = m_list->SelectedItems();
     source.currentFolder = m_list->CurrentFolder();
-    setRunning(true);
     m_runner->startRun(settings(), source, m_sink);
+    setRunning(true);
 }
 
 void TFileAttributes::Undo()
 {
     if (m_runner->isBusy())
         return;
-    setRunning(true);
     m_runner->startUndo(ProtocolFile::PathFor(m_workingDirectory, m_protocolFile), m_language, m_sink);
+    setRunning(true);
 }
 
 } // namespace varnelle

@@ -64,6 +64,8 @@ public:
 Q_SIGNALS:
     void OnAttributesChanged();
     void OnUndo();
+    /// A run or an undo started or ended.
+    void busyChanged(bool busy);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -47,6 +47,11 @@ FileAttributesTool::FileAttributesTool(ToolHost &host, TUseAttrFor useFor) : m_h
         undo.setEntry(this, AttributesOwner(m_useFor), S::UndoChangeAttributes, S::UndoAttributesHint, true);
         m_host.refreshLists(m_refreshDeferred);
     });
+    // no second run while one goes on
+    connect(m_widget, &TFileAttributes::busyChanged, this, [this] {
+        if (m_host.isActive(this))
+            m_host.updateCommands();
+    });
     connect(m_widget, &TFileAttributes::OnUndo, this, [this, &undo] {
         undo.undone(this);
         m_host.refreshLists(false);
@@ -111,7 +116,9 @@ QList<QAction *> FileAttributesTool::menuActions(ToolMenu menu) const
 
 bool FileAttributesTool::commandEnabled(ToolCommand command) const
 {
-    return command == ToolCommand::Attributes || command == ToolCommand::MarkAll;
+    if (command == ToolCommand::Attributes)
+        return !m_widget->isBusy();
+    return command == ToolCommand::MarkAll;
 }
 
 void FileAttributesTool::runCommand(ToolCommand command, bool fromContextMenu)

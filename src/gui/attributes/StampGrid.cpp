@@ -39,16 +39,18 @@ QSpinBox *numberBox(const FieldRange &r, QWidget *parent)
 StampGrid::StampGrid(QWidget *parent) : QWidget(parent)
 {
     m_grid = new QGridLayout(this);
-    m_grid->setContentsMargins(4, 2, 4, 2);
-    m_grid->setHorizontalSpacing(6);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(3);
     m_grid->setVerticalSpacing(0);
     for (int f = 0; f < FieldCount; ++f)
         m_headers[size_t(f)] = new QLabel(this);
     for (int r = 0; r < RowCount; ++r) {
         m_rowLabels[size_t(r)] = new QLabel(this);
+        m_rowLabels[size_t(r)]->setWordWrap(true);  // "Last Access" over two lines when narrow
         const int fields = r == 2 ? 3 : FieldCount;  // the last access has no time of day
         for (int f = 0; f < fields; ++f) {
             QSpinBox *box = numberBox(kRanges[f], this);
+            box->setMinimumWidth(box->sizeHint().width());  // never clipped: the year needs four digits
             box->setObjectName(QStringLiteral("Stamp%1_%2").arg(r).arg(f));
             auto *apply = new QCheckBox(this);
             apply->setObjectName(QStringLiteral("StampApply%1_%2").arg(r).arg(f));
@@ -87,7 +89,7 @@ void StampGrid::place()
     for (int f = 0; f < FieldCount; ++f)
         m_grid->addWidget(m_headers[size_t(f)], 0, column(StampField(f)));
     for (int r = 0; r < RowCount; ++r) {
-        m_grid->addWidget(m_rowLabels[size_t(r)], 1 + 2 * r, 0);
+        m_grid->addWidget(m_rowLabels[size_t(r)], 1 + 2 * r, 0, 2, 1);
         for (int f = 0; f < FieldCount; ++f) {
             if (!m_boxes[size_t(r)][size_t(f)])
                 continue;
