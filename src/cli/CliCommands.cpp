@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/AttributeCommands.h"
 #include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
 #include "cli/Id3Commands.h"
@@ -10,6 +11,7 @@
 
 #include "cli/CliOptions.h"
 #include "core/cleanup/CleanupMessages.h"
+#include "core/attributes/AttributeTask.h"
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
@@ -39,6 +41,7 @@ const char *const Usage =
     "  varnelle-cli mp3-sort --dest DIR [--copy] FILE...             (varnelle-cli mp3-sort --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
+    "  varnelle-cli attributes --mode MODE [options] PATH...   (varnelle-cli attributes --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -193,6 +196,8 @@ int UndoCommand(Parsed &parsed)
     JobControl control;
     const QString record = ProtocolFile::PathFor(s.WorkingDirectory, s.ProtocolFile);
     // Each tool reverts only its own record; the JPEG tester's moves have their own undo.
+    if (IsAttributesOwner(ReadProtocolOwner(record)))
+        return UndoAttributeRecord(record, s.Language);
     if (ReadProtocolOwner(record) == QLatin1String(JpegMoveOwner)) {
         const auto undo = UndoJpegMove(record, control);
         if (!undo) {
@@ -238,6 +243,7 @@ int Run(const QStringList &args)
     if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
     if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
     if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
+    if (args.first() == u"attributes") return RunAttributes(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

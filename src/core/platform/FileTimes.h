@@ -25,6 +25,21 @@ std::optional<FileTimes> GetFileTimes(const QString &path, QString *error = null
 /// without write permission.
 bool SetFileTimes(const QString &path, const FileTimes &times, QString *error = nullptr);
 
+/// The attribute word (as GetFileAttributes gives it) and the times of one path, read with one
+/// status call instead of one per kind: for runs that record both before changing a target.
+struct FileStamps
+{
+    quint32 attributes = 0;
+    FileTimes times;
+};
+std::optional<FileStamps> GetFileStamps(const QString &path, QString *error = nullptr);
+
+/// SetFileTimes for a caller that has just read the current creation time (invalid when it has
+/// none): the creation time is stored only when it differs from that one, and the path is not
+/// looked at first. Same results and failures otherwise.
+bool SetFileTimesKnown(const QString &path, const FileTimes &times, const QDateTime &currentCreation,
+                       QString *error = nullptr);
+
 /// UTC <-> local time of this machine (the same instant; only the time spec changes).
 QDateTime UtcToLocal(const QDateTime &utc);
 QDateTime LocalToUtc(const QDateTime &local);

@@ -1,5 +1,7 @@
 #include "core/platform/FileTimes.h"
 
+#include "core/platform/FileAttributes.h"
+
 #include "core/platform/PathNames.h"
 #include "core/platform/PosixSupport.h"
 
@@ -101,6 +103,75 @@ bool SetFileTimes(const QString &path, const FileTimes &times, QString *error)
             if (e != 0)
                 return fail(error, sysError(QStringLiteral("Cannot set the creation time of"), p, e));
         }
+    }
+    if (times.lastWrite.isValid() || times.lastAccess.isValid()) {
+        const struct timespec ts[2] = {toTimespec(times.lastAccess), toTimespec(times.lastWrite)};
+        if (::utimensat(AT_FDCWD, p.constData(), ts, 0) != 0)
+            return fail(error, sysError(QStringLiteral("Cannot set the times of"), p, errno));
+    }
+    return true;
+}
+
+namespace {
+
+bool dotName(const QByteArray &path)
+{
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    const QByteArray name = p.mid(p.lastIndexOf('/') + 1);
+    return name.startsWith('.') && name != "." && name != "..";
+}
+
+} // namespace
+
+std::optional<FileStamps> GetFileStamps(const QString &path, QString *error)
+{
+    QByteArray p;
+    if (!EncodePath(path, &p, error))
+        return std::nullopt;
+    struct statx stx = {};
+    if (::statx(AT_FDCWD, p.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &stx) != 0) {
+        fail(error, sysError(QStringLiteral("Cannot read the times of"), p, errno));
+        return std::nullopt;
+    }
+    FileStamps out;
+    // the same word GetFileAttributes makes
+    quint32 attrs = 0;
+    if (S_ISDIR(stx.stx_mode))
+        attrs |= faDirectory;
+    if ((stx.stx_mode & 0222) == 0)
+        attrs |= faReadOnly;
+    if (dotName(p))
+        attrs |= faHidden;
+    const qint64 stored = StoredDosAttributes(p);
+    if (stored > 0)
+        attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
+    out.attributes = attrs == 0 ? quint32(faNormal) : attrs;
+
+    out.times.lastWrite = fromStatx(stx.stx_mtime);
+    out.times.lastAccess = fromStatx(stx.stx_atime);
+    qint64 ns;
+    if (storedCreation(p, &ns))
+        out.times.creation = fromNs(ns);
+    else if (stx.stx_mask & STATX_BTIME)
+        out.times.creation = fromStatx(stx.stx_btime);
+    return out;
+}
+
+bool SetFileTimesKnown(const QString &path, const FileTimes &times, const QDateTime &currentCreation, QString *error)
+{
+    QByteArray p;
+    if (!EncodePath(path, &p, error))
+        return false;
+    if (times.creation.isValid() &&
+        (!currentCreation.isValid() || currentCreation.toMSecsSinceEpoch() != times.creation.toMSecsSinceEpoch())) {
+        const QByteArray text = formatCrtime(times.creation.toMSecsSinceEpoch() * kNsPerMs);
+        const int e = changeXattr(p, kCrtimeXattr, &text);
+        if (e == ENOTSUP)
+            return fail(error, QStringLiteral("The file system of \"%1\" cannot store a creation time").arg(shown(p)));
+        if (e != 0)
+            return fail(error, sysError(QStringLiteral("Cannot set the creation time of"), p, e));
     }
     if (times.lastWrite.isValid() || times.lastAccess.isValid()) {
         const struct timespec ts[2] = {toTimespec(times.lastAccess), toTimespec(times.lastWrite)};

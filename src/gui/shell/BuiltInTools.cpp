@@ -1,5 +1,6 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "gui/attributes/FileAttributesTool.h"
 #include "gui/rename/FileRenameTool.h"
 #include "gui/search/FileSearchTool.h"
 #include "gui/sort/FileSortTool.h"
@@ -13,6 +14,10 @@ ToolRegistry BuiltInTools()
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
     tools.add<FileSortTool>(QStringLiteral("FileSort"), {MainTab::Files, 2});
+    tools.add(QLatin1String(FileAttributesOwner), {MainTab::Files, 1},
+              [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFiles); });
+    tools.add(QLatin1String(FolderAttributesOwner), {MainTab::Folders, 1},
+              [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFolders); });
     return tools;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The undo record of an attribute run: the mode number on the first line, then one record per
+// target of a fixed number of lines (path; creation, last write, last access as day numbers;
+// attribute word), the lines a mode needs and no others.
+
+#include "core/attributes/AttributeSettings.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace varnelle {
+
+/// What the record keeps of one target. Times are local wall-clock times; an invalid time is
+/// stored as 0 (it could not be read) and left alone by the undo, as is the word -1.
+struct AttributeRecordEntry
+{
+    QString path;
+    QDateTime creation, lastWrite, lastAccess;
+    qint64 attributes = -1;
+};
+
+/// Lines per target: 2 for attributes, 4 for times, 5 for both.
+int RecordLength(TAttrChangeMode mode);
+
+/// A time as days since 1899-12-30 with the time as fraction, 15 significant digits, "." as
+/// separator; "0" for an invalid time.
+QString StampNumber(const QDateTime &local);
+/// Reads a day number ("." or "," as separator) as a wall-clock time of `zone`; an invalid time
+/// for 0. False when it is no number.
+bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local);
+
+/// The lines of one target in the order the mode gives.
+QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry);
+/// Reads one target from `lines` at `at`; false when a line is missing or not a number.
+bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, const QTimeZone &zone,
+                      AttributeRecordEntry *entry);
+
+} // namespace varnelle

@@ -1,0 +1,70 @@
+#include "core/attributes/StampComposer.h"
+
+#include <QTimeZone>
+
+namespace varnelle {
+
+int Hour24(int value, bool pm, TTimeFormat format)
+{
+    if (format == tf24Hours)
+        return value;
+    if (value == 12)
+        return pm ? 12 : 0;
+    return pm ? value + 12 : value;
+}
+
+namespace {
+
+/// A wall-clock time in the zone (or time spec) of `like`.
+QDateTime sameZone(const QDateTime &like, const QDate &date, const QTime &time)
+{
+    if (like.timeSpec() == Qt::TimeZone)
+        return QDateTime(date, time, like.timeZone());
+    return QDateTime(date, time, like.timeSpec());
+}
+
+QDate composeDate(const QDate &old, const StampRow &row, TAttrChangeMode mode)
+{
+    if (mode == acmTime)
+        return old;
+    return QDate(row.applyYear ? row.year : old.year(), row.applyMonth ? row.month : old.month(),
+                 row.applyDay ? row.day : old.day());
+}
+
+} // namespace
+
+std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow &row, const IncrementRow *increment,
+                                      StampKind kind, TAttrChangeMode mode, TTimeFormat format, qint64 index)
+{
+    const QDate date = composeDate(oldLocal.date(), row, mode);
+    if (!date.isValid())
+        return std::nullopt;
+    const QTime old = oldLocal.time();
+    if (mode == acmDate)
+        return sameZone(oldLocal, date, QTime(old.hour(), old.minute(), old.second()));
+    if (kind == StampKind::LastAccess)  // never a new time of day
+        return sameZone(oldLocal, date, old);
+
+    // Wide integers: many targets times a large increment must not wrap.
+    qint64 hour = old.hour();
+    if (row.applyHour) {
+        hour = Hour24(row.hour, row.pm, format);
+        if (increment && increment->applyHours)
+            hour += index * increment->hours;
+    }
+    qint64 minute = row.applyMinute ? row.minute : old.minute();
+    qint64 second = row.applySecond ? row.second : old.second();
+    if (increment && increment->applyMinutes)
+        minute += index * increment->minutes;
+    if (increment && increment->applySeconds)
+        second += index * increment->seconds;
+    minute += second / 60;
+    second %= 60;
+    hour += minute / 60;
+    minute %= 60;
+    const qint64 days = mode == acmTime ? 0 : hour / 24;
+    hour %= 24;
+    return sameZone(oldLocal, date.addDays(days), QTime(int(hour), int(minute), int(second)));
+}
+
+} // namespace varnelle

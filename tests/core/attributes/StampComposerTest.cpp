@@ -1,0 +1,139 @@
+// How a new stamp is built from the file's own one, the grid row and the increments.
+#include "core/attributes/StampComposer.h"
+
+#include <gtest/gtest.h>
+
+using namespace varnelle;
+
+namespace {
+
+QDateTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::LocalTime);
+}
+
+StampRow Row(int h, int mi, int s)
+{
+    StampRow r;
+    r.day = 15;
+    r.month = 6;
+    r.year = 2005;
+    r.hour = h;
+    r.minute = mi;
+    r.second = s;
+    return r;
+}
+
+} // namespace
+
+TEST(StampComposer, IncrementsWrapsAndCarries)
+{
+    const QDateTime old = At(2001, 3, 10, 7, 8, 9, 456);
+    struct Case
+    {
+        const char *name;
+        TAttrChangeMode mode;
+        StampRow row;
+        IncrementRow inc;
+        qint64 index;
+        QDateTime expected;
+    };
+    IncrementRow hour1;
+    hour1.hours = 1;
+    hour1.applyHours = true;
+    IncrementRow hour2 = hour1;
+    hour2.hours = 2;
+    IncrementRow sec20;
+    sec20.seconds = 20;
+    sec20.applySeconds = true;
+    IncrementRow minSec;
+    minSec.minutes = 30;
+    minSec.seconds = 45;
+    minSec.hours = 5;
+    minSec.applyMinutes = minSec.applySeconds = minSec.applyHours = true;
+    StampRow noHour = Row(20, 10, 0);
+    noHour.applyHour = false;
+    StampRow onlyTime = Row(10, 0, 0);
+    onlyTime.applyDay = onlyTime.applyMonth = onlyTime.applyYear = false;
+    IncrementRow big;
+    big.hours = 23;
+    big.applyHours = true;
+
+    const Case cases[] = {
+        {"first target gets no increment", acmTime, Row(10, 0, 0), hour1, 0, At(2001, 3, 10, 10, 0, 0)},
+        {"second target one hour on", acmTime, Row(10, 0, 0), hour1, 1, At(2001, 3, 10, 11, 0, 0)},
+        {"third target two hours on", acmTime, Row(10, 0, 0), hour1, 2, At(2001, 3, 10, 12, 0, 0)},
+        {"time mode wraps to the same day", acmTime, Row(23, 0, 0), hour2, 1, At(2001, 3, 10, 1, 0, 0)},
+        {"date/time mode moves to the next day", acmDateTime, Row(23, 0, 0), hour2, 1, At(2005, 6, 16, 1, 0, 0)},
+        {"all mode moves to the next day", acmAttributesDateTime, Row(23, 0, 0), hour2, 1, At(2005, 6, 16, 1, 0, 0)},
+        {"50 s + 20 s carries a minute", acmTime, Row(4, 5, 50), sec20, 1, At(2001, 3, 10, 4, 6, 10)},
+        {"unapplied hour keeps the old one and drops its increment", acmTime, noHour, minSec, 1,
+         At(2001, 3, 10, 7, 40, 45)},
+        {"minutes carry into hours and days", acmDateTime, Row(22, 50, 30), minSec, 2,
+         At(2005, 6, 16, 9, 52, 0)},
+        {"time mode keeps the old date", acmTime, Row(10, 0, 0), IncrementRow{}, 0, At(2001, 3, 10, 10, 0, 0)},
+        {"date mode keeps the time, drops milliseconds", acmDate, Row(10, 0, 0), hour1, 3, At(2005, 6, 15, 7, 8, 9)},
+        {"unapplied date fields keep the old ones", acmDateTime, onlyTime, IncrementRow{}, 0,
+         At(2001, 3, 10, 10, 0, 0)},
+        {"many targets carry many days", acmDateTime, Row(0, 0, 0), big, 10000,
+         At(2005, 6, 15, 0, 0, 0).addDays(9583).addSecs(8 * 3600)},
+    };
+    for (const Case &c : cases) {
+        const auto got = ComposeStamp(old, c.row, &c.inc, StampKind::LastWrite, c.mode, tf24Hours, c.index);
+        ASSERT_TRUE(got.has_value()) << c.name;
+        EXPECT_EQ(*got, c.expected) << c.name << ": " << got->toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
+TEST(StampComposer, TwelveHourClockHasNoonAtTwelvePmAndMidnightAtTwelveAm)
+{
+    struct Case
+    {
+        int value;
+        bool pm;
+        int hour;
+    };
+    const Case cases[] = {{12, false, 0}, {12, true, 12}, {1, false, 1}, {11, false, 11},
+                          {1, true, 13},  {11, true, 23}, {6, true, 18}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Hour24(c.value, c.pm, tf12Hours), c.hour) << c.value << (c.pm ? " pm" : " am");
+    EXPECT_EQ(Hour24(12, true, tf24Hours), 12);
+    EXPECT_EQ(Hour24(0, true, tf24Hours), 0);  // 24-hour values are never shifted
+
+    StampRow r = Row(12, 30, 0);
+    r.pm = false;
+    const auto midnight = ComposeStamp(At(2001, 1, 1, 9, 0, 0), r, nullptr, StampKind::Creation, acmTime, tf12Hours, 0);
+    EXPECT_EQ(midnight->time(), QTime(0, 30, 0));
+}
+
+TEST(StampComposer, LastAccessNeverGetsANewTimeOfDay)
+{
+    const QDateTime old = At(2001, 3, 10, 7, 8, 9, 456);
+    const StampRow row = Row(10, 0, 0);
+    EXPECT_EQ(*ComposeStamp(old, row, nullptr, StampKind::LastAccess, acmTime, tf24Hours, 4), old);
+    EXPECT_EQ(*ComposeStamp(old, row, nullptr, StampKind::LastAccess, acmDateTime, tf24Hours, 4),
+              At(2005, 6, 15, 7, 8, 9, 456));
+    EXPECT_EQ(*ComposeStamp(old, row, nullptr, StampKind::LastAccess, acmDate, tf24Hours, 4), At(2005, 6, 15, 7, 8, 9));
+}
+
+TEST(StampComposer, ADateThatDoesNotExistGivesNoStamp)
+{
+    const QDateTime old = At(2001, 3, 10, 7, 8, 9);
+    StampRow r = Row(0, 0, 0);
+    r.day = 31;
+    r.month = 4;
+    EXPECT_FALSE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmDate, tf24Hours, 0));
+    r.day = 29;
+    r.month = 2;
+    r.year = 2001;
+    EXPECT_FALSE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmDateTime, tf24Hours, 0));
+    r.year = 2004;
+    EXPECT_TRUE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmDateTime, tf24Hours, 0));
+    // an applied day 31 over a 30-day month of the file's own date
+    StampRow dayOnly = r;
+    dayOnly.day = 31;
+    dayOnly.applyMonth = dayOnly.applyYear = false;
+    EXPECT_FALSE(ComposeStamp(At(2001, 4, 2, 0, 0, 0), dayOnly, nullptr, StampKind::LastWrite, acmDate, tf24Hours, 0));
+    // time mode never looks at the grid's date
+    EXPECT_TRUE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmTime, tf24Hours, 0));
+}
