@@ -1,5 +1,6 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "gui/icons/IconExtractionTool.h"
 #include "gui/rename/FileRenameTool.h"
 
 namespace varnelle {
@@ -9,6 +10,7 @@ ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
+    tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {MainTab::Miscellaneous, 0});
     return tools;
 }
 
