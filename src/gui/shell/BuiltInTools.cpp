@@ -2,6 +2,8 @@
 
 #include "gui/icons/IconExtractionTool.h"
 #include "gui/rename/FileRenameTool.h"
+#include "gui/viewer/ThumbHintTool.h"
+#include "gui/viewer/ViewerTool.h"
 
 namespace varnelle {
 
@@ -11,6 +13,8 @@ ToolRegistry BuiltInTools()
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {MainTab::Miscellaneous, 0});
+    tools.add<ViewerTool>(QLatin1String(ViewerTool::Id), {MainTab::Files, 90, true});
+    tools.add<ThumbHintTool>(QLatin1String(ThumbHintTool::Id), {MainTab::Files, 91, true});
     return tools;
 }
 
