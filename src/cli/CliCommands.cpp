@@ -2,6 +2,7 @@
 #include "cli/AttributeCommands.h"
 #include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
+#include "cli/IconCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/Mp3SortCommands.h"
@@ -42,6 +43,7 @@ const char *const Usage =
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
     "  varnelle-cli attributes --mode MODE [options] PATH...   (varnelle-cli attributes --help)\n"
+    "  varnelle-cli icons list|save [--format ico|bmp] [--dest DIR] FILE...  (varnelle-cli icons --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -244,6 +246,7 @@ int Run(const QStringList &args)
     if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
     if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
     if (args.first() == u"attributes") return RunAttributes(args.mid(1));
+    if (args.first() == u"icons") return RunIcons(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

@@ -3,6 +3,7 @@
 // see the window's own type.
 
 #include "core/common/LangText.h"
+#include "gui/common/ToolRegistry.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,11 @@ public:
     virtual void updateCommands() = 0;
     /// Registers an action under a name, so menus, tests and other tools find it by name.
     virtual void registerAction(const QString &name, QAction *action) = 0;
+    /// Adds a tool's view button (e.g. "Viewer") to the toolbar's exclusive view buttons; pressing
+    /// it shows two panes and the right pane's page of the same name.
+    virtual void addViewButton(const QString &name, QAction *action) = 0;
+    /// The main tab the user has open.
+    virtual MainTab currentMainTab() const = 0;
     /// Enables or disables a registered action by name (unknown names are ignored).
     virtual void setActionEnabled(const QString &name, bool enabled) = 0;
 

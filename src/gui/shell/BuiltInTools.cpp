@@ -1,9 +1,12 @@
 #include "gui/shell/BuiltInTools.h"
 
 #include "gui/attributes/FileAttributesTool.h"
+#include "gui/icons/IconExtractionTool.h"
 #include "gui/rename/FileRenameTool.h"
 #include "gui/search/FileSearchTool.h"
 #include "gui/sort/FileSortTool.h"
+#include "gui/viewer/ThumbHintTool.h"
+#include "gui/viewer/ViewerTool.h"
 
 namespace varnelle {
 
@@ -18,6 +21,9 @@ ToolRegistry BuiltInTools()
               [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFiles); });
     tools.add(QLatin1String(FolderAttributesOwner), {MainTab::Folders, 1},
               [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFolders); });
+    tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {MainTab::Miscellaneous, 0});
+    tools.add<ViewerTool>(QLatin1String(ViewerTool::Id), {MainTab::Files, 90, true});
+    tools.add<ThumbHintTool>(QLatin1String(ThumbHintTool::Id), {MainTab::Files, 91, true});
     return tools;
 }
 

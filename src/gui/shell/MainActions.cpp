@@ -33,7 +33,7 @@ MainActions::MainActions(QMainWindow *window) : QObject(window)
     make(QStringLiteral("Help"), "help-contents")->setShortcut(QKeySequence(Qt::Key_F1));
     make(QStringLiteral("Info"), "help-about");
 
-    auto *views = new QActionGroup(this);
+    auto *views = m_views = new QActionGroup(this);
     views->setExclusive(true);
     for (const char *n : {"OnePane", "TwoPanes"}) {
         QAction *a = make(QLatin1String(n), n[0] == 'O' ? "view-paged" : "view-dual");
@@ -44,6 +44,14 @@ MainActions::MainActions(QMainWindow *window) : QObject(window)
 
     buildMenus(window);
     buildToolBar(window);
+}
+
+void MainActions::addViewButton(const QString &name, QAction *action)
+{
+    action->setCheckable(true);
+    m_views->addAction(action);
+    m_toolBar->insertAction(m_afterViews, action);
+    add(name, action);
 }
 
 QAction *MainActions::make(const QString &name, const char *icon)
@@ -105,7 +113,7 @@ void MainActions::buildMenus(QMainWindow *window)
 
 void MainActions::buildToolBar(QMainWindow *window)
 {
-    QToolBar *bar = window->addToolBar(QStringLiteral("ToolBarHaupt"));
+    QToolBar *bar = m_toolBar = window->addToolBar(QStringLiteral("ToolBarHaupt"));
     bar->setObjectName(QStringLiteral("ToolBarHaupt"));
     bar->setMovable(false);
     bar->setIconSize(QSize(22, 22));
@@ -125,7 +133,7 @@ void MainActions::buildToolBar(QMainWindow *window)
     bar->addSeparator();
     bar->addAction(action(QStringLiteral("OnePane")));
     bar->addAction(action(QStringLiteral("TwoPanes")));
-    bar->addSeparator();
+    m_afterViews = bar->addSeparator();
     for (const QString &n : commandNames())
         bar->addAction(action(n));
     bar->addSeparator();

@@ -15,6 +15,7 @@ class QCheckBox;
 class QMainWindow;
 class QMenu;
 class QSlider;
+class QToolBar;
 
 namespace varnelle {
 
@@ -32,6 +33,8 @@ public:
     QStringList names() const;
     /// Registers an action made elsewhere (a tool's) under a name.
     void add(const QString &name, QAction *action);
+    /// A tool's view button: checkable, one of the exclusive view buttons, after the built-in two.
+    void addViewButton(const QString &name, QAction *action);
 
     /// The four commands of the Actions menu and toolbar.
     static QStringList commandNames();
@@ -51,6 +54,9 @@ private:
     void buildToolBar(QMainWindow *window);
 
     QHash<QString, QPointer<QAction>> m_actions;
+    QActionGroup *m_views = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QAction *m_afterViews = nullptr;  // the separator after the view buttons
     QMenu *m_fileMenu = nullptr;
     QMenu *m_actionsMenu = nullptr;
     QMenu *m_infoMenu = nullptr;

@@ -108,6 +108,8 @@ public:
     void setStatusText(const QString &text) override;
     void updateCommands() override;
     void registerAction(const QString &name, QAction *action) override;
+    void addViewButton(const QString &name, QAction *action) override;
+    MainTab currentMainTab() const override;
     void setActionEnabled(const QString &name, bool enabled) override;
     MessageSink *messageSink() const override { return m_sink; }
     TLanguage language() const override { return m_language; }

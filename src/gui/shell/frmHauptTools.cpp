@@ -153,6 +153,20 @@ void TFormHaupt::registerAction(const QString &name, QAction *action)
     m_actions->add(name, action);
 }
 
+void TFormHaupt::addViewButton(const QString &name, QAction *action)
+{
+    m_actions->addViewButton(name, action);
+    connect(action, &QAction::triggered, this, [this, name] {
+        setTwoPanes(true);
+        showPanePage(PaneSide::Right, name);
+    });
+}
+
+MainTab TFormHaupt::currentMainTab() const
+{
+    return m_tabs->currentMainTab();
+}
+
 void TFormHaupt::setActionEnabled(const QString &name, bool enabled)
 {
     if (QAction *a = Action(name))

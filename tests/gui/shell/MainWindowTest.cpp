@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     EXPECT_EQ(w->LeftPath(), photos + "/");
     EXPECT_EQ(w->RightPath(), other + "/");
-    EXPECT_EQ(MainTabs()->count(), 2);  // only tabs whose tools exist: Files and Folders
+    EXPECT_EQ(MainTabs()->count(), 3);  // only tabs whose tools exist: Files, Folders, Miscellaneous
     EXPECT_EQ(MainTabs()->tabText(0), QString::fromUtf8("Dateien"));
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());

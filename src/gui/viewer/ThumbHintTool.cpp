@@ -1,0 +1,92 @@
+#include "gui/viewer/ThumbHintTool.h"
+
+#include "core/shell/Settings.h"
+#include "gui/common/ToolHost.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/viewer/ThumbHint.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace varnelle {
+
+ThumbHintTool::ThumbHintTool(ToolHost &host) : m_host(host), m_hint(std::make_unique<TThumbForm>())
+{
+    m_placeholder = new QWidget;
+    for (PaneSide side : {PaneSide::Left, PaneSide::Right})
+        connect(m_host.explorer(side), &TExplorerPane::ListMouseMove, this,
+                [this, side](const QPoint &pos) { listMouseMove(side, pos); });
+    // a shown hint moves with the pointer over the same item; the decoded picture appears later
+    connect(m_hint.get(), &TThumbForm::decoded, this, &ThumbHintTool::place);
+    m_watcher.setInterval(250);
+    connect(&m_watcher, &QTimer::timeout, this, &ThumbHintTool::watch);
+    m_watcher.start();
+}
+
+ThumbHintTool::~ThumbHintTool() = default;
+
+QWidget *ThumbHintTool::widget() const { return m_placeholder; }
+
+TLangText ThumbHintTool::title() const { return EnDe("Thumbnail hint", "Vorschaubild"); }
+
+void ThumbHintTool::relabel(TLanguage) {}
+
+void ThumbHintTool::bind(ExplorerList *) {}
+
+void ThumbHintTool::applySettings(const TSettings &settings)
+{
+    m_left = settings.thumbsLeft;
+    m_right = settings.thumbsRight;
+    m_hint->setMaxSize(settings.thumbHintSize);
+    m_hint->setOpacity(settings.thumbHintOpacity);
+}
+
+void ThumbHintTool::listMouseMove(PaneSide side, const QPoint &pos)
+{
+    if (m_host.currentMainTab() != MainTab::Files)
+        return;
+    TExplorerPane *pane = m_host.explorer(side);
+    const QString path = pane->ItemAt(pos);
+    if (path.isEmpty()) {
+        m_hint->hide();
+        return;
+    }
+    const bool wanted = side == PaneSide::Left ? m_left && m_host.viewButton() != ViewButton::Viewer : m_right;
+    if (!wanted)
+        return;
+    m_hint->ShowThumbnail(path);
+    place();
+}
+
+void ThumbHintTool::place()
+{
+    if (!m_hint->isVisible())
+        return;
+    const QWidget *main = m_host.explorer(PaneSide::Left)->window();
+    const QPoint cursor = QCursor::pos();
+    const QScreen *screen = QGuiApplication::screenAt(cursor);
+    const int screenLeft = screen ? screen->geometry().left() : 0;
+    m_hint->move(ThumbHintPosition(cursor, m_hint->size(), screenLeft, main->frameGeometry().top(),
+                                   main->frameGeometry().height()));
+}
+
+bool ThumbHintTool::pointerOverLists() const
+{
+    const QPoint cursor = QCursor::pos();
+    for (PaneSide side : {PaneSide::Left, PaneSide::Right}) {
+        const QWidget *viewport = m_host.explorer(side)->ListViewport();
+        if (viewport && viewport->isVisible()
+            && QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(cursor))
+            return true;
+    }
+    return false;
+}
+
+void ThumbHintTool::watch()
+{
+    if (m_hint->isVisible() && !pointerOverLists())
+        m_hint->hide();
+}
+
+} // namespace varnelle

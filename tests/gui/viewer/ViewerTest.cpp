@@ -1,0 +1,152 @@
+// The file viewer's page choice and fitting, the media strip, and the thumbnail hint's sizes and
+// positions, on real generated files.
+#include "gui/viewer/FileViewer.h"
+#include "gui/viewer/MediaPage.h"
+#include "gui/viewer/PicturePage.h"
+#include "gui/viewer/ThumbHint.h"
+#include "gui/viewer/ViewerRules.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+
+using namespace varnelle;
+
+namespace {
+
+QString WriteImage(const QTemporaryDir &dir, const char *name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = dir.filePath(QLatin1String(name));
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+} // namespace
+
+TEST(ViewerRules, PagesFitAndTimes)
+{
+    const QStringList pictures = PictureExtensions();
+    ASSERT_TRUE(pictures.contains(".jpg") && pictures.contains(".png"));
+    struct PageCase { const char *file; ViewerPage page; };
+    const PageCase pages[] = {
+        {"/x/clip.MPEG", ViewerPage::Movies},   // extensions compared without case
+        {"/x/song.mp3", ViewerPage::Movies},
+        {"/x/notes.txt", ViewerPage::Blank},
+        {"/x/photo.JPG", ViewerPage::Pictures},
+        {"/x/manual.pdf", ViewerPage::WebBrowser},
+        {"/x/index.html", ViewerPage::WebBrowser},
+        {"/x/README", ViewerPage::Blank},
+    };
+    for (const PageCase &c : pages)
+        EXPECT_EQ(PageForFile(QLatin1String(c.file), pictures), c.page) << c.file;
+
+    struct FitCase { QSize picture, area, shown; };
+    const FitCase fits[] = {
+        {{1000, 500}, {391, 257}, {391, 195}},
+        {{100, 50}, {80, 80}, {80, 40}},
+        {{50, 100}, {80, 80}, {40, 80}},
+        {{60, 60}, {80, 80}, {60, 60}},
+        {{1000, 900}, {391, 257}, {285, 257}},   // still too high after the first step
+    };
+    for (const FitCase &c : fits)
+        EXPECT_EQ(FitPicture(c.picture, c.area), c.shown) << c.picture.width() << "x" << c.picture.height();
+
+    EXPECT_EQ(MediaPositionText(125400), QStringLiteral("2:05"));
+    EXPECT_EQ(MediaPositionText(0), QStringLiteral("0:00"));
+    EXPECT_EQ(MediaDisplayRect({400, 200}), QRect(100, 0, 200, 200));
+    EXPECT_EQ(MediaDisplayRect({200, 300}), QRect(0, 50, 200, 200));
+}
+
+TEST(FileViewer, ShowsPagesAndDropsStalePictures)
+{
+    QTemporaryDir dir;
+    const QString wide = WriteImage(dir, "wide.png", {1000, 500});
+    const QString small = WriteImage(dir, "small.jpg", {120, 80});
+    TFileViewer viewer;
+    viewer.resize(391, 257);
+    viewer.show();
+    EXPECT_EQ(viewer.size(), QSize(391, 257));
+    viewer.setFilePath(dir.filePath("clip.MPEG"));
+    EXPECT_EQ(viewer.currentPage(), ViewerPage::Movies);
+    EXPECT_TRUE(viewer.mediaPage()->trackBar()->isEnabled());
+    viewer.setFilePath(wide);  // a picture while the player is open closes the player
+    EXPECT_EQ(viewer.currentPage(), ViewerPage::Pictures);
+    EXPECT_FALSE(viewer.mediaPage()->trackBar()->isEnabled());
+    // switching on at once: only the newest picture ends up shown
+    viewer.setFilePath(small);
+    QSignalSpy loaded(viewer.picturePage(), &PicturePage::loaded);
+    while (viewer.picturePage()->isLoading())
+        ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(viewer.picturePage()->picture().size(), QSize(120, 80));
+    viewer.setFilePath(dir.filePath("notes.txt"));
+    EXPECT_EQ(viewer.currentPage(), ViewerPage::Blank);
+    viewer.Reset();
+    EXPECT_EQ(viewer.FilePath(), QString());
+    EXPECT_EQ(viewer.currentPage(), ViewerPage::Blank);
+}
+
+TEST(FileViewer, LargePictureIsDecodedAtTheShownSize)
+{
+    QTemporaryDir dir;
+    const QString wide = WriteImage(dir, "wide.png", {1000, 500});
+    PicturePage page;
+    page.resize(391, 257);
+    page.show();
+    QSignalSpy loaded(&page, &PicturePage::loaded);
+    page.showFile(wide);
+    while (page.isLoading())
+        ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(page.picture().size(), QSize(391, 195));
+}
+
+TEST(MediaStrip, StopShowsZero)
+{
+    MediaPage media;
+    media.open(QStringLiteral("/nonexistent/clip.avi"));
+    media.stop();
+    EXPECT_EQ(media.positionLabel()->text(), QStringLiteral("0:00"));
+    EXPECT_FALSE(media.timerActive());
+}
+
+TEST(ThumbHint, SizesAndPositions)
+{
+    EXPECT_EQ(ThumbScaledSize({1600, 1200}, 350, 350), QSize(350, 262));
+    EXPECT_EQ(ThumbScaledSize({1200, 1600}, 350, 350), QSize(262, 350));
+    EXPECT_EQ(ThumbScaledSize({200, 100}, 350, 350), QSize(200, 100));
+    struct PosCase { QPoint cursor; QPoint at; };
+    const QSize window(354, 266);
+    const PosCase cases[] = {
+        {{800, 200}, {800 - 354 - 30, 200}},      // room on the left: 30 pixels left of the pointer
+        {{100, 200}, {130, 200}},                 // near the screen's left edge: right of it
+        {{800, 900}, {800 - 354 - 30, 0 + 1000 - 266 - 30}},  // not below the window's bottom − 30
+    };
+    for (const PosCase &c : cases)
+        EXPECT_EQ(ThumbHintPosition(c.cursor, window, 0, 0, 1000), c.at) << c.cursor.x() << "," << c.cursor.y();
+}
+
+TEST(ThumbHint, ShowsPicturesOnceAndHidesOthers)
+{
+    QTemporaryDir dir;
+    const QString big = WriteImage(dir, "big.jpg", {1600, 1200});
+    TThumbForm hint;
+    hint.setMaxSize(350);
+    hint.move(300, 300);  // away from the pointer: hovering the hint hides it
+    QSignalSpy decoded(&hint, &TThumbForm::decoded);
+    hint.ShowThumbnail(big);
+    ASSERT_TRUE(decoded.wait(10000));
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.picture().size(), QSize(350, 262));
+    EXPECT_EQ(hint.size(), QSize(354, 266));
+    hint.hide();
+    hint.ShowThumbnail(big);  // the same item again: nothing is shown
+    EXPECT_FALSE(hint.isDecoding());
+    EXPECT_FALSE(hint.isVisible());
+    hint.ShowThumbnail(dir.filePath("notes.txt"));
+    EXPECT_FALSE(hint.isVisible());
+}
