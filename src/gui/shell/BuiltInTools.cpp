@@ -1,5 +1,6 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "gui/info/FileInfoTool.h"
 #include "gui/rename/FileRenameTool.h"
 
 namespace varnelle {
@@ -8,6 +9,7 @@ namespace varnelle {
 ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
+    tools.add<FileInfoTool>(QLatin1String(FileInfoTool::Id), {MainTab::FileInfo, 0});
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     return tools;
 }
