@@ -144,8 +144,10 @@ void TSavePictureDlg::setDirectory(const QString &folder)
     m_listModel->setRootPath(path);
     m_list->setRootIndex(m_proxy->mapFromSource(m_listModel->index(path)));
     const QModelIndex inTree = m_treeModel->index(path);
+    for (QModelIndex up = inTree.parent(); up.isValid(); up = up.parent())
+        m_tree->expand(up);
     m_tree->setCurrentIndex(inTree);
-    m_tree->scrollTo(inTree);
+    m_tree->scrollTo(inTree, QAbstractItemView::PositionAtCenter);
 }
 
 void TSavePictureDlg::setFilename(const QString &name)

@@ -250,6 +250,9 @@ void IptcPage::writeTags()
         const auto &result = m_writing->report();
         if (!result && m_sink)
             m_sink->LangMessageDlg(T::SaveFailureText(result.error(), m_language), mtError, mbOK, m_language);
+        // Written over the shown picture: the rows show what the file holds now.
+        if (result && target == m_data.path)
+            build(target);
         Q_EMIT written(target, bool(result));
     });
     m_writing->start();

@@ -301,6 +301,23 @@ TEST(SavePicture, WriteTagsWritesTheEditedRowsIntoANewPicture)
     EXPECT_EQ(keywords, QStringList({"sea", "sun", "beach"}));
     EXPECT_EQ(QImage(dir.filePath("out.jpg")).convertToFormat(QImage::Format_RGB32),
               QImage(path).convertToFormat(QImage::Format_RGB32));
+
+    // Over the shown picture itself, after Yes to overwriting: the rows show the file's new data.
+    const int city = IptcFieldIndex(QStringLiteral("City"));
+    for (QLineEdit *edit : page.rowEdits())
+        if (page.data().entries[size_t(edit->property("tag").toInt())].field == city)
+            edit->setText("Lübeck");
+    page.setSaveDialog([](QString &, QString &) { return true; });
+    sink.Answer(mrYes);
+    QTest::mouseClick(page.writeButton(), Qt::LeftButton);
+    ASSERT_TRUE(written.wait(10000));
+    EXPECT_EQ(sink.LastText(), LangStr(InfoTexts::OverwriteQuestion, lgEnglish));
+    ASSERT_TRUE(built.wait(5000));
+    EXPECT_EQ(page.data().path, path);
+    bool found = false;
+    for (const IptcEntry &e : page.data().entries)
+        found = found || (e.field == city && e.value == QString::fromUtf8("Lübeck"));
+    EXPECT_TRUE(found);
 }
 
 TEST(SavePicture, DialogListsFoldersAndTheFilterAndCopiesClickedNames)
