@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         *out = bytes.mid(offset, length);
         return true;
     };
-    const BitmapInfoData d = TBitmapInfo::ReadBitmapInfo(src);
+    const BitmapInfoData d = BitmapHeaderReader::ReadBitmapInfo(src);
     if (reads > 3 || d.FPalette.size() > 256 || d.paletteSize > 256)
         __builtin_trap();
     for (int y = 0; y < 152; y += 7)
         for (int x = 0; x < 152; x += 5)
-            if (TBitmapInfo::PaletteIndexAt(d.paletteSize, x, y) >= d.paletteSize)
+            if (BitmapHeaderReader::PaletteIndexAt(d.paletteSize, x, y) >= d.paletteSize)
                 __builtin_trap();
     return 0;
 }

@@ -140,7 +140,7 @@ int RunInfo(const QStringList &args)
     int status = ExitOk;
     bool first = true;
     for (const QString &path : files) {
-        const FileInfoData d = TFileInfos::ReadFileInfo(path);
+        const FileInfoData d = FileInfoEngine::ReadFileInfo(path);
         if (!d.attributes) {
             PrintFileError(path, QStringLiteral("no such file or folder"));
             status = ExitFailed;
@@ -163,7 +163,7 @@ int RunInfo(const QStringList &args)
         if (TJPEGHeader::IsJPEGName(path))
             printJpeg(TJPEGHeader::ReadFile(path));
         else if (isBitmap(path))
-            printBitmap(TBitmapInfo::ReadFile(path), false);
+            printBitmap(BitmapHeaderReader::ReadFile(path), false);
     }
     return status;
 }
@@ -213,7 +213,7 @@ int RunBmpHeader(const QStringList &args)
         return ArgsError(e, Usage);
     if (const int s = needOneFile(files); s != ExitOk)
         return s;
-    printBitmap(TBitmapInfo::ReadFile(files.first()), true);
+    printBitmap(BitmapHeaderReader::ReadFile(files.first()), true);
     return ExitOk;
 }
 
@@ -315,7 +315,7 @@ int RunFontInfo(const QStringList &args)
         if (!first)
             plain(QString());
         first = false;
-        const FontInfoData f = TFontTTFInfo::ReadFontInfo(path);
+        const FontInfoData f = FontInfoReader::ReadFontInfo(path);
         line(QStringLiteral("path"), path);
         line(QStringLiteral("copyright"), f.Copyright);
         line(QStringLiteral("family"), f.FamilyName.trimmed());

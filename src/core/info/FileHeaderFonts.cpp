@@ -5,7 +5,7 @@
 
 namespace varnelle {
 
-FontInfoData TFontTTFInfo::ReadFontInfo(const QString &path)
+FontInfoData FontInfoReader::ReadFontInfo(const QString &path)
 {
     FontInfoData d;
     const auto names = TTTFInfo::ReadFile(path);
@@ -19,7 +19,7 @@ FontInfoData TFontTTFInfo::ReadFontInfo(const QString &path)
     return d;
 }
 
-QString TFontTTFInfo::SampleText()
+QString FontInfoReader::SampleText()
 {
     return QStringLiteral("ab cd ef gh ij kl mn op qr st uv wx yz\n"
                           "AB CD EF GH IJ KL MN OP QR ST UV WX YZ\n"
@@ -32,13 +32,15 @@ bool outside(const QString &file, const QString &systemFolder)
 {
     if (file.isEmpty())
         return false;
+    // Fonts sit in subfolders of the system folder (one per family or foundry), so those count too.
     const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
-    return folder != QDir::cleanPath(systemFolder);
+    const QString system = QDir::cleanPath(systemFolder);
+    return folder != system && !folder.startsWith(system + u'/');
 }
 
 } // namespace
 
-FontRegistrationStep TFontTTFInfo::Registration(const QString &previous, const QString &next,
+FontRegistrationStep FontInfoReader::Registration(const QString &previous, const QString &next,
                                                 const QString &systemFontFolder)
 {
     if (previous == next)

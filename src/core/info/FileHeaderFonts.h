@@ -24,12 +24,13 @@ struct FontRegistrationStep
     bool registerNext = false;
 };
 
-class TFontTTFInfo
+class FontInfoReader
 {
 public:
     static FontInfoData ReadFontInfo(const QString &path);
     static QString SampleText();  ///< three lines: a-z, A-Z in pairs, digits
-    /// A file inside the system font folder is never registered nor unregistered.
+    /// A file inside the system font folder (or a folder below it) is never registered nor
+    /// unregistered.
     static FontRegistrationStep Registration(const QString &previous, const QString &next,
                                              const QString &systemFontFolder);
 };

@@ -23,7 +23,7 @@ private:
 
 } // namespace
 
-BitmapInfoData TBitmapInfo::ReadBitmapInfo(const ByteSource &source)
+BitmapInfoData BitmapHeaderReader::ReadBitmapInfo(const ByteSource &source)
 {
     BitmapInfoData d;
     TBitmapHeader &h = d.header;
@@ -84,13 +84,13 @@ BitmapInfoData TBitmapInfo::ReadBitmapInfo(const ByteSource &source)
     return d;
 }
 
-BitmapInfoData TBitmapInfo::ReadFile(const QString &path)
+BitmapInfoData BitmapHeaderReader::ReadFile(const QString &path)
 {
     const ByteSource s = ByteSource::fromFile(path);
     return ReadBitmapInfo(s.isValid() ? s : ByteSource::fromBytes({}));
 }
 
-int TBitmapInfo::PaletteIndexAt(int n, int x, int y)
+int BitmapHeaderReader::PaletteIndexAt(int n, int x, int y)
 {
     if (x < 3 || y < 3 || x > 148 || y > 148)
         return -1;

@@ -42,7 +42,7 @@ struct BitmapInfoData
     int reads = 0;
 };
 
-class TBitmapInfo
+class BitmapHeaderReader
 {
 public:
     static BitmapInfoData ReadBitmapInfo(const ByteSource &source);

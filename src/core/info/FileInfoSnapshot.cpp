@@ -22,14 +22,14 @@ FileInfoSnapshot ReadFileInfoSnapshot(const QString &path)
     s.path = path;
     if (path.isEmpty())
         return s;
-    s.file = TFileInfos::ReadFileInfo(path);
+    s.file = FileInfoEngine::ReadFileInfo(path);
     s.page = PageFor(path);
     if (!QFileInfo(path).isFile())
         return s;
     switch (s.page) {
-    case FileInfoPage::Bitmap: s.bitmap = TBitmapInfo::ReadFile(path); break;
+    case FileInfoPage::Bitmap: s.bitmap = BitmapHeaderReader::ReadFile(path); break;
     case FileInfoPage::Jpeg: s.jpeg = TJPEGHeader::ReadFile(path); break;
-    case FileInfoPage::Font: s.font = TFontTTFInfo::ReadFontInfo(path); break;
+    case FileInfoPage::Font: s.font = FontInfoReader::ReadFontInfo(path); break;
     case FileInfoPage::Other: break;
     }
     return s;

@@ -8,7 +8,7 @@ namespace varnelle {
 
 using namespace platform;
 
-FileInfoData TFileInfos::ReadFileInfo(const QString &path)
+FileInfoData FileInfoEngine::ReadFileInfo(const QString &path)
 {
     FileInfoData d;
     if (path.isEmpty())
@@ -52,7 +52,7 @@ QDateTime compose(const TimeStampRow &r, bool withTime)
 
 } // namespace
 
-TimeStampRows TFileInfos::RowsFor(const std::optional<FileTimes> &t)
+TimeStampRows FileInfoEngine::RowsFor(const std::optional<FileTimes> &t)
 {
     TimeStampRows rows;
     if (!t)
@@ -64,7 +64,7 @@ TimeStampRows TFileInfos::RowsFor(const std::optional<FileTimes> &t)
     return rows;
 }
 
-Expected<FileTimes, TimeStampRowId> TFileInfos::ComposeTimes(const TimeStampRows &rows)
+Expected<FileTimes, TimeStampRowId> FileInfoEngine::ComposeTimes(const TimeStampRows &rows)
 {
     FileTimes t{compose(rows.creation, true), compose(rows.lastWrite, true),
                 compose(rows.lastAccess, false)};
@@ -77,7 +77,7 @@ Expected<FileTimes, TimeStampRowId> TFileInfos::ComposeTimes(const TimeStampRows
     return t;
 }
 
-Expected<FileTimes, FileTimesFailure> TFileInfos::SaveFileTimes(const QString &path,
+Expected<FileTimes, FileTimesFailure> FileInfoEngine::SaveFileTimes(const QString &path,
                                                                const TimeStampRows &rows)
 {
     if (path.isEmpty())
@@ -102,7 +102,7 @@ Expected<FileTimes, FileTimesFailure> TFileInfos::SaveFileTimes(const QString &p
     return *local;
 }
 
-Expected<quint32, AttributeFailure> TFileInfos::WriteAttributes(const QString &path, quint32 bits)
+Expected<quint32, AttributeFailure> FileInfoEngine::WriteAttributes(const QString &path, quint32 bits)
 {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists() || fi.isDir())
@@ -114,7 +114,7 @@ Expected<quint32, AttributeFailure> TFileInfos::WriteAttributes(const QString &p
     return bits;
 }
 
-QString TFileInfos::FitText(const QString &text, int labelWidth,
+QString FileInfoEngine::FitText(const QString &text, int labelWidth,
                             const std::function<int(QChar)> &width)
 {
     int s = width(u' ');

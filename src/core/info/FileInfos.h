@@ -48,7 +48,7 @@ struct AttributeFailure
     QString detail;
 };
 
-class TFileInfos
+class FileInfoEngine
 {
 public:
     /// Everything the panel shows for a path, read in one go (run it off the UI thread).

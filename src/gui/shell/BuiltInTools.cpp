@@ -2,6 +2,7 @@
 
 #include "gui/attributes/FileAttributesTool.h"
 #include "gui/icons/IconExtractionTool.h"
+#include "gui/info/FileInfoTool.h"
 #include "gui/rename/FileRenameTool.h"
 #include "gui/search/FileSearchTool.h"
 #include "gui/sort/FileSortTool.h"
@@ -14,6 +15,7 @@ namespace varnelle {
 ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
+    tools.add<FileInfoTool>(QLatin1String(FileInfoTool::Id), {MainTab::FileInfo, 0});
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
     tools.add<FileSortTool>(QStringLiteral("FileSort"), {MainTab::Files, 2});

@@ -33,18 +33,18 @@ TEST_F(FileInfosTest, FilesFoldersAndSystemFiles)
     const QString f = file(QStringLiteral("a.txt"));
     const QString sys = file(QStringLiteral("s.txt"));
     ASSERT_TRUE(SetFileAttributes(sys, faSystem));
-    const FileInfoData d = TFileInfos::ReadFileInfo(f);
+    const FileInfoData d = FileInfoEngine::ReadFileInfo(f);
     EXPECT_EQ(d.name, u"a.txt");
     EXPECT_FALSE(d.shownAsFolder);
     EXPECT_EQ(d.size, 5);
     ASSERT_TRUE(d.localTimes);
     EXPECT_EQ(d.localTimes->lastWrite.timeSpec(), Qt::LocalTime);
-    const FileInfoData folder = TFileInfos::ReadFileInfo(dir.path());
+    const FileInfoData folder = FileInfoEngine::ReadFileInfo(dir.path());
     EXPECT_TRUE(folder.shownAsFolder);
     EXPECT_EQ(folder.size, 0);
-    EXPECT_TRUE(TFileInfos::ReadFileInfo(sys).shownAsFolder);
-    EXPECT_FALSE(TFileInfos::ReadFileInfo(dir.filePath(QStringLiteral("none"))).attributes);
-    EXPECT_TRUE(TFileInfos::ReadFileInfo(QString()).name.isEmpty());
+    EXPECT_TRUE(FileInfoEngine::ReadFileInfo(sys).shownAsFolder);
+    EXPECT_FALSE(FileInfoEngine::ReadFileInfo(dir.filePath(QStringLiteral("none"))).attributes);
+    EXPECT_TRUE(FileInfoEngine::ReadFileInfo(QString()).name.isEmpty());
 }
 
 TEST_F(FileInfosTest, AttributeBoxSetsExactlyTheCheckedBits)
@@ -52,15 +52,15 @@ TEST_F(FileInfosTest, AttributeBoxSetsExactlyTheCheckedBits)
     const QString f = file(QStringLiteral("b.txt"));
     ASSERT_TRUE(SetFileAttributes(f, faReadOnly | faArchive | faSystem));
     // "Hidden" clicked on a read-only archive file: read-only, archive, hidden, nothing else.
-    const auto r = TFileInfos::WriteAttributes(f, faReadOnly | faArchive | faHidden);
+    const auto r = FileInfoEngine::WriteAttributes(f, faReadOnly | faArchive | faHidden);
     ASSERT_TRUE(r) << r.error().detail.toStdString();
     EXPECT_EQ(*GetFileAttributes(f), quint32(faReadOnly | faArchive | faHidden));
     // Folders and missing paths are never changed.
     const quint32 before = *GetFileAttributes(dir.path());
-    EXPECT_EQ(TFileInfos::WriteAttributes(dir.path(), faHidden).error().reason,
+    EXPECT_EQ(FileInfoEngine::WriteAttributes(dir.path(), faHidden).error().reason,
               AttributeFailure::NotAFile);
     EXPECT_EQ(*GetFileAttributes(dir.path()), before);
-    EXPECT_FALSE(TFileInfos::WriteAttributes(dir.filePath(QStringLiteral("gone")), 0));
+    EXPECT_FALSE(FileInfoEngine::WriteAttributes(dir.filePath(QStringLiteral("gone")), 0));
     SetFileAttributes(f, 0);
 }
 
@@ -72,9 +72,9 @@ TEST_F(FileInfosTest, TimeStampRowsRoundTrip)
     rows.creation = {24, 12, 2001, 18, 30, 5};
     rows.lastWrite = {29, 2, 2004, 7, 8, 9};
     rows.lastAccess = {1, 3, 2010, 0, 0, 0};
-    const auto saved = TFileInfos::SaveFileTimes(f, rows);
+    const auto saved = FileInfoEngine::SaveFileTimes(f, rows);
     ASSERT_TRUE(saved) << saved.error().detail.toStdString();
-    EXPECT_EQ(TFileInfos::RowsFor(TFileInfos::ReadFileInfo(f).localTimes), rows);
+    EXPECT_EQ(FileInfoEngine::RowsFor(FileInfoEngine::ReadFileInfo(f).localTimes), rows);
     // Read-only was lifted for the write only.
     EXPECT_EQ(*GetFileAttributes(f), quint32(faReadOnly | faArchive));
     SetFileAttributes(f, 0);
@@ -83,7 +83,7 @@ TEST_F(FileInfosTest, TimeStampRowsRoundTrip)
 TEST_F(FileInfosTest, ImpossibleDatesWriteNothing)
 {
     const QString f = file(QStringLiteral("d.txt"));
-    const TimeStampRows good = TFileInfos::RowsFor(TFileInfos::ReadFileInfo(f).localTimes);
+    const TimeStampRows good = FileInfoEngine::RowsFor(FileInfoEngine::ReadFileInfo(f).localTimes);
     const struct { TimeStampRowId row; TimeStampRow value; } cases[] = {
         {TimeStampRowId::Creation, {31, 2, 2008, 1, 2, 3}},
         {TimeStampRowId::LastWrite, {29, 2, 2003, 0, 0, 0}},
@@ -97,15 +97,15 @@ TEST_F(FileInfosTest, ImpossibleDatesWriteNothing)
         (c.row == TimeStampRowId::Creation    ? rows.creation
          : c.row == TimeStampRowId::LastWrite ? rows.lastWrite
                                               : rows.lastAccess) = c.value;
-        const auto r = TFileInfos::SaveFileTimes(f, rows);
+        const auto r = FileInfoEngine::SaveFileTimes(f, rows);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().reason, FileTimesFailure::ImpossibleDate);
         EXPECT_EQ(r.error().row, c.row);
-        EXPECT_EQ(TFileInfos::RowsFor(TFileInfos::ReadFileInfo(f).localTimes), good);
+        EXPECT_EQ(FileInfoEngine::RowsFor(FileInfoEngine::ReadFileInfo(f).localTimes), good);
     }
     TimeStampRows feb = good;
     feb.creation = {31, 2, 2008, 0, 0, 0};
-    const auto r = TFileInfos::SaveFileTimes(f, feb);
+    const auto r = FileInfoEngine::SaveFileTimes(f, feb);
     EXPECT_EQ(InfoTexts::TimesFailureText(r.error(), feb, lgGerman), u"'31.2.2008' ist kein gültiges Datum.");
 }
 
@@ -114,12 +114,12 @@ TEST_F(FileInfosTest, FailedWriteRestoresReadOnly)
     // A path that vanished between reading and saving: the write fails, nothing is left changed.
     const QString f = file(QStringLiteral("e.txt"));
     ASSERT_TRUE(SetFileAttributes(f, faReadOnly));
-    const TimeStampRows rows = TFileInfos::RowsFor(TFileInfos::ReadFileInfo(f).localTimes);
-    const auto r = TFileInfos::SaveFileTimes(dir.filePath(QStringLiteral("missing")), rows);
+    const TimeStampRows rows = FileInfoEngine::RowsFor(FileInfoEngine::ReadFileInfo(f).localTimes);
+    const auto r = FileInfoEngine::SaveFileTimes(dir.filePath(QStringLiteral("missing")), rows);
     EXPECT_EQ(r.error().reason, FileTimesFailure::WriteFailed);
-    EXPECT_EQ(TFileInfos::SaveFileTimes(QString(), rows).error().reason, FileTimesFailure::EmptyName);
+    EXPECT_EQ(FileInfoEngine::SaveFileTimes(QString(), rows).error().reason, FileTimesFailure::EmptyName);
     TimeStampRows empty;
-    EXPECT_EQ(TFileInfos::RowsFor(std::nullopt), empty);
+    EXPECT_EQ(FileInfoEngine::RowsFor(std::nullopt), empty);
     EXPECT_EQ(empty.creation, (TimeStampRow{1, 1, 1980, 0, 0, 0}));
     SetFileAttributes(f, 0);
 }
@@ -134,7 +134,7 @@ TEST(FitText, ShortensWithDots)
         {"", 0, "..."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TFileInfos::FitText(QString::fromUtf8(c.text), c.label, width),
+        EXPECT_EQ(FileInfoEngine::FitText(QString::fromUtf8(c.text), c.label, width),
                   QString::fromUtf8(c.result)) << c.text;
 }
 
@@ -145,7 +145,7 @@ TEST(FontInfo, SystemFontsAndOtherFiles)
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const FontInfoData f = TFontTTFInfo::ReadFontInfo(path);
+        const FontInfoData f = FontInfoReader::ReadFontInfo(path);
         ASSERT_TRUE(f.found) << path.toStdString();
         EXPECT_TRUE(f.FamilyName.startsWith(u"DejaVu Sans")) << path.toStdString();
         EXPECT_TRUE(f.FullName.endsWith(u' '));
@@ -157,8 +157,8 @@ TEST(FontInfo, SystemFontsAndOtherFiles)
     QTemporaryDir dir;
     const QString fake = dir.filePath(QStringLiteral("fake.ttf"));
     ASSERT_TRUE(test::WriteFile(fake, QByteArray(2000, 'x')));
-    EXPECT_FALSE(TFontTTFInfo::ReadFontInfo(fake).found);
-    EXPECT_TRUE(TFontTTFInfo::ReadFontInfo(fake).FamilyName.isEmpty());
+    EXPECT_FALSE(FontInfoReader::ReadFontInfo(fake).found);
+    EXPECT_TRUE(FontInfoReader::ReadFontInfo(fake).FamilyName.isEmpty());
 }
 
 TEST(FontInfo, RegistrationOnlyOutsideTheSystemFolder)
@@ -170,9 +170,11 @@ TEST(FontInfo, RegistrationOnlyOutsideTheSystemFolder)
         {"/home/u/a.ttf", "/home/u/b.ttf", true, true},
         {"/home/u/a.ttf", "/usr/share/fonts/truetype/b.ttf", true, false},
         {"/home/u/a.ttf", "/home/u/a.ttf", false, false},
+        {"/home/u/a.ttf", "/usr/share/fonts/truetype/dejavu/c.ttf", true, false},
+        {"/usr/share/fonts/truetypeX/d.ttf", "/usr/share/fonts/truetype/dejavu/c.ttf", true, false},
     };
     for (const auto &c : cases) {
-        const auto s = TFontTTFInfo::Registration(QString::fromUtf8(c.prev), QString::fromUtf8(c.next), sys);
+        const auto s = FontInfoReader::Registration(QString::fromUtf8(c.prev), QString::fromUtf8(c.next), sys);
         EXPECT_EQ(s.unregisterPrevious, c.unreg) << c.prev << " -> " << c.next;
         EXPECT_EQ(s.registerNext, c.reg) << c.prev << " -> " << c.next;
     }

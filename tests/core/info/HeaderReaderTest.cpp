@@ -140,7 +140,7 @@ TEST(BitmapHeader, BitDepthsAndPalettes)
         {1, 2, 2}, {4, 16, 16}, {8, 256, 256}, {24, 16777216, 256}};
     for (const auto &c : cases) {
         const QByteArray bmp = Bitmap(13, 7, c.bits);
-        const BitmapInfoData d = TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(bmp));
+        const BitmapInfoData d = BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(bmp));
         SCOPED_TRACE(c.bits);
         EXPECT_EQ(d.header.Type, 0x4D42);
         EXPECT_EQ(d.header.FileSize, quint32(bmp.size()));
@@ -168,11 +168,11 @@ TEST(BitmapHeader, BitDepthsAndPalettes)
 
 TEST(BitmapHeader, HeaderVersionsAndShortFiles)
 {
-    EXPECT_EQ(TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 108))).HeaderVersion, u"4 ");
-    EXPECT_EQ(TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 124))).HeaderVersion, u"5 ");
-    EXPECT_TRUE(TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 12))).HeaderVersion.isEmpty());
+    EXPECT_EQ(BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 108))).HeaderVersion, u"4 ");
+    EXPECT_EQ(BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 124))).HeaderVersion, u"5 ");
+    EXPECT_TRUE(BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(2, 2, 8, 12))).HeaderVersion.isEmpty());
     // Cut inside the info header: what was read stays, the rest is zero.
-    const BitmapInfoData cut = TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(9, 5, 4).left(22)));
+    const BitmapInfoData cut = BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(Bitmap(9, 5, 4).left(22)));
     EXPECT_EQ(cut.header.Width, 9);
     EXPECT_EQ(cut.header.Height, 0);
     EXPECT_EQ(cut.header.BitCount, 0);
@@ -181,10 +181,10 @@ TEST(BitmapHeader, HeaderVersionsAndShortFiles)
     QByteArray odd = Bitmap(2, 2, 8);
     odd.replace(14, 4, Le(0xFFFFFFF0u, 4));
     odd.replace(28, 2, Le(0xFFFF, 2));
-    const BitmapInfoData d = TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(odd));
+    const BitmapInfoData d = BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(odd));
     EXPECT_EQ(d.paletteSize, 256);
     EXPECT_TRUE(d.FPalette.empty());
-    EXPECT_EQ(TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes({})).header.Type, 0);
+    EXPECT_EQ(BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes({})).header.Type, 0);
 }
 
 TEST(BitmapHeader, PaletteCellUnderThePointer)
@@ -195,7 +195,7 @@ TEST(BitmapHeader, PaletteCellUnderThePointer)
         {256, 4, 4, 0}, {256, 13, 4, 1}, {256, 4, 13, 16}, {256, 146, 146, 255}, {256, 12, 4, -1},
         {4, 50, 50, -1}, {256, 149, 50, -1}};
     for (const auto &c : cases)
-        EXPECT_EQ(TBitmapInfo::PaletteIndexAt(c.n, c.x, c.y), c.index)
+        EXPECT_EQ(BitmapHeaderReader::PaletteIndexAt(c.n, c.x, c.y), c.index)
             << c.n << " " << c.x << "," << c.y;
 }
 

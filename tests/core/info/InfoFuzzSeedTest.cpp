@@ -40,7 +40,7 @@ TEST(InfoFuzzSeeds, JpegWalk)
 TEST(InfoFuzzSeeds, BitmapReader)
 {
     for (const QByteArray &bytes : Seeds("bmp")) {
-        const BitmapInfoData d = TBitmapInfo::ReadBitmapInfo(ByteSource::fromBytes(bytes));
+        const BitmapInfoData d = BitmapHeaderReader::ReadBitmapInfo(ByteSource::fromBytes(bytes));
         EXPECT_LE(d.reads, 3);
         EXPECT_LE(d.FPalette.size(), 256u);
     }

@@ -118,7 +118,12 @@ protected:
         w->resize(1400, 900);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // The program starts on File Info; these tests work on the Files tab.
+        startTab = MainTabs()->tabText(MainTabs()->currentIndex());
+        MainTabs()->setCurrentWidget(Child<QWidget>("TabSheetDateien"));
     }
+
+    QString startTab;
 
     TExplorerPane *Left() const { return w->explorer(PaneSide::Left); }
     TExplorerPane *Right() const { return w->explorer(PaneSide::Right); }
@@ -187,8 +192,11 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     EXPECT_EQ(w->LeftPath(), photos + "/");
     EXPECT_EQ(w->RightPath(), other + "/");
-    EXPECT_EQ(MainTabs()->count(), 3);  // only tabs whose tools exist: Files, Folders, Miscellaneous
-    EXPECT_EQ(MainTabs()->tabText(0), QString::fromUtf8("Dateien"));
+    EXPECT_EQ(startTab, QString::fromUtf8("Datei Info"));
+    QStringList tabs;  // only tabs whose tools exist, in the window's order
+    for (int i = 0; i < MainTabs()->count(); ++i)
+        tabs << MainTabs()->tabText(i);
+    EXPECT_EQ(tabs.join(u'|'), QString::fromUtf8("Datei Info|Dateien|Verzeichnisse|Sonstiges"));
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
     EXPECT_EQ(Rename()->WorkingDirectory(), work + "/");
@@ -313,7 +321,8 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsShellAndToolButKeepsTitle)
     EXPECT_EQ(w->Action("Rename")->text(), "Rename Files");
     EXPECT_EQ(w->Action("MarkAll")->text(), "Mark All Files");
     EXPECT_EQ(Child<QMenu>("MenuAktionen")->title(), "Actions");
-    EXPECT_EQ(MainTabs()->tabText(0), "Files");
+    EXPECT_EQ(MainTabs()->tabText(0), "File Info");
+    EXPECT_EQ(MainTabs()->tabText(1), "Files");
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), "Rename");
     EXPECT_EQ(Child<QCheckBox>("CheckBoxHideTabs")->text(), "Hide Tabsheets");
     EXPECT_EQ(Rename()->Language(), lgEnglish);
