@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
+#include "cli/FolderCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/InfoCommands.h"
@@ -11,6 +12,7 @@
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/folders/FolderRenameRun.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
 
@@ -33,6 +35,9 @@ const char *const Usage =
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
+    "  varnelle-cli folder-rename --rule replace|insert|cut-out|case|shorten ... [--recursive] PATH...\n"
+    "  varnelle-cli series --name S --suffix S --start N --end N [--zeros] DIR\n"
+    "  varnelle-cli structure read DIR > T.ord | structure create T.ord DIR   (see their --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -196,6 +201,8 @@ int UndoCommand(Parsed &parsed)
                 PrintMessage(JpegUndoMessage(item, s.Language));
         return undo->failed() ? ExitFailed : ExitOk;
     }
+    if (ReadProtocolOwner(record) == QLatin1String(FolderRenameOwner))
+        return RunFolderUndo(record, s.Language);
     const RenameUndoReport report = UndoRename(record, control);
     if (report.refused) {
         PrintCheck(*report.refused, s.Language);
@@ -224,6 +231,9 @@ int Run(const QStringList &args)
     if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
     if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
     if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
+    if (args.first() == u"folder-rename") return RunFolderRename(args.mid(1));
+    if (args.first() == u"series") return RunSeries(args.mid(1));
+    if (args.first() == u"structure") return RunStructure(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))
