@@ -187,8 +187,9 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     EXPECT_EQ(w->LeftPath(), photos + "/");
     EXPECT_EQ(w->RightPath(), other + "/");
-    EXPECT_EQ(MainTabs()->count(), 1);  // only tabs whose tools exist
+    EXPECT_EQ(MainTabs()->count(), 2);  // only tabs whose tools exist: Files and Folders
     EXPECT_EQ(MainTabs()->tabText(0), QString::fromUtf8("Dateien"));
+    EXPECT_EQ(MainTabs()->tabText(1), QString::fromUtf8("Verzeichnisse"));
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
     EXPECT_EQ(Rename()->WorkingDirectory(), work + "/");
