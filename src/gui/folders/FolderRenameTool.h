@@ -2,6 +2,7 @@
 // The folder rename as the window sees it: its widget on the Folders tab, its own name preview in
 // the right pane, its menu entries, and its record as the undo owner.
 
+#include "core/folders/FolderRenameRun.h"
 #include "gui/common/ToolPage.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class FolderRenameTool : public QObject, public ToolPage
     Q_OBJECT
 public:
     /// The owner id of the undo record; the same as the run writes beside it.
-    static constexpr const char *RenameOwner = "FolderRename";
+    static constexpr const char *RenameOwner = FolderRenameOwner;
     static constexpr const char *PreviewPage = "FolderPreview";
 
     explicit FolderRenameTool(ToolHost &host);

@@ -47,8 +47,7 @@ void FolderStructureTool::bind(ExplorerList *list)
 
 void FolderStructureTool::applySettings(const TSettings &settings)
 {
-    if (settings.workingFolder != m_structure->WorkingDirectory())
-        m_structure->setWorkingDirectory(settings.workingFolder);
+    m_structure->setWorkingDirectory(settings.workingFolder);  // and lists its templates again
 }
 
 void FolderStructureTool::setMessageSink(MessageSink *sink)
