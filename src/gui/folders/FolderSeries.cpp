@@ -69,12 +69,13 @@ TFolderSeries::TFolderSeries(QWidget *parent) : QWidget(parent)
     m_destination = new DestinationField(this);
     m_destination->setObjectName(QStringLiteral("EditDestination"));
 
+    // The up/downs place themselves beside their fields; the rows keep room for them.
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(m_start);
-    startRow->addWidget(m_startUpDown);
+    startRow->addSpacing(m_startUpDown->width() + 2);
     auto *endRow = new QHBoxLayout;
     endRow->addWidget(m_end);
-    endRow->addWidget(m_endUpDown);
+    endRow->addSpacing(m_endUpDown->width() + 2);
     g->addWidget(m_nameLabel, 0, 0);
     g->addWidget(m_stem, 1, 0);
     g->addWidget(m_suffixLabel, 0, 1);
