@@ -3,6 +3,7 @@
 #include "cli/CleanupCommands.h"
 #include "cli/FindCommands.h"
 #include "cli/IconCommands.h"
+#include "cli/FolderCommands.h"
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/Mp3SortCommands.h"
@@ -16,6 +17,7 @@
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/folders/FolderRenameRun.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
 #include "core/rename/MP3SortRun.h"
@@ -44,6 +46,9 @@ const char *const Usage =
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
     "  varnelle-cli attributes --mode MODE [options] PATH...   (varnelle-cli attributes --help)\n"
     "  varnelle-cli icons list|save [--format ico|bmp] [--dest DIR] FILE...  (varnelle-cli icons --help)\n"
+    "  varnelle-cli folder-rename --rule replace|insert|cut-out|case|shorten ... [--recursive] PATH...\n"
+    "  varnelle-cli series --name S --suffix S --start N --end N [--zeros] DIR\n"
+    "  varnelle-cli structure read DIR > T.ord | structure create T.ord DIR   (see their --help)\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -213,6 +218,8 @@ int UndoCommand(Parsed &parsed)
     }
     if (ReadProtocolOwner(record) == QLatin1String(SortProtocolOwner))
         return UndoSortRecord(record, s.Language);
+    if (ReadProtocolOwner(record) == QLatin1String(FolderRenameOwner))
+        return RunFolderUndo(record, s.Language);
     const RenameUndoReport report = ReadProtocolOwner(record) == QLatin1String(MP3SortProtocolOwner)
                                         ? UndoSortByArtist(record, control)
                                         : UndoRename(record, control);
@@ -247,6 +254,9 @@ int Run(const QStringList &args)
     if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
     if (args.first() == u"attributes") return RunAttributes(args.mid(1));
     if (args.first() == u"icons") return RunIcons(args.mid(1));
+    if (args.first() == u"folder-rename") return RunFolderRename(args.mid(1));
+    if (args.first() == u"series") return RunSeries(args.mid(1));
+    if (args.first() == u"structure") return RunStructure(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

@@ -1,6 +1,9 @@
 #include "gui/shell/BuiltInTools.h"
 
 #include "gui/attributes/FileAttributesTool.h"
+#include "gui/folders/FolderRenameTool.h"
+#include "gui/folders/FolderSeriesTool.h"
+#include "gui/folders/FolderStructureTool.h"
 #include "gui/icons/IconExtractionTool.h"
 #include "gui/info/FileInfoTool.h"
 #include "gui/rename/FileRenameTool.h"
@@ -26,6 +29,9 @@ ToolRegistry BuiltInTools()
     tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {MainTab::Miscellaneous, 0});
     tools.add<ViewerTool>(QLatin1String(ViewerTool::Id), {MainTab::Files, 90, true});
     tools.add<ThumbHintTool>(QLatin1String(ThumbHintTool::Id), {MainTab::Files, 91, true});
+    tools.add<FolderRenameTool>(QLatin1String(FolderRenameTool::RenameOwner), {MainTab::Folders, 0});
+    tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {MainTab::Folders, 2});
+    tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {MainTab::Folders, 3});
     return tools;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The messages of the folder rename tool, made from its checks and reports.
+
+#include "core/common/LangText.h"
+#include "core/folders/FolderCheck.h"
+#include "core/folders/FolderRenameRun.h"
+
+namespace varnelle {
+
+namespace FolderRenameStrings {
+inline constexpr TLangText NoFolderMarked =
+    EnDe("No folder marked yet !", "Es wurde noch kein Verzeichnis ausgewählt !");
+inline constexpr TLangText NoSymbolSeries = EnDe("You haven`t yet entered a\rsymbol series to be replaced !",
+                                                 "Es wurde noch keine Zeichenkette angegeben\rdie ersetzt werden soll !");
+inline constexpr TLangText Confirm = EnDe("Do you really want to rename the folders ?",
+                                          "Möchten Sie die Verzeichnisse wirklich umbenennen ?");
+inline constexpr TLangText ConfirmUndoHint = EnDe("Undo is just possible\rright after action.",
+                                                  "Vorgang kann nur unmittelbar nach\rAusführung rückgängig gemacht werden.");
+inline constexpr TLangText RenameFailed =
+    EnDe("Folder couldn`t be renamed.", "Verzeichnis konnte nicht umbenannt werden.");
+inline constexpr TLangText RenameFailedDetail = EnDe("Maybe the folder %s\ris write protected or in use.",
+                                                     "Möglicherweise ist das Verzeichnis %s\rschreibgeschützt oder in Gebrauch.");
+inline constexpr TLangText InvalidName = EnDe("The folder %1\rcannot be named \"%2\".",
+                                              "Das Verzeichnis %1\rkann nicht \"%2\" heißen.");
+inline constexpr TLangText OwnRecord = EnDe("The folder %1\rholds the undo record and is left as it is.",
+                                            "Das Verzeichnis %1\renthält die Rückgängig-Datei und bleibt unverändert.");
+inline constexpr TLangText UndoFailed = EnDe("The folder %1\rcouldn`t be given its old name %2 again.",
+                                             "Das Verzeichnis %1\rkonnte nicht wieder %2 genannt werden.");
+inline constexpr TLangText UnsafeRecord = EnDe("The undo record names %1,\rwhich this tool never renames; it is left alone.",
+                                               "Die Rückgängig-Datei nennt %1,\rdas dieses Werkzeug nie umbenennt; es bleibt unberührt.");
+inline constexpr TLangText RecordBusy =
+    EnDe("The undo record %1\ris in use by another run. Nothing was changed.",
+         "Die Rückgängig-Datei %1\rwird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
+inline constexpr TLangText RecordOfOtherTool =
+    EnDe("The undo record was written by another tool (%1).\rIt is left as it is.",
+         "Die Rückgängig-Datei wurde von einem anderen Werkzeug geschrieben (%1).\rSie bleibt unverändert.");
+inline constexpr TLangText RecordNotWritten =
+    EnDe("The undo record %1\rcould not be written. The run stopped before the next folder.",
+         "Die Rückgängig-Datei %1\rkonnte nicht geschrieben werden. Der Vorgang endete vor dem nächsten Verzeichnis.");
+} // namespace FolderRenameStrings
+
+QString FolderCheckText(const FolderCheck &check, TLanguage language);
+/// The question before a run.
+QString FolderConfirmText(TLanguage language);
+/// The message of a failed item of a run or an undo; empty for a done or skipped one.
+QString FolderFailureText(const FolderRenameResult &item, bool undo, TLanguage language);
+
+} // namespace varnelle

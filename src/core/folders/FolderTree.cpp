@@ -1,0 +1,219 @@
+#include "core/folders/FolderTree.h"
+
+#include "core/common/Allgemein.h"
+#include "core/common/FolderWalk.h"
+#include "core/common/Job.h"
+#include "core/folders/FolderNameRules.h"
+#include "core/platform/FileOps.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace varnelle {
+
+namespace {
+
+void writeNodes(const FolderNodes &nodes, int level, QByteArray &out)
+{
+    for (const FolderNode &node : nodes) {
+        out += QByteArray(level, '\t') + node.name.toUtf8() + "\r\n";
+        writeNodes(node.children, level + 1, out);
+    }
+}
+
+/// The children list of the node at `path` (indices from the top level).
+FolderNodes &childrenAt(FolderNodes &top, const std::vector<size_t> &path)
+{
+    FolderNodes *level = &top;
+    for (size_t i : path)
+        level = &(*level)[i].children;
+    return *level;
+}
+
+bool createNodes(const FolderNodes &nodes, const QString &parent, JobControl &control, StructureReport &report)
+{
+    for (const FolderNode &node : nodes) {
+        if (control.cancelled()) {
+            report.items.cancelled = true;
+            return false;
+        }
+        control.advance();
+        const QString path = parent + node.name;
+        if (platform::DirectoryExists(path)) {
+            ++report.existing;
+        } else if (platform::ForceDirectories(path)) {
+            ++report.created;
+        } else {
+            ItemResult<StructureFailure> r;
+            r.path = path;
+            r.outcome = ItemOutcome::Failed;
+            r.reason = StructureFailure::NotCreated;
+            report.items.items.push_back(r);
+            continue;  // nothing can go below a folder that is not there
+        }
+        if (!createNodes(node.children, path + u'/', control, report))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool FolderNameLess(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+void SortFolderNodes(FolderNodes &nodes, bool deep)
+{
+    std::sort(nodes.begin(), nodes.end(), [](const FolderNode &a, const FolderNode &b) {
+        return FolderNameLess(a.name, b.name);
+    });
+    if (deep)
+        for (FolderNode &node : nodes)
+            SortFolderNodes(node.children, true);
+}
+
+FolderNodes ReadFolderTree(const QString &folder, JobControl *control)
+{
+    FolderWalk::Options options;
+    options.files = false;
+    options.folders = true;
+    options.dotFolders = false;
+    options.attributeHiddenFolders = false;
+    const QString root = IncludeTrailingPathDelimiter(folder);
+    FolderNodes top;
+    // The walk visits parents before their subfolders; each path finds its parent by name.
+    std::vector<std::pair<QString, std::vector<size_t>>> stack;  // folder path -> index path
+    FolderWalk(options).run(root, control, [&](const QString &path, bool isFolder) {
+        if (!isFolder)
+            return;
+        const QString clean = ExcludeTrailingPathDelimiter(path);
+        const QString parent = clean.left(clean.lastIndexOf(u'/') + 1);
+        while (!stack.empty() && stack.back().first != parent)
+            stack.pop_back();
+        std::vector<size_t> index = stack.empty() ? std::vector<size_t>() : stack.back().second;
+        FolderNodes &level = childrenAt(top, index);
+        level.push_back({clean.mid(parent.size()), {}});
+        index.push_back(level.size() - 1);
+        stack.emplace_back(clean + u'/', std::move(index));
+    });
+    SortFolderNodes(top, true);
+    return top;
+}
+
+QByteArray WriteOrd(const FolderNodes &nodes)
+{
+    QByteArray out;
+    writeNodes(nodes, 0, out);
+    return out;
+}
+
+OrdReadResult ReadOrd(const QByteArray &bytes)
+{
+    OrdReadResult result;
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    // Each read node: its level as written and its index path in the tree.
+    std::vector<std::pair<int, std::vector<size_t>>> open;
+    int lineNumber = 0;
+    for (QByteArray line : data.split('\n')) {
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        int level = 0;
+        while (level < line.size() && (line.at(level) == '\t' || line.at(level) == ' '))
+            ++level;
+        const QString name = QString::fromUtf8(line.mid(level));
+        if (name.isEmpty())
+            continue;
+        auto fail = [&](OrdError e) {
+            result.error = e;
+            result.line = lineNumber;
+            return result;
+        };
+        if (name.size() > MaxFolderNameLength)
+            return fail(OrdError::LineTooLong);
+        if (!IsPlainFolderName(name))
+            return fail(OrdError::RefusedName);
+        std::vector<size_t> parent;
+        if (!open.empty()) {
+            const int previous = open.back().first;
+            if (level > previous + 1)
+                return fail(OrdError::BadNesting);
+            if (level == previous + 1) {
+                parent = open.back().second;
+            } else {
+                // The previous line's ancestor at this level (or the top) gets a sibling.
+                while (!open.empty() && open.back().first > level)
+                    open.pop_back();
+                if (!open.empty()) {
+                    parent = open.back().second;
+                    parent.pop_back();
+                    open.pop_back();
+                }
+            }
+        }
+        FolderNodes &siblings = childrenAt(result.nodes, parent);
+        siblings.push_back({name, {}});
+        parent.push_back(siblings.size() - 1);
+        open.emplace_back(level, std::move(parent));
+    }
+    return result;
+}
+
+OrdReadResult ReadOrdFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 26)) {
+        OrdReadResult result;
+        result.error = OrdError::Unreadable;
+        return result;
+    }
+    return ReadOrd(file.readAll());
+}
+
+bool WriteOrdFile(const QString &path, const FolderNodes &nodes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(WriteOrd(nodes));
+    return file.commit();
+}
+
+QStringList ListTemplates(const QString &workingDirectory)
+{
+    if (workingDirectory.isEmpty())
+        return {};
+    FolderWalk::Options options;
+    options.mask = QStringLiteral("*.ord");
+    options.dotFolders = false;
+    const QString root = IncludeTrailingPathDelimiter(workingDirectory);
+    QStringList names;
+    for (const QString &path : FolderWalk(options).collect(root))
+        names << path.mid(root.size());
+    std::sort(names.begin(), names.end(), FolderNameLess);
+    return names;
+}
+
+StructureReport CreateFolderStructure(const FolderNodes &nodes, const QString &root, JobControl &control)
+{
+    StructureReport report;
+    control.setTotal(CountFolderNodes(nodes));
+    createNodes(nodes, IncludeTrailingPathDelimiter(root), control, report);
+    return report;
+}
+
+int CountFolderNodes(const FolderNodes &nodes)
+{
+    int n = 0;
+    for (const FolderNode &node : nodes)
+        n += 1 + CountFolderNodes(node.children);
+    return n;
+}
+
+} // namespace varnelle

@@ -1,0 +1,221 @@
+#include "gui/folders/FolderRenameTool.h"
+
+#include "core/common/FileTypes.h"
+#include "core/shell/Settings.h"
+#include "core/shell/fktStringResource.h"
+#include "gui/common/ToolHost.h"
+#include "gui/common/UndoController.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/folders/FolderRenaming.h"
+#include "gui/rename/FileRenamingPreview.h"
+
+#include <QAction>
+
+namespace varnelle {
+
+namespace S = ShellStrings;
+
+FolderRenameTool::FolderRenameTool(ToolHost &host) : m_host(host)
+{
+    m_rename = new TFolderRename;
+    m_rename->setObjectName(QStringLiteral("FolderRename01"));
+    m_preview = new TFilenamePreview;
+    m_preview->setObjectName(QStringLiteral("FolderRenamePreview"));
+    m_host.addPanePage(PaneSide::Right, QLatin1String(PreviewPage), m_preview);  // the pane owns it
+    m_rename->setFilenamePreview(m_preview);
+    setMessageSink(m_host.messageSink());
+    createActions();
+
+    UndoController &undo = m_host.undoController();
+    // The run ends on a worker: the lists re-read when the folders have really moved.
+    connect(m_rename, &TFolderRename::OnRename, this, [this, &undo](bool possible) {
+        undo.setEntry(this, QLatin1String(RenameOwner), S::UndoRename, S::UndoRenameHint, possible);
+        m_host.refreshLists(m_refreshDeferred);
+    });
+    connect(m_rename, &TFolderRename::OnUndo, this, [this, &undo] {
+        undo.undone(this);
+        m_host.refreshLists(false);
+    });
+    connect(m_rename, &TFolderRename::OnPreviewClick, this, &FolderRenameTool::previewClicked);
+    connect(m_preview, &TFilenamePreview::OnBackBtnClick, this, [this] {
+        if (m_host.isActive(this) && m_rename->PreviewActive())
+            m_rename->setPreviewActive(false);
+    });
+}
+
+FolderRenameTool::~FolderRenameTool()
+{
+    m_host.undoController().forget(this);
+    if (m_rename) {
+        m_rename->disconnect(this);
+        m_rename->setVirtualExplorerEasyListview(nullptr);
+        m_rename->setFilenamePreview(nullptr);
+    }
+}
+
+QWidget *FolderRenameTool::widget() const
+{
+    return m_rename;
+}
+
+TLangText FolderRenameTool::title() const
+{
+    return S::TabRename;
+}
+
+void FolderRenameTool::createActions()
+{
+    auto make = [this](const char *name, auto run) {
+        auto *a = new QAction(m_rename);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    m_itemRename = make("ItemMenuRenameFolders", [this] { rename(true); });
+    m_itemMarkAll = make("ItemMenuMarkAllFolders", [this] { markAllFolders(); });
+    m_popupRename = make("PopupRenameFolders", [this] { rename(true); });
+    m_popupMarkAll = make("PopupMarkAllFolders", [this] { markAllFolders(); });
+    for (QAction *a : {m_popupRename, m_popupMarkAll})
+        m_host.registerAction(a->objectName(), a);
+}
+
+void FolderRenameTool::relabel(TLanguage language)
+{
+    m_rename->setLanguage(language);
+    m_preview->setLanguage(language);
+    for (QAction *a : {m_itemRename, m_popupRename})
+        a->setText(LangStr(S::RenameFolders, language));
+    for (QAction *a : {m_itemMarkAll, m_popupMarkAll})
+        a->setText(LangStr(S::MarkAllFolders, language));
+}
+
+void FolderRenameTool::bind(ExplorerList *list)
+{
+    m_rename->setVirtualExplorerEasyListview(list);
+}
+
+void FolderRenameTool::applySettings(const TSettings &settings)
+{
+    m_rename->setProtocolFile(settings.protocolFile);
+    m_rename->setWorkingDirectory(settings.workingFolder);
+}
+
+void FolderRenameTool::setMessageSink(MessageSink *sink)
+{
+    m_rename->setMessageSink(sink);
+}
+
+QList<QAction *> FolderRenameTool::menuActions(ToolMenu menu) const
+{
+    if (menu == ToolMenu::Items)
+        return {m_itemRename, m_itemMarkAll};
+    return {m_popupRename, m_popupMarkAll};
+}
+
+bool FolderRenameTool::commandEnabled(ToolCommand command) const
+{
+    return command == ToolCommand::Rename || command == ToolCommand::MarkAll;
+}
+
+void FolderRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
+{
+    if (command == ToolCommand::Rename)
+        rename(fromContextMenu);
+    else if (command == ToolCommand::MarkAll)
+        markAllFolders();
+}
+
+bool FolderRenameTool::canUndo() const
+{
+    return true;
+}
+
+void FolderRenameTool::undo()
+{
+    m_rename->Undo();
+}
+
+void FolderRenameTool::rename(bool fromContextMenu)
+{
+    if (!m_host.isActive(this))
+        return;
+    m_refreshDeferred = fromContextMenu;  // a context menu must close before the lists re-read
+    m_rename->RenameFolders();
+}
+
+void FolderRenameTool::markAllFolders()
+{
+    markAll(m_rename->VirtualExplorerEasyListview(), true);
+    if (auto *pane = dynamic_cast<TExplorerPane *>(m_rename->VirtualExplorerEasyListview()))
+        pane->FocusList();
+}
+
+void FolderRenameTool::leave()
+{
+    if (m_rename->PreviewActive())
+        m_rename->setPreviewActive(false);
+}
+
+void FolderRenameTool::folderChanged(ExplorerList *)
+{
+    if (m_host.isActive(this) && m_rename->PreviewActive())
+        m_rename->UpdatePreview();
+}
+
+void FolderRenameTool::selectionChanged(ExplorerList *)
+{
+    if (m_host.isActive(this) && m_rename->PreviewActive())
+        m_rename->UpdatePreview();
+}
+
+bool FolderRenameTool::holdsPanes() const
+{
+    return m_rename->PreviewActive();
+}
+
+bool FolderRenameTool::holdsRightPage() const
+{
+    return m_rename->PreviewActive();
+}
+
+void FolderRenameTool::previewClicked(bool activated)
+{
+    const ViewButton view = m_host.viewButton();
+    const bool noneOfThree = view == ViewButton::OnePane;
+    if (!activated) {
+        if (noneOfThree)
+            m_host.setTwoPanes(false);
+        if (view == ViewButton::TwoPanes)
+            m_host.showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
+        else if (!noneOfThree)
+            m_host.showViewButtonPage();
+        return;
+    }
+    transferMarks();
+    m_rename->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Left));
+    if (noneOfThree)
+        m_host.setTwoPanes(true);
+    m_host.showPanePage(PaneSide::Right, QLatin1String(PreviewPage));
+    m_host.bindTools(PaneSide::Left);
+}
+
+// Only when the tool works on the right list: its marked folders move into the left list, which
+// the preview covers no longer.
+void FolderRenameTool::transferMarks()
+{
+    TExplorerPane *left = m_host.explorer(PaneSide::Left);
+    TExplorerPane *right = m_host.explorer(PaneSide::Right);
+    if (m_rename->VirtualExplorerEasyListview() != right)
+        return;
+    left->BrowseTo(right->CurrentFolder());
+    QStringList paths;
+    for (const ExplorerItem &item : right->SelectedItems())
+        if (!IsFileItem(item))
+            paths << item.path;
+    left->ClearSelection();
+    for (const QString &p : paths)
+        left->SetSelected(p, true);
+    left->FocusList();
+}
+
+} // namespace varnelle
