@@ -130,6 +130,8 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
             continue;
         }
         ++report.invalid;
+        if (params.counters)
+            params.counters->value = report.invalid;
         item.target = report.invalidFolder + InvalidName(QFileInfo(path).fileName(), number++, width,
                                                          params.language);
         QString error;

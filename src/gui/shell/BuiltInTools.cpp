@@ -1,5 +1,7 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "gui/cleanup/FileDuplicatesTool.h"
+#include "gui/cleanup/FileJpegTesterTool.h"
 #include "gui/rename/FileRenameTool.h"
 
 namespace varnelle {
@@ -9,6 +11,8 @@ ToolRegistry BuiltInTools()
 {
     ToolRegistry tools;
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
+    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {MainTab::DataGarbage, 0, true});
+    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {MainTab::DataGarbage, 1});
     return tools;
 }
 

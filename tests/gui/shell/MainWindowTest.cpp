@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     EXPECT_EQ(Left()->CurrentFolder(), photos);
     EXPECT_EQ(w->LeftPath(), photos + "/");
     EXPECT_EQ(w->RightPath(), other + "/");
-    EXPECT_EQ(MainTabs()->count(), 1);  // only tabs whose tools exist
+    EXPECT_EQ(MainTabs()->currentIndex(), 0);  // the first tab with a tool is the start tab
     EXPECT_EQ(MainTabs()->tabText(0), QString::fromUtf8("Dateien"));
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
