@@ -66,7 +66,7 @@ QWidget *TFileDuplicates::createLeftColumn()
     panel->setBeginColor(Qt::white);
     panel->setEndColor(QColor(192, 192, 192));
     panel->setFillDirection(fdLeftToRight);
-    panel->setFixedWidth(190);
+    panel->setFixedWidth(215);
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);

@@ -85,7 +85,7 @@ QWidget *TFileJpegTester::createLeftColumn()
     panel->setBeginColor(Qt::white);
     panel->setEndColor(QColor(192, 192, 192));
     panel->setFillDirection(fdLeftToRight);
-    panel->setFixedWidth(190);
+    panel->setFixedWidth(215);
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
@@ -170,7 +170,7 @@ QWidget *TFileJpegTester::createRightColumn()
 {
     auto *column = new QWidget(this);
     column->setObjectName(QStringLiteral("RightColumn"));
-    column->setFixedWidth(230);
+    column->setFixedWidth(270);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 4, 4, 4);
     FDestinationLabel = new QLabel(column);

@@ -88,11 +88,16 @@ TEST_F(DuplicatesPanelTest, ThreeCopiesMakeOneGroupShownInTheResultWindow)
     Write(data + "/d.bin", "9876543210");
     Write(data + "/e.bin", "other size");
     Write(data + "/f.bin", "size 7!");
-    Search();  // empty path list: the folder the list shows, with its subfolders
+    // empty path list: the folder the list shows, with its subfolders
+    Child<QPushButton>("ButtonSearchDuplicates")->click();
+    EXPECT_TRUE(Child<QPushButton>("ButtonAbort")->isVisibleTo(&panel));
+    EXPECT_FALSE(Child<QPushButton>("ButtonSearchDuplicates")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>("ButtonAddPath")->isEnabled());
+    Settle();
     ASSERT_EQ(panel.Duplicates().size(), 1u);
     EXPECT_EQ(GroupPaths(0), QStringList({data + "/a.bin", data + "/sub/c.bin", data + "/b.bin"}));
     EXPECT_TRUE(Child<QPushButton>("ButtonViewResult")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>("ButtonAbort")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>("ButtonAbort")->isVisibleTo(&panel));
 
     TShowFoundDuplicatesDlg *result = panel.resultWindow();
     ASSERT_NE(result, nullptr);
