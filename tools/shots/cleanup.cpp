@@ -3,15 +3,18 @@
 // generated in a temporary folder. Writes PNG files into the folder given as argv[1].
 
 #include "core/common/ItemListExplorer.h"
+#include "core/shell/Settings.h"
 #include "gui/cleanup/FileDuplicates.h"
 #include "gui/cleanup/FileJpegTester.h"
 #include "gui/cleanup/ShowFoundDuplicatesDlg.h"
+#include "gui/shell/frmHaupt.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
@@ -75,12 +78,32 @@ void makeFiles(const QString &root)
     writeFile(root + QStringLiteral("/Sicherung/Lied.mp3"), song);
 }
 
+/// The whole window on Data Garbage, where the JPEG tester is the visible tool.
+void mainWindow(const QString &root, int language, const QString &file)
+{
+    TSettings s = TSettings::Read();
+    s.leftStartFolder = root + QStringLiteral("/Fotos/");
+    s.rightStartFolder = root + u'/';
+    s.workingFolder = root + QStringLiteral("/Arbeit/");
+    s.Write();
+    TSettings::WriteLanguage(language, false);
+    TFormHaupt w;
+    w.resize(1280, 800);
+    w.show();
+    if (auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PageControlHaupt")))
+        tabs->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheetDatenMuell")));
+    waitFor([] { return false; }, 600);
+    w.grab().save(file);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     QTemporaryDir dir;
@@ -134,6 +157,8 @@ int main(int argc, char **argv)
         save(result, out, QStringLiteral("cleanup_%1_duplicates_result").arg(tag));
         result->close();
         save(&panel, out, QStringLiteral("cleanup_%1_duplicates_after_search").arg(tag));
+        mainWindow(root, lang.language == lgGerman ? 0 : 1,
+                   out + QStringLiteral("/cleanup_%1_mainwindow.png").arg(tag));
     }
     return 0;
 }
