@@ -139,14 +139,18 @@ QStringList NormalizeRoots(const QStringList &roots)
     return out;
 }
 
-QStringList CollectFiles(const QStringList &roots, const QString &mask, JobControl &control,
-                         std::atomic<qint64> *count)
+namespace {
+
+// The one walk behind CollectFiles() and FindDuplicates(): each regular file once, links left out.
+// The link test reads the entry's metadata, so its size comes with it at no extra cost.
+std::vector<SizedFile> collectSized(const QStringList &roots, const QString &mask, JobControl &control,
+                                    std::atomic<qint64> *count)
 {
     QString masks = mask;
     masks.replace(u'|', u';');
     if (masks.trimmed().isEmpty())
         masks = QStringLiteral("*");
-    QStringList files;
+    std::vector<SizedFile> files;
     QSet<QString> seen;
     for (const QString &root : NormalizeRoots(roots)) {
         if (control.cancelled())
@@ -160,16 +164,34 @@ QStringList CollectFiles(const QStringList &roots, const QString &mask, JobContr
                 sender->stopSearch();
                 return;
             }
-            const QString path = folder + file.name;
-            if (seen.contains(path) || QFileInfo(path).isSymLink())
+            QString path = folder + file.name;
+            if (seen.contains(path))
+                return;
+            const QFileInfo info(path);
+            if (info.isSymLink())
                 return;
             seen.insert(path);
-            files << path;
+            files.push_back({std::move(path), info.size()});
             if (count)
-                count->store(files.size());
+                count->store(qint64(files.size()));
         };
         find.startSearch();
     }
+    return files;
+}
+
+// Sorted by size, runs of equal size compared: the second half of GroupDuplicates().
+DuplicateReport groupSized(std::vector<SizedFile> sized, DuplicateReport report, JobControl &control,
+                           DuplicateCounters *counters);
+
+} // namespace
+
+QStringList CollectFiles(const QStringList &roots, const QString &mask, JobControl &control,
+                         std::atomic<qint64> *count)
+{
+    QStringList files;
+    for (SizedFile &f : collectSized(roots, mask, control, count))
+        files << std::move(f.path);
     return files;
 }
 
@@ -195,6 +217,14 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
         }
         sized.push_back({path, info.size()});
     }
+    return groupSized(std::move(sized), std::move(report), control, counters);
+}
+
+namespace {
+
+DuplicateReport groupSized(std::vector<SizedFile> sized, DuplicateReport report, JobControl &control,
+                           DuplicateCounters *counters)
+{
     std::sort(sized.begin(), sized.end(),
               [](const SizedFile &a, const SizedFile &b) { return a.size < b.size; });
     std::vector<std::vector<SizedFile>> runs;
@@ -243,20 +273,24 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
     return report;
 }
 
+} // namespace
+
 DuplicateReport FindDuplicates(const DuplicateParams &params, JobControl &control)
 {
     DuplicateCounters *counters = params.counters.get();
-    const QStringList files =
-        CollectFiles(params.roots, params.mask, control, counters ? &counters->filesToTest : nullptr);
+    std::vector<SizedFile> files =
+        collectSized(params.roots, params.mask, control, counters ? &counters->filesToTest : nullptr);
+    DuplicateReport report;
+    report.filesToTest = qint64(files.size());
     if (control.cancelled()) {
-        DuplicateReport report;
-        report.filesToTest = files.size();
         report.cancelled = true;
         return report;
     }
-    if (counters)
-        counters->filesToTest = files.size();
-    return GroupDuplicates(files, control, counters);
+    if (counters) {
+        counters->filesToTest = report.filesToTest;
+        counters->stage = int(DuplicateStage::ReadSizes);
+    }
+    return groupSized(std::move(files), std::move(report), control, counters);
 }
 
 std::unique_ptr<Job<DuplicateReport>> MakeDuplicateJob(DuplicateParams params)

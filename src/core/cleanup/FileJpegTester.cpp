@@ -2,6 +2,7 @@
 
 #include "core/cleanup/CleanupTexts.h"
 #include "core/cleanup/JpegSegments.h"
+#include "core/cleanup/ReadOnlyFile.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
@@ -13,8 +14,9 @@ namespace varnelle {
 
 namespace {
 
-// Most complete files end in FF D9: one read of this many bytes from the end decides them.
-constexpr qint64 FirstTailRead = 64 * 1024;
+// Most complete files end in FF D9: one small read from the end decides them; a file without it
+// needs a second read of the rest of its last quarter.
+constexpr qint64 FirstTailRead = 4096;
 
 QString invalidWord(TLanguage language)
 {
@@ -60,28 +62,24 @@ private:
 
 Expected<bool, QString> IsJpegComplete(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    ReadOnlyFile f(path);
+    if (!f.isOpen())
         return unexpected(f.errorString());
     const qint64 size = f.size();
     if (size <= JpegMinSize)
         return false;
     const qint64 first = ThreeQuarters(size) + 1;   // lowest pair start that counts
     const qint64 tailStart = qMax(first, size - FirstTailRead);
-    if (!f.seek(tailStart))
+    char tail[FirstTailRead];
+    if (f.readAt(tailStart, tail, size - tailStart) != size - tailStart)
         return unexpected(f.errorString());
-    const QByteArray tail = f.read(size - tailStart);
-    if (tail.size() != size - tailStart)
-        return unexpected(f.errorString());
-    if (FindEndOfImage(tail, tailStart, first, size - 2) >= 0)
+    if (FindEndOfImage(QByteArrayView(tail, size - tailStart), tailStart, first, size - 2) >= 0)
         return true;
     if (tailStart == first)
         return false;
     // the rest of the range, one byte into the first read so the pair across the seam counts
-    if (!f.seek(first))
-        return unexpected(f.errorString());
-    const QByteArray rest = f.read(tailStart + 1 - first);
-    if (rest.size() != tailStart + 1 - first)
+    QByteArray rest(tailStart + 1 - first, Qt::Uninitialized);
+    if (f.readAt(first, rest.data(), rest.size()) != rest.size())
         return unexpected(f.errorString());
     return FindEndOfImage(rest, first, first, tailStart - 1) >= 0;
 }
@@ -130,6 +128,8 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
             continue;
         }
         ++report.invalid;
+        if (params.counters)
+            params.counters->value = report.invalid;
         item.target = report.invalidFolder + InvalidName(QFileInfo(path).fileName(), number++, width,
                                                          params.language);
         QString error;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 namespace varnelle {
@@ -22,6 +23,13 @@ enum class InvalidFileAction : quint8 { Copy, Move };
 /// Why a file could not be tested, or an invalid file could not be copied or moved.
 enum class JpegTestReason : quint8 { None, ReadFailed, FolderFailed, CopyFailed, MoveFailed, RecordFailed };
 
+/// Live counters of a test or reduce run, readable from any thread while the job works.
+struct JpegCounters
+{
+    std::atomic<qint64> filesToTest{0};
+    std::atomic<qint64> value{0};   ///< invalid files found so far, or bytes saved so far
+};
+
 /// The completeness test on a file: reads only the tail it needs, in one or two reads.
 Expected<bool, QString> IsJpegComplete(const QString &path);
 
@@ -32,6 +40,7 @@ struct JpegTestParams
     QString protocolPath;     ///< the undo record; written by a move run, emptied by a copy run
     InvalidFileAction action = InvalidFileAction::Copy;
     TLanguage language = lgEnglish;
+    std::shared_ptr<JpegCounters> counters;   ///< optional
 };
 
 struct JpegTestReport : ItemReport<JpegTestReason>

@@ -53,6 +53,8 @@ JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control
                     item.reason = JpegReduceReason::WriteFailed;
                 else
                     report.savings += saved;
+                if (params.counters)
+                    params.counters->value = report.savings;
                 if (saved == 0)
                     item.outcome = ItemOutcome::Skipped;
             }

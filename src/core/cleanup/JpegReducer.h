@@ -3,6 +3,7 @@
 // the first comment and data after the end of the image, from the files or from copies of them.
 // A file is rewritten through a temporary file renamed over it, never in place.
 
+#include "core/cleanup/FileJpegTester.h"
 #include "core/common/Expected.h"
 #include "core/common/ItemReport.h"
 #include "core/common/Job.h"
@@ -35,6 +36,7 @@ struct JpegReduceParams
     JpegReduceOptions options;
     bool copies = false;        ///< reduce copies in destination instead of the files
     QString destination;
+    std::shared_ptr<JpegCounters> counters;   ///< optional
 };
 
 struct JpegReduceReport : ItemReport<JpegReduceReason>

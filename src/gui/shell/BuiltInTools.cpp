@@ -1,6 +1,8 @@
 #include "gui/shell/BuiltInTools.h"
 
 #include "gui/attributes/FileAttributesTool.h"
+#include "gui/cleanup/FileDuplicatesTool.h"
+#include "gui/cleanup/FileJpegTesterTool.h"
 #include "gui/folders/FolderRenameTool.h"
 #include "gui/folders/FolderSeriesTool.h"
 #include "gui/folders/FolderStructureTool.h"
@@ -32,6 +34,8 @@ ToolRegistry BuiltInTools()
     tools.add<FolderRenameTool>(QLatin1String(FolderRenameTool::RenameOwner), {MainTab::Folders, 0});
     tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {MainTab::Folders, 2});
     tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {MainTab::Folders, 3});
+    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {MainTab::DataGarbage, 0, true});
+    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {MainTab::DataGarbage, 1});
     return tools;
 }
 

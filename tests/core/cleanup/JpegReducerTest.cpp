@@ -103,10 +103,10 @@ TEST(JpegReducer, FilesAndCopies)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.setFileTime(mtime, QFileDevice::FileModificationTime);
     }
-    JpegReduceParams params{{original}, {true, false, false}, true, dir.path() + "/copies"};
-    EXPECT_EQ(CheckJpegReduce({{original}, {}, false, {}}).error(), JpegReduceCheck::NothingChosen);
+    JpegReduceParams params{{original}, {true, false, false}, true, dir.path() + "/copies", {}};
+    EXPECT_EQ(CheckJpegReduce({{original}, {}, false, {}, {}}).error(), JpegReduceCheck::NothingChosen);
     EXPECT_TRUE(CheckJpegReduce(params).hasValue());
-    EXPECT_EQ(CheckJpegReduce({{original}, {true, false, false}, true, " "}).error(),
+    EXPECT_EQ(CheckJpegReduce({{original}, {true, false, false}, true, " ", {}}).error(),
               JpegReduceCheck::NoDestination);
     QDir().mkpath(params.destination);
     JobControl control;

@@ -52,7 +52,9 @@ TEST(JpegTester, CompletenessTest)
         {"data after the marker", withEoiAt(400, 350), true},
         {"large, at the end", withEoiAt(1 << 20, (1 << 20) - 2), true},
         {"large, found by the second read", withEoiAt(1 << 20, (1 << 20) - 200000), true},
-        {"large, pair across the seam of the reads", withEoiAt(1 << 20, (1 << 20) - 65537), true},
+        {"large, pair across the seam of the reads", withEoiAt(1 << 20, (1 << 20) - 4097), true},
+        {"large, just inside the first read", withEoiAt(1 << 20, (1 << 20) - 4096), true},
+        {"large, deep in the last quarter", withEoiAt(1 << 20, (1 << 20) - 65537), true},
         {"large, too early", withEoiAt(1 << 20, (1 << 19)), false},
     };
     for (const auto &c : cases) {
@@ -64,6 +66,7 @@ TEST(JpegTester, CompletenessTest)
         QFile::remove(path);
     }
     EXPECT_FALSE(IsJpegComplete(dir.path() + "/missing.jpg").hasValue());
+    EXPECT_FALSE(IsJpegComplete(dir.path()).hasValue());  // a folder is not read as a file
 }
 
 TEST(JpegTester, MoveRunNamesAndUndo)
@@ -81,7 +84,7 @@ TEST(JpegTester, MoveRunNamesAndUndo)
             invalid << files.back();
     }
     JobControl control;
-    JpegTestParams params{files, dest, record, InvalidFileAction::Move, lgEnglish};
+    JpegTestParams params{files, dest, record, InvalidFileAction::Move, lgEnglish, {}};
     const JpegTestReport r = SearchInvalidJpegs(params, control);
     EXPECT_EQ(r.tested, 120);
     EXPECT_EQ(r.invalid, 3);
@@ -113,7 +116,7 @@ TEST(JpegTester, MoveNeverReplacesAndTheRecordKeepsOnlyMovedFiles)
     writeFile(dir.path() + "/d/Defekt/Defekt2_b.jpg", "in the way");
     JobControl control;
     const JpegTestReport r =
-        SearchInvalidJpegs({{a, b}, dir.path() + "/d", record, InvalidFileAction::Move, lgGerman}, control);
+        SearchInvalidJpegs({{a, b}, dir.path() + "/d", record, InvalidFileAction::Move, lgGerman, {}}, control);
     ASSERT_EQ(r.items.size(), 2u);
     EXPECT_EQ(r.items[0].outcome, ItemOutcome::Done);
     EXPECT_EQ(r.items[1].reason, JpegTestReason::MoveFailed);
@@ -134,7 +137,7 @@ TEST(JpegTester, CopyRunEmptiesTheRecordAndUndoRefusesOtherOwners)
 
     const QString a = writeFile(dir.path() + "/s/a.jpg", "broken");
     const JpegTestReport r =
-        SearchInvalidJpegs({{a}, dir.path() + "/d", record, InvalidFileAction::Copy, lgEnglish}, control);
+        SearchInvalidJpegs({{a}, dir.path() + "/d", record, InvalidFileAction::Copy, lgEnglish, {}}, control);
     EXPECT_EQ(r.done(), 1);
     EXPECT_TRUE(QFile::exists(a));
     EXPECT_TRUE(QFile::exists(dir.path() + "/d/Invalid/Invalid1_a.jpg"));

@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, StartsWithGermanTitleFilesRenameTabAndBoundLeftList)
     QStringList tabs;  // only tabs whose tools exist, in the window's order
     for (int i = 0; i < MainTabs()->count(); ++i)
         tabs << MainTabs()->tabText(i);
-    EXPECT_EQ(tabs.join(u'|'), QString::fromUtf8("Datei Info|Dateien|Verzeichnisse|Sonstiges"));
+    EXPECT_EQ(tabs.join(u'|'), QString::fromUtf8("Datei Info|Dateien|Verzeichnisse|Daten Müll|Sonstiges"));
     EXPECT_EQ(Child<QTabWidget>("PageControlDateien")->tabText(0), QString::fromUtf8("Umbenennen"));
     EXPECT_EQ(Rename()->VirtualExplorerEasyListview(), Left());
     EXPECT_EQ(Rename()->WorkingDirectory(), work + "/");

@@ -1,0 +1,131 @@
+#pragma once
+// TFileJpegTester: the "Search Invalid JPEGs" and "Reduce JPEGs" panel. The files come from the
+// bound list's selection or, recursively, from the folder it shows; collecting, testing, reducing
+// and the undo of a move run each run as a job, so the window stays responsive and Abort works.
+
+#include "core/cleanup/FileJpegTester.h"
+#include "core/cleanup/JpegReducer.h"
+#include "core/common/MessageSink.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace varnelle {
+
+class ExplorerList;
+class MessageSink;
+class RadioGroup;
+class TBalloonHint;
+class TSimpleProgressBar;
+
+class TFileJpegTester : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFileJpegTester(QWidget *parent = nullptr);
+    /// Waits for a job still going (it was asked to stop).
+    ~TFileJpegTester() override;
+
+    TLanguage Language() const { return FLanguage; }
+    void setLanguage(TLanguage language);
+    QString ProtocolFile() const { return FProtocolFile; }
+    void setProtocolFile(const QString &name) { FProtocolFile = name; }
+    /// Folder of the undo record and the default place of the folder of invalid files; kept with a
+    /// trailing "/".
+    QString WorkingDirectory() const { return FWorkingDirectory; }
+    void setWorkingDirectory(const QString &folder);
+    ExplorerList *VirtualExplorerEasyListView() const { return FListView; }
+    void setVirtualExplorerEasyListView(ExplorerList *list) { FListView = list; }
+    void setMessageSink(MessageSink *sink) { FSink = sink; }
+
+    QString Destination() const;
+    void setDestination(const QString &folder);
+    /// The folder that received the invalid files of the last search ("/" at the end), or empty.
+    QString InvalidFolder() const { return FInvalidFolder; }
+    bool isBusy() const { return FBusy; }
+
+    void SearchInvalidFiles();
+    void ReduceFiles();
+    /// Switches the bound list to the folder of the last search's invalid files.
+    void ShowSearchResult();
+    /// Moves the files of the last move run back (the record must be a move run's).
+    void Undo();
+
+Q_SIGNALS:
+    /// After a search for invalid files; undoPossible when they were moved.
+    void OnSearchFinished(bool undoPossible);
+    /// After an undo.
+    void OnUndo();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createLeftColumn();
+    QWidget *createSearchTab();
+    QWidget *createReduceTab();
+    QWidget *createRightColumn();
+    void relabel();
+
+    void setBusy(bool busy);
+    /// The files of a run, from the selection or the recursive walk; then(files) runs when there
+    /// are some. Ends the run (idle) with the spec'd message when there are none or on abort.
+    void collect(std::function<void(const QStringList &)> then);
+    void startSearch(const QStringList &files);
+    void searchEnded(const JpegTestReport &report);
+    void startReduce(const QStringList &files, const JpegReduceParams &base);
+    void reduceEnded(const JpegReduceReport &report);
+    void undoEnded(const Expected<JpegUndoReport, JpegUndoError> &result);
+    /// Runs work on a worker; done(report) runs here when it ended.
+    template <class Report>
+    void run(std::function<Report(JobControl &)> work, std::function<void(const Report &)> done);
+    void progressed(qint64 done, qint64 total);
+    QString recordPath() const;
+    void message(const QString &text, TMsgDlgType type = mtInformation) const;
+    void showProblems(const QStringList &texts) const;
+
+    TLanguage FLanguage = lgGerman;
+    QString FProtocolFile;
+    QString FWorkingDirectory;
+    ExplorerList *FListView = nullptr;
+    MessageSink *FSink = nullptr;
+    QString FInvalidFolder;
+    std::unique_ptr<JobBase> FJob;
+    std::shared_ptr<JpegCounters> FCounters;
+    bool FShowSavings = false;
+    bool FBusy = false;
+    bool FAbortRequested = false;
+
+    QLabel *FValueTitle = nullptr;
+    QLabel *FValue = nullptr;
+    QLabel *FProgressTitle = nullptr;
+    QLabel *FFilesToTestLabel = nullptr;
+    QLabel *FFilesToTest = nullptr;
+    QLabel *FTestedLabel = nullptr;
+    QLabel *FTested = nullptr;
+    TSimpleProgressBar *FProgress = nullptr;
+    QPushButton *FAbort = nullptr;
+    QLabel *FStatus = nullptr;
+    QTabWidget *FTabs = nullptr;
+    RadioGroup *FInvalidAction = nullptr;
+    QPushButton *FSearchButton = nullptr;
+    QPushButton *FViewButton = nullptr;
+    RadioGroup *FReduceMode = nullptr;
+    QCheckBox *FPrograms = nullptr;
+    QCheckBox *FComments = nullptr;
+    QCheckBox *FLinked = nullptr;
+    QPushButton *FReduceButton = nullptr;
+    QLabel *FDestinationLabel = nullptr;
+    QLineEdit *FDestination = nullptr;
+    QCheckBox *FRecursive = nullptr;
+    std::unique_ptr<TBalloonHint> FBalloon;
+};
+
+} // namespace varnelle
