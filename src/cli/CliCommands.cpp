@@ -4,6 +4,7 @@
 #include "cli/Id3Commands.h"
 #include "cli/TtfCommands.h"
 #include "cli/InfoCommands.h"
+#include "cli/SysinfoCommands.h"
 #include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
@@ -33,6 +34,7 @@ const char *const Usage =
     "  varnelle-cli ttf show FILE...                                 (varnelle-cli ttf --help)\n"
     "  varnelle-cli info|jpeg-header|bmp-header|iptc set|font-info ...   (varnelle-cli info --help)\n"
     "  varnelle-cli duplicates|empty-folders|jpeg-test|jpeg-reduce [options] PATH...  (see their --help)\n"
+    "  varnelle-cli drives [--all] | sysinfo | stats folder DIR | stats types MOUNTPOINT\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -224,6 +226,9 @@ int Run(const QStringList &args)
     if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
     if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
     if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
+    if (args.first() == u"drives") return RunDrives(args.mid(1));
+    if (args.first() == u"sysinfo") return RunSysinfo(args.mid(1));
+    if (args.first() == u"stats") return RunStats(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))
