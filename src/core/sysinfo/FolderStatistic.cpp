@@ -31,7 +31,7 @@ struct Walker
         return control && control->cancelled();
     }
 
-    // Most names carry no stored attributes; a read is one getxattr that fails fast.
+    // One getxattr per folder; most fail fast, as folders rarely carry stored attributes.
     bool flagged(const char *name, quint32 bits)
     {
         const qsizetype keep = path.size();
@@ -59,7 +59,9 @@ struct Walker
                 if (e.kind == EntryKind::File && !dir.stat(name, &st))
                     continue;  // gone meanwhile
                 figures.size += quint64(st.size);
-                if (counted && !flagged(name, platform::faSystem))
+                // No attribute read per file: it would double the cost of the walk, and the
+                // system bit is all it could find (set only by the attribute tool here).
+                if (counted)
                     ++figures.files;
                 if (++sinceCheck >= 1024) {
                     sinceCheck = 0;

@@ -29,8 +29,8 @@ struct FolderStatisticReport
 };
 
 /// What one subtree holds. files and folders count only what the folder walks of the tools see:
-/// no files with the system attribute, nothing below folders whose name starts with "." or that
-/// carry the hidden or system attribute. size counts every regular file.
+/// nothing below folders whose name starts with "." or that carry the hidden or system attribute
+/// (files are counted whatever their own attributes). size counts every regular file.
 struct SubtreeFigures
 {
     quint64 size = 0;

@@ -34,7 +34,7 @@ TEST(FolderStatistic, RowsSizesAndCounts)
     WriteFile(r + "beta/deep/b.dat", 200);
     WriteFile(r + "beta/deep/deeper/c.dat", 1);
     WriteFile(r + "beta/.cache/d.dat", 1000);  // size counts, files and folders do not
-    WriteFile(r + "beta/sys.dat", 7);          // a system file: size yes, count no
+    WriteFile(r + "beta/sys.dat", 7);          // a system file counts like any other
     WriteFile(r + "Alpha/x", 3);
     WriteFile(r + "beta/hid/y", 4);            // a folder with the hidden attribute
     QDir().mkpath(r + "empty");
@@ -54,7 +54,7 @@ TEST(FolderStatistic, RowsSizesAndCounts)
     QStringList rows;
     for (const FolderStatisticRow &row : report.rows)
         rows << rowText(row);
-    EXPECT_EQ(rows, QStringList({"top 15 -1 -1", "Alpha 3 1 0", "beta 1312 3 2", "empty 0 0 0"}));
+    EXPECT_EQ(rows, QStringList({"top 15 -1 -1", "Alpha 3 1 0", "beta 1312 4 2", "empty 0 0 0"}));
     EXPECT_EQ(report.rows[2].path, r + "beta/");
     EXPECT_EQ(control.done(), 4);
 }
