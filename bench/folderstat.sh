@@ -67,28 +67,35 @@ expect=$("$WORK/walk" "$TREE")
 got=$($CLI stats folder --bytes "$TREE" | awk -F'\t' '{ s += $2 } END { printf "%d\n", s }')
 [[ "$expect" == "$got" ]] || { echo "folderstat.sh: totals differ ($expect, $got)" >&2; exit 1; }
 
-ms_of() {  # runs the named command once, prints its wall time in ms
-  local start end
-  start=$(date +%s%N)
-  ${CMDS[$1]} > /dev/null 2>&1 || true
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000000 ))
+# Wall and processor time (user + system) of one run of the named command, in ms. On a shared
+# machine the processor time is the steadier figure: the wall time also holds the waits for a core.
+TIMEFORMAT='%R %U %S'
+times_of() {
+  local t
+  t=$( { time ${CMDS[$1]} > /dev/null 2>&1; } 2>&1 )
+  awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' <<< "$t"
 }
 
-declare -A TIMES
-for n in "${names[@]}"; do ms_of "$n" > /dev/null; done  # warm the caches
+declare -A WALL CPU
+for n in "${names[@]}"; do times_of "$n" > /dev/null; done  # warm the caches
 for ((r = 0; r < RUNS; r++)); do
   for n in "${names[@]}"; do
-    TIMES[$n]="${TIMES[$n]:-} $(ms_of "$n")"
+    read -r w c < <(times_of "$n")
+    WALL[$n]="${WALL[$n]:-} $w"
+    CPU[$n]="${CPU[$n]:-} $c"
   done
 done
 
 median() { tr ' ' '\n' <<< "$1" | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-declare -A MED
+declare -A MW MC
 for n in "${names[@]}"; do
-  MED[$n]=$(median "${TIMES[$n]}")
-  echo "figure folderstat_${n}_ms ${MED[$n]} ms"
+  MW[$n]=$(median "${WALL[$n]}")
+  MC[$n]=$(median "${CPU[$n]}")
+  echo "figure folderstat_${n}_ms ${MW[$n]} ms"
+  echo "figure folderstat_${n}_cpu_ms ${MC[$n]} ms"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "figure folderstat_vs_walk $(ratio "${MED[varnelle]}" "${MED[walk]}") ratio"
-echo "figure folderstat_vs_du $(ratio "${MED[varnelle]}" "${MED[du]}") ratio"
+echo "figure folderstat_vs_walk $(ratio "${MW[varnelle]}" "${MW[walk]}") ratio"
+echo "figure folderstat_vs_du $(ratio "${MW[varnelle]}" "${MW[du]}") ratio"
+echo "figure folderstat_cpu_vs_walk $(ratio "${MC[varnelle]}" "${MC[walk]}") ratio"
+echo "figure folderstat_cpu_vs_du $(ratio "${MC[varnelle]}" "${MC[du]}") ratio"

@@ -82,7 +82,7 @@ int main(int argc, char **argv)
 
     TFolderStatistic folder;
     folder.setTortenFarbe(2);
-    folder.resize(480, 760);
+    folder.resize(480, 1100);
     folder.show();
 
     const struct { TLanguage language; const char *tag; } languages[] = {{lgGerman, "de"}, {lgEnglish, "en"}};

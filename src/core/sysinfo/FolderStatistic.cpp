@@ -8,6 +8,9 @@
 #include "core/sysinfo/SysinfoTexts.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <cmath>
 #include <vector>
 
@@ -167,31 +170,47 @@ FolderStatisticReport RunFolderStatistic(const QString &folder, JobControl &cont
     const QStringList folders = StatisticFolders(report.folder);
     report.rowCount = folders.size();
     control.setTotal(report.rowCount);
-    for (qsizetype i = 0; i < folders.size(); ++i) {
-        if (control.cancelled()) {
-            report.aborted = true;
-            break;
-        }
-        control.setDone(i);
-        control.setStep(folders[i]);
-        FolderStatisticRow row;
-        row.path = folders[i];
-        row.name = ExtractFileName(ExcludeTrailingPathDelimiter(folders[i]));
-        if (i == 0) {
-            row.size = ownFilesSize(folders[i]);
-        } else {
-            const SubtreeFigures f = MeasureSubtree(folders[i], &control);
-            if (control.cancelled()) {
-                report.aborted = true;
-                break;  // a half-measured row would show a wrong size
+    control.setDone(0);
+    // Rows are independent subtrees: a few walkers take them in turn, so the walk runs at the
+    // speed of the disk rather than of one core. The rows keep their order.
+    std::vector<std::optional<FolderStatisticRow>> rows(size_t(folders.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < folders.size(); i = next++) {
+            if (control.cancelled())
+                return;
+            control.setStep(folders[i]);
+            FolderStatisticRow row;
+            row.path = folders[i];
+            row.name = ExtractFileName(ExcludeTrailingPathDelimiter(folders[i]));
+            if (i == 0) {
+                row.size = ownFilesSize(folders[i]);
+            } else {
+                const SubtreeFigures f = MeasureSubtree(folders[i], &control);
+                if (control.cancelled())
+                    return;  // a half-measured row would show a wrong size
+                row.size = f.size;
+                row.files = f.files;
+                row.folders = f.folders;
             }
-            row.size = f.size;
-            row.files = f.files;
-            row.folders = f.folders;
+            rows[size_t(i)] = row;
+            control.advance();
         }
-        report.rows.append(row);
+    };
+    const int helpers = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 4)) - 1;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < helpers && t + 1 < folders.size(); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    // after an abort, the rows up to the first one not measured
+    for (const std::optional<FolderStatisticRow> &row : rows) {
+        if (!row)
+            break;
+        report.rows.append(*row);
     }
-    control.setDone(report.rows.size());
+    report.aborted = report.rows.size() < report.rowCount;
     return report;
 }
 
