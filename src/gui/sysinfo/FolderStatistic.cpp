@@ -44,7 +44,9 @@ TFolderStatistic::TFolderStatistic(QWidget *parent) : QWidget(parent)
     m_grid = new QTableWidget(1, 4);
     m_grid->setObjectName(QStringLiteral("StringGridFolders"));
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setMinimumSectionSize(16);
     m_grid->verticalHeader()->setDefaultSectionSize(16);
+    m_grid->horizontalHeader()->setFixedHeight(17);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -214,7 +216,7 @@ QString TFolderStatistic::statusText(int panel) const
 
 void TFolderStatistic::relayout()
 {
-    const int w = std::max(100, m_box->viewport()->width());
+    const int w = std::max(100, width());
     m_grid->setColumnWidth(0, int((w - 30) * 0.5));
     m_grid->setColumnWidth(1, int((w - 30) * 0.26));
     m_grid->setColumnWidth(2, int((w - 30) * 0.12));
