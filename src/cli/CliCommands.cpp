@@ -9,6 +9,7 @@
 #include "cli/Mp3SortCommands.h"
 #include "cli/InfoCommands.h"
 #include "cli/SortCommands.h"
+#include "cli/SysinfoCommands.h"
 #include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
@@ -49,6 +50,7 @@ const char *const Usage =
     "  varnelle-cli folder-rename --rule replace|insert|cut-out|case|shorten ... [--recursive] PATH...\n"
     "  varnelle-cli series --name S --suffix S --start N --end N [--zeros] DIR\n"
     "  varnelle-cli structure read DIR > T.ord | structure create T.ord DIR   (see their --help)\n"
+    "  varnelle-cli drives [--all] | sysinfo | stats folder DIR | stats types MOUNTPOINT\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -257,6 +259,9 @@ int Run(const QStringList &args)
     if (args.first() == u"folder-rename") return RunFolderRename(args.mid(1));
     if (args.first() == u"series") return RunSeries(args.mid(1));
     if (args.first() == u"structure") return RunStructure(args.mid(1));
+    if (args.first() == u"drives") return RunDrives(args.mid(1));
+    if (args.first() == u"sysinfo") return RunSysinfo(args.mid(1));
+    if (args.first() == u"stats") return RunStats(args.mid(1));
     Parsed parsed;
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))

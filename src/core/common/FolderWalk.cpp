@@ -66,6 +66,8 @@ bool FolderWalk::walk(const QString &folder, JobControl *control, const Visit &v
         const QString sub = folder + e.name + u'/';
         if (!o.attributeHiddenFolders && HasAttribute(sub, platform::faHidden | platform::faSystem))
             continue;
+        if (o.enter && !o.enter(sub))
+            continue;
         if (o.folders)
             visit(sub, true);
         if (!walk(sub, control, visit, depth + 1))

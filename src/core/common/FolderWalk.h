@@ -23,6 +23,7 @@ public:
         bool dotFolders = false;              ///< enter folders whose name starts with "."
         bool attributeHiddenFolders = true;   ///< enter folders with the hidden or system attribute
         bool linkedFolders = false;           ///< enter links to folders
+        std::function<bool(const QString &folder)> enter;  ///< when set, a subfolder is entered only if true
     };
 
     /// Called with a full path (folders with a trailing "/").

@@ -19,6 +19,7 @@ void ToolPage::enter() {}
 void ToolPage::leave() {}
 void ToolPage::folderChanged(ExplorerList *) {}
 void ToolPage::selectionChanged(ExplorerList *) {}
+void ToolPage::windowClosing() {}
 bool ToolPage::holdsPanes() const { return false; }
 bool ToolPage::holdsRightPage() const { return false; }
 

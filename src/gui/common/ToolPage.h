@@ -63,6 +63,9 @@ public:
     virtual void folderChanged(ExplorerList *list);
     virtual void selectionChanged(ExplorerList *list);
 
+    /// The window is about to close (the user confirmed): stop background work.
+    virtual void windowClosing();
+
     /// The tool shows one of its own pane pages, so the one-pane button leaves the layout alone.
     virtual bool holdsPanes() const;
     /// The tool shows its page in the right pane, so the two-panes button keeps it there.

@@ -11,6 +11,8 @@
 #include "gui/rename/FileRenameTool.h"
 #include "gui/search/FileSearchTool.h"
 #include "gui/sort/FileSortTool.h"
+#include "gui/sysinfo/ComputerInfoTool.h"
+#include "gui/sysinfo/FolderStatisticTool.h"
 #include "gui/viewer/ThumbHintTool.h"
 #include "gui/viewer/ViewerTool.h"
 
@@ -36,6 +38,8 @@ ToolRegistry BuiltInTools()
     tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {MainTab::Folders, 3});
     tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {MainTab::DataGarbage, 0, true});
     tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {MainTab::DataGarbage, 1});
+    tools.add<ComputerInfoTool>(QLatin1String(ComputerInfoTool::Id), {MainTab::ComputerInfo, 0});
+    tools.add<FolderStatisticTool>(QLatin1String(FolderStatisticTool::Id), {MainTab::ComputerInfo, 1, true});
     return tools;
 }
 

@@ -458,6 +458,8 @@ void TFormHaupt::closeEvent(QCloseEvent *event)
     TSettings::WritePanelWidths(explorer(PaneSide::Left)->TreePanelWidth(),
                                 explorer(PaneSide::Right)->TreePanelWidth());
     explorer(PaneSide::Left)->setWatching(false);
+    for (const auto &tool : m_tools)
+        tool->windowClosing();
     event->accept();
 }
 
