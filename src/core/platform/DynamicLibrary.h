@@ -2,9 +2,6 @@
 // A shared object loaded for a short while (rename libraries are loaded per computation).
 
 #include <QString>
-#include <memory>
-
-class QLibrary;
 
 namespace varnelle::platform {
 
@@ -16,6 +13,8 @@ public:
     DynamicLibrary(const DynamicLibrary &) = delete;
     DynamicLibrary &operator=(const DynamicLibrary &) = delete;
 
+    /// An absolute path loads that file; a bare file name goes through the system's library search
+    /// (never the current folder); a relative path with a folder is refused.
     bool Load(const QString &path, QString *error = nullptr);
     /// Address of an exported C symbol, nullptr when missing or not loaded.
     void *Resolve(const char *symbol) const;
@@ -23,7 +22,7 @@ public:
     bool IsLoaded() const;
 
 private:
-    std::unique_ptr<QLibrary> m_lib;
+    void *m_handle = nullptr;
 };
 
 } // namespace varnelle::platform

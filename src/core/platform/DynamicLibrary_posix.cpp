@@ -2,8 +2,8 @@
 
 #include "core/platform/PathNames.h"
 
-#include <QFileInfo>
-#include <QLibrary>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace varnelle::platform {
 
@@ -24,38 +24,46 @@ bool DynamicLibrary::Load(const QString &path, QString *error)
     };
     if (path.isEmpty())
         return failWith(QStringLiteral("No library given"));
-    // QLibrary encodes names as UTF-8 and would look up another file
-    if (HasUndecodableBytes(path))
-        return failWith(QStringLiteral("Cannot load \"%1\": the name is not valid UTF-8").arg(DisplayPath(path)));
-    // An exact file, never a search along the library path under a similar name.
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return failWith(QStringLiteral("Cannot load \"%1\": no such file").arg(DisplayPath(path)));
-    auto lib = std::make_unique<QLibrary>(info.absoluteFilePath());
-    if (!lib->load())
-        return failWith(QStringLiteral("Cannot load \"%1\": %2").arg(DisplayPath(path), lib->errorString()));
-    m_lib = std::move(lib);
+    QByteArray bytes;
+    if (!EncodePath(path, &bytes))
+        return failWith(QStringLiteral("Cannot load \"%1\": the name is not valid").arg(DisplayPath(path)));
+    if (bytes.contains('/')) {
+        // an exact file; a relative path would depend on the current folder
+        struct stat st;
+        if (!bytes.startsWith('/'))
+            return failWith(QStringLiteral("Cannot load \"%1\": not an absolute path").arg(DisplayPath(path)));
+        if (::stat(bytes.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return failWith(QStringLiteral("Cannot load \"%1\": no such file").arg(DisplayPath(path)));
+    }
+    // A bare name goes through the system's search (LD_LIBRARY_PATH, the cache, the system
+    // folders), which never looks in the current folder.
+    void *handle = ::dlopen(bytes.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *why = ::dlerror();
+        return failWith(QStringLiteral("Cannot load \"%1\": %2").arg(DisplayPath(path), QString::fromLocal8Bit(why ? why : "")));
+    }
+    m_handle = handle;
     return true;
 }
 
 void *DynamicLibrary::Resolve(const char *symbol) const
 {
-    if (!m_lib || !symbol)
+    if (!m_handle || !symbol)
         return nullptr;
-    return reinterpret_cast<void *>(m_lib->resolve(symbol));
+    return ::dlsym(m_handle, symbol);
 }
 
 void DynamicLibrary::Unload()
 {
-    if (m_lib) {
-        m_lib->unload();
-        m_lib.reset();
+    if (m_handle) {
+        ::dlclose(m_handle);
+        m_handle = nullptr;
     }
 }
 
 bool DynamicLibrary::IsLoaded() const
 {
-    return m_lib != nullptr;
+    return m_handle != nullptr;
 }
 
 } // namespace varnelle::platform
