@@ -3,6 +3,7 @@
 #include "core/platform/PathNames.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 
 namespace varnelle::platform {
@@ -41,6 +42,12 @@ bool DynamicLibrary::Load(const QString &path, QString *error)
     if (!handle) {
         const char *why = ::dlerror();
         return failWith(QStringLiteral("Cannot load \"%1\": %2").arg(DisplayPath(path), QString::fromLocal8Bit(why ? why : "")));
+    }
+    // an empty or relative entry in a search path means the current folder: never load from there
+    struct link_map *map = nullptr;
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name || map->l_name[0] != '/') {
+        ::dlclose(handle);
+        return failWith(QStringLiteral("Cannot load \"%1\": found only through a relative search path").arg(DisplayPath(path)));
     }
     m_handle = handle;
     return true;
