@@ -64,14 +64,15 @@ QList<RenameConflict> FindRenameConflicts(const QStringList &oldNames, const QSt
 {
     const qsizetype count = qMin(oldNames.size(), newNames.size());
     QList<RenameConflict> marks(count, RenameConflict::None);
-    QHash<QString, int> uses;           // how many rows get each new name
+    QHash<QString, int> uses;           // how many moving rows get each new name
     QHash<QString, qsizetype> leaving;  // old names that move away, and when
     uses.reserve(count);
     leaving.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
+        if (newNames.at(i) == oldNames.at(i))
+            continue;  // a file that keeps its name only blocks it as an existing file
         ++uses[newNames.at(i)];
-        if (newNames.at(i) != oldNames.at(i))
-            leaving.insert(oldNames.at(i), i);
+        leaving.insert(oldNames.at(i), i);
     }
     QHash<QString, bool> folders;
     for (qsizetype i = 0; i < count; ++i) {
