@@ -11,6 +11,7 @@
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameConflicts.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdio>
 
@@ -120,6 +122,54 @@ bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, QS
     return true;
 }
 
+/// What the listed paths are: a folder holding many of them is listed once (names and types),
+/// the others are looked at one by one. A link counts as what it points to only for folders.
+class FolderEntries
+{
+public:
+    explicit FolderEntries(const QStringList &paths)
+    {
+        QHash<QStringView, int> perFolder;
+        for (const QString &p : paths)
+            ++perFolder[FolderOf(p)];
+        for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it) {
+            if (it.value() < ListingThreshold)
+                continue;
+            std::vector<platform::DirEntry> list;
+            if (!platform::ListDirectoryTypes(it.key().toString(), &list))
+                continue;
+            QHash<QString, bool> &names = m_listed[it.key()];
+            names.reserve(qsizetype(list.size()));
+            for (platform::DirEntry &e : list)
+                names.insert(std::move(e.name), e.isDir);
+        }
+    }
+
+    platform::EntryKind kindOf(const QString &path) const
+    {
+        const auto listed = m_listed.constFind(FolderOf(path));
+        if (listed == m_listed.cend()) {
+            const platform::EntryKind kind = platform::EntryKindOf(path, false);
+            return kind == platform::EntryKind::Link ? LinkKind(path) : kind;
+        }
+        const auto entry = listed->constFind(path.mid(path.lastIndexOf(u'/') + 1));
+        if (entry == listed->cend())
+            return platform::EntryKind::None;
+        return *entry ? platform::EntryKind::Folder : platform::EntryKind::File;
+    }
+
+private:
+    static constexpr int ListingThreshold = 32;
+    static QStringView FolderOf(const QString &path) { return QStringView(path).left(path.lastIndexOf(u'/') + 1); }
+    static platform::EntryKind LinkKind(const QString &path)
+    {
+        return platform::EntryKindOf(path, true) == platform::EntryKind::Folder ? platform::EntryKind::Folder
+                                                                                : platform::EntryKind::File;
+    }
+
+    QHash<QStringView, QHash<QString, bool>> m_listed;
+};
+
 /// The PATH arguments as the selection, or the one folder of a recursive walk.
 bool MakeSource(const QStringList &paths, bool recursive, RenameSource &source, QString *error)
 {
@@ -132,18 +182,20 @@ bool MakeSource(const QStringList &paths, bool recursive, RenameSource &source, 
         return true;
     }
     const QString cwd = QDir::currentPath();
-    source.selection.reserve(paths.size());
-    for (const QString &p : paths) {
+    QStringList absolute;
+    absolute.reserve(paths.size());
+    for (const QString &p : paths)
+        absolute.append(AbsolutePath(p, cwd));
+    const FolderEntries entries(absolute);
+    source.selection.reserve(absolute.size());
+    for (qsizetype i = 0; i < absolute.size(); ++i) {
         ExplorerItem item;
-        item.path = AbsolutePath(p, cwd);
-        // one look per path; a link is renamed itself, but one to a folder counts as a folder
-        platform::EntryKind kind = platform::EntryKindOf(item.path, false);
+        item.path = absolute.at(i);
+        const platform::EntryKind kind = entries.kindOf(item.path);
         if (kind == platform::EntryKind::None) {
-            std::fprintf(stderr, "varnelle-cli: %s: no such file\n", platform::EncodePath(p).constData());
+            std::fprintf(stderr, "varnelle-cli: %s: no such file\n", platform::EncodePath(paths.at(i)).constData());
             continue;
         }
-        if (kind == platform::EntryKind::Link)
-            kind = platform::EntryKindOf(item.path, true);
         item.name = item.path.mid(item.path.lastIndexOf(u'/') + 1);
         item.selected = true;
         item.folder = kind == platform::EntryKind::Folder;

@@ -104,11 +104,18 @@ bool MoveBatch::prepare(RenameItemResult &r, Pending &p)
         return false;
     };
     const qsizetype leafAt = LeafStart(r.path);
-    const QString folder = r.path.left(leafAt);
-    int osError = 0;
-    FolderRef from = sourceFolder(folder, &osError);
-    if (!from)
-        return failWith(RenameFailure::FolderChanged, osError);
+    // files of one folder mostly come together: no new string or look-up for them
+    if (!m_lastSource || QStringView(r.path).left(leafAt) != m_lastSourceFolder) {
+        int osError = 0;
+        m_lastSourceFolder = r.path.left(leafAt);
+        m_lastSource = sourceFolder(m_lastSourceFolder, &osError);
+        if (!m_lastSource) {
+            m_lastSourceFolder.clear();
+            return failWith(RenameFailure::FolderChanged, osError);
+        }
+    }
+    const QString &folder = m_lastSourceFolder;
+    FolderRef from = m_lastSource;
     if (isOwnRecord(r.path, *from, QStringView(r.path).mid(leafAt)))
         return failWith(RenameFailure::OwnRecord);
     p.from = std::move(from);
@@ -130,14 +137,16 @@ bool MoveBatch::prepareTarget(RenameItemResult &item, const QString &ownFolder, 
 {
     const RenameItemResult &r = item;
     const qsizetype leafAt = LeafStart(r.target);
-    const QString folder = r.target.left(leafAt);
     if (leafAt == r.target.size() || !platform::EncodePath(r.target.mid(leafAt), &p.toLeaf)) {
         item.reason = RenameFailure::MoveFailed;  // no name, or one the system cannot hold
         return false;
     }
-    if (folder == ownFolder) {
+    if (QStringView(r.target).left(leafAt) == ownFolder) {
         p.to = p.from;
-    } else if (m_options.refuseLinkedSubfolders && folder.startsWith(ownFolder)) {
+        return true;
+    }
+    const QString folder = r.target.left(leafAt);
+    if (m_options.refuseLinkedSubfolders && folder.startsWith(ownFolder)) {
         p.to = folderBelow(p.from, ownFolder, folder);
         if (!p.to) {
             item.reason = RenameFailure::LinkedFolder;

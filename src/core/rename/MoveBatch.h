@@ -49,6 +49,8 @@ private:
     QHash<QString, FolderRef> m_targets;
     QString m_recordName;
     platform::FolderId m_recordFolder;
+    QString m_lastSourceFolder;
+    FolderRef m_lastSource;
     bool m_ownerWritten = false;
     bool m_stopped = false;
 };
