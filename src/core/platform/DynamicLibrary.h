@@ -13,15 +13,19 @@ public:
     DynamicLibrary(const DynamicLibrary &) = delete;
     DynamicLibrary &operator=(const DynamicLibrary &) = delete;
 
-    /// An absolute path loads that file; a bare file name goes through the system's library search
-    /// (never the current folder); a relative path with a folder is refused.
+    /// Loads the file at an absolute path (a relative one would depend on the current folder).
     bool Load(const QString &path, QString *error = nullptr);
+    /// Loads a bare file name through the system's library search (LD_LIBRARY_PATH, the cache, the
+    /// system folders), never from the current folder.
+    bool LoadByName(const QString &name, QString *error = nullptr);
     /// Address of an exported C symbol, nullptr when missing or not loaded.
     void *Resolve(const char *symbol) const;
     void Unload();
     bool IsLoaded() const;
 
 private:
+    bool Open(const QByteArray &bytes, const QString &shown, QString *error);
+
     void *m_handle = nullptr;
 };
 

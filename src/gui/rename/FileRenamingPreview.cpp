@@ -233,7 +233,13 @@ void TFilenamePreview::marksEnded()
 
 void TFilenamePreview::showConflictCount()
 {
+    const bool wasShown = !FGrid->isColumnHidden(2);
     FGrid->setColumnHidden(2, FConflictCount == 0);
+    // the reason column fits beside the names while it shows; the box's width comes back after
+    if (FConflictCount > 0)
+        applyColumnWidth(std::max(60, (width() - 22 - ProblemColumnWidth) / 2));
+    else if (wasShown)
+        applyColumnWidth(FWidthBox->value());
     FConflicts->setVisible(FConflictCount > 0);
     FConflicts->setText(ConflictText());
     FConflicts->adjustSize();
@@ -269,12 +275,12 @@ void TFilenamePreview::resizeEvent(QResizeEvent *event)
     FWidthBox->move(6, (TitleHeight - FWidthBox->sizeHint().height()) / 2);
     FWidthBox->resize(FWidthBox->width(), FWidthBox->sizeHint().height());
     FBackButton->move(w - FBackButton->width() - 4, (TitleHeight - FBackButton->height()) / 2);
-    showConflictCount();
     const int column = (w - 22) / 2;
     const QSignalBlocker block(FWidthBox);
     FWidthBox->setMinimum(std::max(0, w / 2 - 11));
     FWidthBox->setValue(w / 2 - 11);
     applyColumnWidth(column);
+    showConflictCount();
 }
 
 } // namespace varnelle
