@@ -19,12 +19,18 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/folders/FolderRenameRun.h"
+#include "core/platform/DirectoryListing.h"
+#include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
+#include "core/rename/RenameConflicts.h"
+#include "core/rename/RenameStrings.h"
 #include "core/rename/RenameTask.h"
 #include "core/rename/MP3SortRun.h"
 #include "core/sort/SortRun.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdio>
 
@@ -34,9 +40,9 @@ namespace {
 
 const char *const Usage =
     "usage:\n"
-    "  varnelle-cli rename [--dry-run] [--yes] [--recursive] [--filter MASKS] [--logical-sort]\n"
+    "  varnelle-cli rename [--dry-run [-0]] [--yes] [--recursive] [--filter MASKS] [--logical-sort]\n"
     "      [--target rename|move|copy] [--dest DIR] [--working-dir DIR] [--protocol NAME]\n"
-    "      [--language en|de|nl|fr|es] --rule RULE [rule options] PATH...\n"
+    "      [--language en|de|nl|fr|es] [--from-file FILE [-0]] --rule RULE [rule options] PATH...\n"
     "  varnelle-cli undo [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es]\n"
     "  varnelle-cli find --name MASKS --location LOCS [options]   (see \"varnelle-cli find --help\")\n"
     "  varnelle-cli sort --criterion initial|series|type|size|date ... PATH...  (varnelle-cli sort --help)\n"
@@ -72,9 +78,15 @@ const char *const Usage =
     "  ttf              (the font's full name)\n"
     "\n"
     "PATH arguments are the selection in the given order; with --recursive the one PATH is the\n"
-    "folder that is scanned. --dry-run prints \"old<TAB>new\" per file and renames nothing.\n"
+    "folder that is scanned (not with the counter rules number-index, character-index and\n"
+    "complete-name). --from-file FILE adds the paths listed in FILE (\"-\": standard input), one per\n"
+    "line, or NUL-separated with -0; paths are taken byte for byte, UTF-8 or not.\n"
+    "--dry-run prints \"old<TAB>new\" per file and renames nothing; a new name that will not work gets\n"
+    "a third field: same-name, exists, empty, not-a-folder or too-long. With -0 every file gives three\n"
+    "NUL-terminated fields (the third empty when the name works).\n"
     "Messages go to standard error as \"message: <text>\".\n"
-    "undo leaves a record written by another tool as it is (exit status 2).\n"
+    "undo reverts the last rename run, last file first; it leaves a record written by another tool\n"
+    "as it is. Exit status of undo: 0 done, 1 some files could not be moved back, 2 no record of its own.\n"
     "Exit status: 0 done, 1 declined or some files failed, 2 ended by a check, 64 usage error.\n";
 
 int UsageError(const QString &text)
@@ -98,44 +110,149 @@ bool Confirm(const QString &question, bool assumeYes)
     return true;
 }
 
-/// The PATH arguments as the selection, or the one folder of a recursive walk.
-bool MakeSource(const Parsed &parsed, bool recursive, RenameSource &source, QString *error)
+/// The paths of a list file: one per line, or NUL-separated; the bytes as they are.
+bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, QString *error)
 {
-    if (recursive) {
-        if (parsed.paths.size() != 1 || !QFileInfo(parsed.paths.first()).isDir()) {
-            *error = QStringLiteral("--recursive needs exactly one folder PATH");
-            return false;
-        }
-        source.currentFolder = AbsolutePath(parsed.paths.first());
-        return true;
+    std::FILE *in = file == u"-" ? stdin : std::fopen(platform::EncodePath(file).constData(), "rb");
+    if (!in) {
+        *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
+        return false;
     }
-    for (const QString &p : parsed.paths) {
-        const QFileInfo info(p);
-        if (!info.exists() && !info.isSymLink()) {
-            std::fprintf(stderr, "varnelle-cli: %s: no such file\n", qPrintable(p));
-            continue;
-        }
-        ExplorerItem item;
-        item.path = AbsolutePath(p);
-        item.name = item.path.mid(item.path.lastIndexOf(u'/') + 1);
-        item.selected = true;
-        item.folder = info.isDir();
-        source.selection.append(item);
+    QByteArray all;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        all.append(buffer, qsizetype(n));
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin)
+        std::fclose(in);
+    if (failed) {
+        *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
+        return false;
+    }
+    const char separator = nulSeparated ? '\0' : '\n';
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(separator, start);
+        if (end < 0)
+            end = all.size();
+        if (end > start)
+            paths->append(platform::DecodePath(all.mid(start, end - start)));
+        start = end + 1;
     }
     return true;
 }
 
-void PrintPlan(const RenamePlan &plan)
+/// What the listed paths are: a folder holding many of them is listed once (names and types),
+/// the others are looked at one by one. A link counts as what it points to only for folders.
+class FolderEntries
 {
-    for (qsizetype i = 0; i < plan.oldNames.size(); ++i) {
-        const QByteArray line = platform::EncodePath(plan.oldNames.at(i)) + '\t' +
-                                platform::EncodePath(plan.newNames.at(i)) + '\n';
-        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+public:
+    explicit FolderEntries(const QStringList &paths)
+    {
+        QHash<QStringView, int> perFolder;
+        for (const QString &p : paths)
+            ++perFolder[FolderOf(p)];
+        for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it) {
+            if (it.value() < ListingThreshold)
+                continue;
+            std::vector<platform::DirEntry> list;
+            if (!platform::ListDirectoryTypes(it.key().toString(), &list))
+                continue;
+            QHash<QString, bool> &names = m_listed[it.key()];
+            names.reserve(qsizetype(list.size()));
+            for (platform::DirEntry &e : list)
+                names.insert(std::move(e.name), e.isDir);
+        }
     }
+
+    platform::EntryKind kindOf(const QString &path) const
+    {
+        const auto listed = m_listed.constFind(FolderOf(path));
+        if (listed == m_listed.cend()) {
+            const platform::EntryKind kind = platform::EntryKindOf(path, false);
+            return kind == platform::EntryKind::Link ? LinkKind(path) : kind;
+        }
+        const auto entry = listed->constFind(path.mid(path.lastIndexOf(u'/') + 1));
+        if (entry == listed->cend())
+            return platform::EntryKind::None;
+        return *entry ? platform::EntryKind::Folder : platform::EntryKind::File;
+    }
+
+private:
+    static constexpr int ListingThreshold = 32;
+    static QStringView FolderOf(const QString &path) { return QStringView(path).left(path.lastIndexOf(u'/') + 1); }
+    static platform::EntryKind LinkKind(const QString &path)
+    {
+        return platform::EntryKindOf(path, true) == platform::EntryKind::Folder ? platform::EntryKind::Folder
+                                                                                : platform::EntryKind::File;
+    }
+
+    QHash<QStringView, QHash<QString, bool>> m_listed;
+};
+
+/// The PATH arguments as the selection, or the one folder of a recursive walk.
+bool MakeSource(const QStringList &paths, bool recursive, RenameSource &source, QString *error)
+{
+    if (recursive) {
+        if (paths.size() != 1 || !QFileInfo(paths.first()).isDir()) {
+            *error = QStringLiteral("--recursive needs exactly one folder PATH");
+            return false;
+        }
+        source.currentFolder = AbsolutePath(paths.first());
+        return true;
+    }
+    const QString cwd = QDir::currentPath();
+    QStringList absolute;
+    absolute.reserve(paths.size());
+    for (const QString &p : paths)
+        absolute.append(AbsolutePath(p, cwd));
+    const FolderEntries entries(absolute);
+    source.selection.reserve(absolute.size());
+    for (qsizetype i = 0; i < absolute.size(); ++i) {
+        ExplorerItem item;
+        item.path = absolute.at(i);
+        const platform::EntryKind kind = entries.kindOf(item.path);
+        if (kind == platform::EntryKind::None) {
+            std::fprintf(stderr, "varnelle-cli: %s: no such file\n", platform::EncodePath(paths.at(i)).constData());
+            continue;
+        }
+        item.name = item.path.mid(item.path.lastIndexOf(u'/') + 1);
+        item.selected = true;
+        item.folder = kind == platform::EntryKind::Folder;
+        source.selection.append(std::move(item));
+    }
+    return true;
+}
+
+/// "old<TAB>new[<TAB>reason]" lines, or with -0 three NUL-terminated fields per file.
+void PrintPlan(const RenamePlan &plan, bool nulSeparated)
+{
+    const QList<RenameConflict> marks = FindRenameConflicts(plan.oldNames, plan.newNames);
+    QByteArray out;
+    for (qsizetype i = 0; i < plan.oldNames.size(); ++i) {
+        const char *reason = i < marks.size() ? RenameConflictWord(marks.at(i)) : "";
+        out += platform::EncodePath(plan.oldNames.at(i));
+        out += nulSeparated ? '\0' : '\t';
+        out += platform::EncodePath(plan.newNames.at(i));
+        if (nulSeparated) {
+            out += '\0';
+            out += reason;
+            out += '\0';
+        } else {
+            if (*reason)
+                out.append('\t').append(reason);
+            out += '\n';
+        }
+        if (out.size() > (1 << 16)) {
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
 /// Plans, asks and runs; the exit status comes from the check or the report.
-int RunRename(const TRenameSettings &s, const RenameSource &source, bool dryRun, bool assumeYes)
+int RunRename(const TRenameSettings &s, const RenameSource &source, bool dryRun, bool nul, bool assumeYes)
 {
     JobControl control;
     const auto plan = PlanRename(s, source, control);
@@ -143,25 +260,31 @@ int RunRename(const TRenameSettings &s, const RenameSource &source, bool dryRun,
         PrintCheck(plan.error(), s.Language);
         return ExitCheck;
     }
-    for (const RenameCheck &notice : plan->notices)
+    bool libraryMissing = false;
+    for (const RenameCheck &notice : plan->notices) {
         PrintCheck(notice, s.Language);
+        libraryMissing = libraryMissing || notice.code == RenameCheckCode::FunctionOrDllNotFound;
+    }
+    // nothing can be named without the library: end here, so the last undo record stays
+    if (libraryMissing)
+        return ExitCheck;
     if (dryRun) {
-        PrintPlan(*plan);
+        PrintPlan(*plan, nul);
         return ExitOk;
     }
     if (!Confirm(RenameConfirmText(s, s.Language), assumeYes))
         return ExitFailed;
     const RenameRunReport report = ApplyRename(s, *plan, control);
-    if (report.stopped) {
-        PrintCheck(*report.stopped, s.Language);
-        return ExitCheck;
-    }
     int failures = 0;
     for (const RenameItemResult &item : report.items.items) {
         if (IsReportedFailure(item)) {
             PrintMessage(RenameFailureText(item, s.Language));
             ++failures;
         }
+    }
+    if (report.stopped) {
+        PrintCheck(*report.stopped, s.Language);
+        return ExitCheck;
     }
     return failures > 0 ? ExitFailed : ExitOk;
 }
@@ -180,15 +303,21 @@ int RenameCommand(Parsed &parsed)
     s.Target = o.Choice<TRenameTarget>("--target", {{"rename", rtRename}, {"move", rtMove}, {"copy", rtCopy}}, rtRename);
     if (o.Has("--dest"))
         s.Destination = AbsolutePath(o.Text("--dest"));
+    const QString listFile = o.Text("--from-file");
     if (const QString e = o.Error(); !e.isEmpty())
         return UsageError(e);
-    if (parsed.paths.isEmpty())
+    if (s.Recursive && IsCounterRule(s))
+        return UsageError(QStringLiteral("--recursive cannot be used with the counter rules"));
+    QStringList paths = parsed.paths;
+    QString error;
+    if (!listFile.isEmpty() && !ReadPathList(listFile, o.Flag("-0"), &paths, &error))
+        return UsageError(error);
+    if (paths.isEmpty())
         return UsageError(QStringLiteral("no PATH given"));
     RenameSource source;
-    QString error;
-    if (!MakeSource(parsed, s.Recursive, source, &error))
+    if (!MakeSource(paths, s.Recursive, source, &error))
         return UsageError(error);
-    return RunRename(s, source, o.Flag("--dry-run"), o.Flag("--yes"));
+    return RunRename(s, source, o.Flag("--dry-run"), o.Flag("-0"), o.Flag("--yes"));
 }
 
 int UndoCommand(Parsed &parsed)
@@ -226,8 +355,14 @@ int UndoCommand(Parsed &parsed)
                                         ? UndoSortByArtist(record, control)
                                         : UndoRename(record, control);
     if (report.refused) {
+        if (report.refused->code == RenameCheckCode::NoOwnRecord)
+            PrintMessage(LangStr(RenameStrings::NoOwnRecord, s.Language));
         PrintCheck(*report.refused, s.Language);
         return ExitCheck;
+    }
+    if (const QString failed = RenameUndoFailureText(report, s.Language); !failed.isEmpty()) {
+        PrintMessage(failed);
+        return ExitFailed;
     }
     return ExitOk;
 }
@@ -266,6 +401,10 @@ int Run(const QStringList &args)
     QString error;
     if (!Parse(args.mid(1), &parsed, &error))
         return UsageError(error);
+    if ((args.first() == u"rename" || args.first() == u"undo") && parsed.flags.contains(QLatin1String("--help"))) {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
     if (args.first() == u"rename")
         return RenameCommand(parsed);
     if (args.first() == u"undo")

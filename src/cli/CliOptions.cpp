@@ -8,7 +8,7 @@ namespace varnelle::cli {
 
 namespace {
 
-const QStringList Flags = {"--dry-run", "--yes", "--recursive", "--logical-sort", "--all"};
+const QStringList Flags = {"--dry-run", "--yes", "--recursive", "--logical-sort", "--all", "-0", "--help"};
 
 } // namespace
 
@@ -19,6 +19,10 @@ bool Parse(const QStringList &args, Parsed *out, QString *error)
         if (a == u"--") {
             out->paths += args.mid(i + 1);
             return true;
+        }
+        if (a == u"-0" || a == u"-h") {
+            out->flags.append(a == u"-h" ? QStringLiteral("--help") : a);
+            continue;
         }
         if (!a.startsWith(QLatin1String("--")) || a.size() == 2) {
             out->paths.append(a);
@@ -204,6 +208,9 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
     } else if (rule == u"external") {
         s.Option = roExternal;
         s.DllName = o.Need("--library");
+        // a path with a folder means the file the caller named; a bare name is searched for
+        if (s.DllName.contains(u'/'))
+            s.DllName = AbsolutePath(s.DllName);
     } else if (rule == u"mp3") {
         s.Layer = rlMP3;
         s.MP3NameForm = o.Choice<TMP3NameForm>("--form", {{"artist-title", nfArtistTitle}, {"title-artist", nfTitleArtist}, {"track-artist-title", nfTrackArtistTitle}, {"track-title-artist", nfTrackTitleArtist}}, nfArtistTitle);
@@ -220,7 +227,23 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
 /// An absolute, cleaned path as given (links are not resolved: the link itself is renamed).
 QString AbsolutePath(const QString &path)
 {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return AbsolutePath(path, QDir::currentPath());
+}
+
+QString AbsolutePath(const QString &path, const QString &currentFolder)
+{
+    // most paths of a long list are absolute and clean already: no work for them
+    if (path.startsWith(u'/') && !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
+        !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/.")) &&
+        !path.endsWith(QLatin1String("/..")) && (path.size() == 1 || !path.endsWith(u'/')))
+        return path;
+    return QDir::cleanPath(path.startsWith(u'/') ? path : currentFolder + u'/' + path);
+}
+
+bool IsCounterRule(const TRenameSettings &s)
+{
+    return s.Layer == rlGeneral &&
+           (s.Option == roNumberIndex || s.Option == roCharacterIndex || s.Option == roCompleteName);
 }
 
 } // namespace varnelle::cli

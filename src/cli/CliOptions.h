@@ -65,5 +65,9 @@ void ApplyCommon(Options &o, TRenameSettings &s);
 void ApplyRule(Options &o, const QString &rule, TRenameSettings &s);
 /// An absolute, cleaned path as given (links are not resolved: the link itself is renamed).
 QString AbsolutePath(const QString &path);
+/// The same against a known current folder (for long lists: no look-up per path).
+QString AbsolutePath(const QString &path, const QString &currentFolder);
+/// The three counter rules, which a recursive run cannot use.
+bool IsCounterRule(const TRenameSettings &s);
 
 } // namespace varnelle::cli

@@ -1,5 +1,6 @@
 // varnelle-cli: scripted batch renaming over the rename engine.
 #include "cli/CliCommands.h"
+#include "core/platform/PathNames.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +9,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Helmwick"));
     QCoreApplication::setApplicationName(QStringLiteral("Varnelle"));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // the bytes as given: a path that is not valid UTF-8 must still name its file
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(varnelle::platform::DecodePath(QByteArray(argv[i])));
     return varnelle::cli::Run(args);
 }

@@ -59,11 +59,12 @@ TEST_F(Cli, UndoRefusesARecordOfAnotherTool)
     EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FileAttributes).")) << r.err.toStdString();
     EXPECT_TRUE(Exists("A.txt"));
 
-    // an older record without owner is the rename tool's own
+    // a record without owner is no record of this tool: nothing is moved
     ASSERT_TRUE(ClearProtocolOwner(record));
     r = RunCli(QStringList{"undo"} + common);
-    EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(Exists("a.txt"));
+    EXPECT_EQ(r.code, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("message: There is no undo record of this tool.")) << r.err.toStdString();
+    EXPECT_TRUE(Exists("A.txt"));
 }
 
 TEST_F(Cli, FailedFilesComeFromTheReport)

@@ -1,10 +1,16 @@
 // Screenshots of the file rename tool: German and English, narrow and wide, each option in turn,
-// the second pages and the Functions tab. Writes PNG files into the folder given as argv[1].
+// the second pages and the Functions tab, and the preview with conflict marks. Writes PNG files
+// into the folder given as argv[1].
 
 #include "gui/rename/FileRenaming.h"
+#include "gui/rename/FileRenamingPreview.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -26,6 +32,38 @@ void save(QWidget *w, const QString &folder, const QString &name)
 {
     settle();
     w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+/// The preview of a batch where some new names will fail: marked rows, reasons, the count.
+void savePreviewWithConflicts(const QString &out)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + QLatin1Char('/');
+    const QStringList names = {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg", "IMG_0005.jpg",
+                               "Holiday 2.jpg", "notes"};
+    QStringList oldNames;
+    for (const QString &n : names) {
+        QFile f(root + n);
+        f.open(QIODevice::WriteOnly);
+        oldNames.append(root + n);
+    }
+    const QStringList newNames = {root + "Holiday 1.jpg", root + "Holiday 2.jpg", root + "Holiday 3.jpg",
+                                  root + "Holiday 3.jpg", root + "notes/Holiday 5.jpg", root + "Holiday 6.jpg",
+                                  root + "notes"};
+    for (const auto &[language, tag] : {std::pair{lgEnglish, "en"}, std::pair{lgGerman, "de"}}) {
+        TFilenamePreview preview;
+        preview.setLanguage(language);
+        preview.resize(560, 260);
+        preview.show();
+        preview.setFileNamesOld(oldNames);
+        preview.setFileNamesNew(newNames);
+        QEventLoop loop;
+        QObject::connect(&preview, &TFilenamePreview::MarksShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        preview.ShowNames();
+        loop.exec();
+        save(&preview, out, QStringLiteral("filerename_preview_conflicts_%1").arg(QLatin1String(tag)));
+    }
 }
 
 } // namespace
@@ -78,5 +116,6 @@ int main(int argc, char **argv)
             tool.setPreviewActive(false);
         }
     }
+    savePreviewWithConflicts(out);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/common/ProtocolFile.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 
 #include <QFile>
@@ -16,10 +17,8 @@ namespace {
 QByteArray Encode(const QStringList &lines)
 {
     QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += platform::EncodePath(line);  // UTF-8; bytes of undecodable names come back as they were
-        bytes += "\r\n";
-    }
+    for (const QString &line : lines)
+        bytes += ProtocolFile::EncodeLine(line);
     return bytes;
 }
 
@@ -82,6 +81,11 @@ bool ProtocolFile::Start()
     return true;
 }
 
+QByteArray ProtocolFile::EncodeLine(const QString &line)
+{
+    return platform::EncodePath(line) + "\r\n";  // UTF-8; undecodable bytes come back as they were
+}
+
 bool ProtocolFile::WriteRaw(const QByteArray &bytes)
 {
     if (!Start())
@@ -90,8 +94,28 @@ bool ProtocolFile::WriteRaw(const QByteArray &bytes)
         return true;
     if (m_file->write(bytes) != bytes.size()) {
         m_error = m_file->errorString();
+        TruncateTo(m_size);  // a half line would shift every pair behind it
         return false;
     }
+    m_size += bytes.size();
+    return true;
+}
+
+bool ProtocolFile::AppendEncoded(const QByteArray &bytes)
+{
+    return WriteRaw(bytes);
+}
+
+bool ProtocolFile::TruncateTo(qint64 size)
+{
+    if (!m_file || !m_file->isOpen() || size > m_size)
+        return size == m_size;
+    // resize() moves an unbuffered file's position only when asked to
+    if (!m_file->resize(size) || !m_file->seek(size)) {
+        m_error = m_file->errorString();
+        return false;
+    }
+    m_size = size;
     return true;
 }
 
@@ -139,15 +163,20 @@ bool ProtocolFile::Read(const QString &path, QStringList *lines)
 
 bool ProtocolFile::ForEachLine(const QString &path, const std::function<bool(const QString &)> &visit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!platform::ReadRegularFile(path, MaxRecordBytes, &data))
         return false;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
+    // no path is that long: such a file is not a record, and nothing of it is visited
+    for (qsizetype from = 0; from < data.size();) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0)
+            end = data.size();
+        if (end - from > MaxLineBytes)
+            return false;
+        from = end + 1;
+    }
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);

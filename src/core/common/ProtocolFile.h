@@ -34,6 +34,15 @@ public:
     /// Appends lines with a single write call. A line holding CR or LF cannot be stored: nothing is
     /// written and false returned, so the record's line pattern never shifts.
     bool AppendLines(const QStringList &lines);
+    /// Appends whole encoded lines (each ended by CR LF) with one write call. A failed or short
+    /// write (disk full) is cut back to where the record ended before, so no half line stays.
+    bool AppendEncoded(const QByteArray &bytes);
+    /// Cuts the record back to `size` bytes (taking back entries whose move did not happen).
+    bool TruncateTo(qint64 size);
+    /// The record's length in bytes so far.
+    qint64 Size() const { return m_size; }
+    /// One line as stored (UTF-8, undecodable bytes as they were, CR LF).
+    static QByteArray EncodeLine(const QString &line);
     /// Ends the run: a run without lines leaves an empty record. Later appends fail.
     bool Finish();
     /// Replaces the record by an empty one at once (Finish() of a writer with no lines).
@@ -45,7 +54,12 @@ public:
     /// What went wrong in the last failed call.
     QString ErrorString() const { return m_error; }
 
-    /// Reads every line of a record (CR LF or LF); false when the file cannot be read.
+    /// The largest record and line read back: anything bigger is not a record of ours.
+    static constexpr qint64 MaxRecordBytes = qint64(1) << 30;
+    static constexpr qsizetype MaxLineBytes = 16384;
+
+    /// Reads every line of a record (CR LF or LF); false when the file cannot be read, is no
+    /// regular file (a FIFO, a device, a link), or exceeds the limits above.
     static bool Read(const QString &path, QStringList *lines);
     /// Hands the record's lines one by one to visit, which returns false to stop early; keeps only
     /// the file's bytes in memory, not a list of every line. False when the file cannot be read.
@@ -62,6 +76,7 @@ private:
     std::unique_ptr<QFile> m_file;
     bool m_started = false;
     bool m_finished = false;
+    qint64 m_size = 0;
 };
 
 } // namespace varnelle

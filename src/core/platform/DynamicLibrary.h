@@ -2,9 +2,6 @@
 // A shared object loaded for a short while (rename libraries are loaded per computation).
 
 #include <QString>
-#include <memory>
-
-class QLibrary;
 
 namespace varnelle::platform {
 
@@ -16,14 +13,20 @@ public:
     DynamicLibrary(const DynamicLibrary &) = delete;
     DynamicLibrary &operator=(const DynamicLibrary &) = delete;
 
+    /// Loads the file at an absolute path (a relative one would depend on the current folder).
     bool Load(const QString &path, QString *error = nullptr);
+    /// Loads a bare file name through the system's library search (LD_LIBRARY_PATH, the cache, the
+    /// system folders), never from the current folder.
+    bool LoadByName(const QString &name, QString *error = nullptr);
     /// Address of an exported C symbol, nullptr when missing or not loaded.
     void *Resolve(const char *symbol) const;
     void Unload();
     bool IsLoaded() const;
 
 private:
-    std::unique_ptr<QLibrary> m_lib;
+    bool Open(const QByteArray &bytes, const QString &shown, QString *error);
+
+    void *m_handle = nullptr;
 };
 
 } // namespace varnelle::platform

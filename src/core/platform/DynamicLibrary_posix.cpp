@@ -2,10 +2,22 @@
 
 #include "core/platform/PathNames.h"
 
-#include <QFileInfo>
-#include <QLibrary>
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
 
 namespace varnelle::platform {
+
+namespace {
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
 
 DynamicLibrary::DynamicLibrary() = default;
 
@@ -17,45 +29,62 @@ DynamicLibrary::~DynamicLibrary()
 bool DynamicLibrary::Load(const QString &path, QString *error)
 {
     Unload();
-    auto failWith = [&](const QString &text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    if (path.isEmpty())
-        return failWith(QStringLiteral("No library given"));
-    // QLibrary encodes names as UTF-8 and would look up another file
-    if (HasUndecodableBytes(path))
-        return failWith(QStringLiteral("Cannot load \"%1\": the name is not valid UTF-8").arg(DisplayPath(path)));
-    // An exact file, never a search along the library path under a similar name.
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return failWith(QStringLiteral("Cannot load \"%1\": no such file").arg(DisplayPath(path)));
-    auto lib = std::make_unique<QLibrary>(info.absoluteFilePath());
-    if (!lib->load())
-        return failWith(QStringLiteral("Cannot load \"%1\": %2").arg(DisplayPath(path), lib->errorString()));
-    m_lib = std::move(lib);
+    QByteArray bytes;
+    if (path.isEmpty() || !EncodePath(path, &bytes))
+        return fail(error, QStringLiteral("No library given"));
+    // an exact file; a relative path would depend on the current folder
+    struct stat st;
+    if (!bytes.startsWith('/'))
+        return fail(error, QStringLiteral("Cannot load \"%1\": not an absolute path").arg(DisplayPath(path)));
+    if (::stat(bytes.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(error, QStringLiteral("Cannot load \"%1\": no such file").arg(DisplayPath(path)));
+    return Open(bytes, path, error);
+}
+
+bool DynamicLibrary::LoadByName(const QString &name, QString *error)
+{
+    Unload();
+    QByteArray bytes;
+    if (name.isEmpty() || !EncodePath(name, &bytes) || bytes.contains('/'))
+        return fail(error, QStringLiteral("Cannot load \"%1\": not a bare file name").arg(DisplayPath(name)));
+    return Open(bytes, name, error);
+}
+
+bool DynamicLibrary::Open(const QByteArray &bytes, const QString &shown, QString *error)
+{
+    void *handle = ::dlopen(bytes.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *why = ::dlerror();
+        return fail(error, QStringLiteral("Cannot load \"%1\": %2").arg(DisplayPath(shown), QString::fromLocal8Bit(why ? why : "")));
+    }
+    // an empty or relative entry in a search path means the current folder: never load from there
+    struct link_map *map = nullptr;
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name || map->l_name[0] != '/') {
+        ::dlclose(handle);
+        return fail(error, QStringLiteral("Cannot load \"%1\": found only through a relative search path").arg(DisplayPath(shown)));
+    }
+    m_handle = handle;
     return true;
 }
 
 void *DynamicLibrary::Resolve(const char *symbol) const
 {
-    if (!m_lib || !symbol)
+    if (!m_handle || !symbol)
         return nullptr;
-    return reinterpret_cast<void *>(m_lib->resolve(symbol));
+    return ::dlsym(m_handle, symbol);
 }
 
 void DynamicLibrary::Unload()
 {
-    if (m_lib) {
-        m_lib->unload();
-        m_lib.reset();
+    if (m_handle) {
+        ::dlclose(m_handle);
+        m_handle = nullptr;
     }
 }
 
 bool DynamicLibrary::IsLoaded() const
 {
-    return m_lib != nullptr;
+    return m_handle != nullptr;
 }
 
 } // namespace varnelle::platform

@@ -77,15 +77,13 @@ void FileRenameEngine::RenameFiles()
         return;
     JobControl control;
     const RenameRunReport report = ApplyRename(m_settings, m_plan, control);
-    if (report.stopped) {
-        Show(*report.stopped);
-        return;
-    }
     m_plan.newNames = report.newNames;
     for (const RenameItemResult &item : report.items.items)
         if (IsReportedFailure(item))
             Message(RenameFailureText(item, m_settings.Language));
-    if (OnRename)
+    if (report.stopped)
+        Show(*report.stopped);
+    if ((!report.stopped || report.recordReplaced) && OnRename)
         OnRename(report.undoPossible);
 }
 
@@ -95,6 +93,8 @@ void FileRenameEngine::Undo()
     const RenameUndoReport report = UndoRename(ProtocolPath(), control);
     if (report.refused)
         Show(*report.refused);
+    if (const QString failed = RenameUndoFailureText(report, m_settings.Language); !failed.isEmpty())
+        Message(failed, mtWarning);
     if (m_explorer)
         m_explorer->Refresh();
     if (OnUndo)

@@ -19,6 +19,9 @@ struct MoveRunOptions
     bool makeUnique = false;     ///< a taken new name gets the first free numbered name at run time
     /// A new name may lead into subfolders of the file's own folder, but never through a link.
     bool refuseLinkedSubfolders = true;
+    /// The folders of oldNames as they were when the files were gathered (PinFolders); a folder
+    /// swapped since is refused. Null: the folders are taken as the run finds them.
+    std::shared_ptr<const FolderPins> folders;
 };
 
 /// Moves (or copies) oldNames[i] to newNames[i] in order; target folders are created as needed.
@@ -26,7 +29,8 @@ struct MoveRunOptions
 RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &oldNames,
                            const QStringList &newNames, JobControl &control);
 
-/// Reverts the pairs of a record written by ApplyMoves for `owner`; refuses another tool's record.
+/// Reverts the pairs of a record written by ApplyMoves for `owner`, last pair first; refuses a
+/// record without that owner and one that is no regular file of sane size.
 RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, JobControl &control);
 
 } // namespace varnelle

@@ -23,6 +23,9 @@ enum class RenameCheckCode : quint8 {
     // run and undo
     RecordBusy,             ///< another run or undo holds the record
     RecordOfOtherTool,
+    RecordNotWritten,       ///< the record could not be written: the run ended there (detail: the record)
+    NoOwnRecord,            ///< undo: no record of this tool (none at all, or one without owner)
+    RecordUnreadable,       ///< undo: not a regular file of sane size and lines (detail: the record)
 };
 
 struct RenameCheck
@@ -31,10 +34,15 @@ struct RenameCheck
     int count = 0;      ///< LibraryNameRefused: how many files were refused
     QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner;
                         ///< FontUnreadable: the font;
-                        ///< RecordBusy: the record
+                        ///< RecordBusy, RecordNotWritten, RecordUnreadable: the record
+    QString reason;     ///< RecordNotWritten: the system's error text
 
     /// False for the checks that end the command without a word.
-    bool shown() const { return code != RenameCheckCode::Silent && code != RenameCheckCode::Cancelled; }
+    bool shown() const
+    {
+        return code != RenameCheckCode::Silent && code != RenameCheckCode::Cancelled &&
+               code != RenameCheckCode::NoOwnRecord;
+    }
     /// The dialog type the message is shown with.
     TMsgDlgType type() const
     {
@@ -43,6 +51,8 @@ struct RenameCheck
         case RenameCheckCode::LibraryNameRefused:
         case RenameCheckCode::RecordOfOtherTool:
         case RenameCheckCode::RecordBusy:
+        case RenameCheckCode::RecordNotWritten:
+        case RenameCheckCode::RecordUnreadable:
             return mtWarning;
         default:
             return mtInformation;
@@ -50,6 +60,6 @@ struct RenameCheck
     }
 };
 
-inline RenameCheck MakeRenameCheck(RenameCheckCode code) { return RenameCheck{code, 0, {}}; }
+inline RenameCheck MakeRenameCheck(RenameCheckCode code) { return RenameCheck{code, 0, {}, {}}; }
 
 } // namespace varnelle

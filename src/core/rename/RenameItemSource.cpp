@@ -4,6 +4,8 @@
 #include "core/common/FileTypes.h"
 #include "core/common/FolderWalk.h"
 
+#include <QSet>
+
 namespace varnelle {
 
 namespace {
@@ -39,7 +41,7 @@ Expected<RenameItems, RenameCheck> FromWalk(const TRenameSettings &settings, con
         items.scanRoot = IncludeTrailingPathDelimiter(source.currentFolder);
         FolderWalk::Options options;
         options.attributeHiddenFolders = false;
-        // one walk per mask: a file matching two masks is listed twice, as it always was
+        // one walk per mask; a file matching two masks is listed once (below)
         for (const QString &mask : Masks(settings.FileExtFilter)) {
             options.mask = mask;
             const bool complete = FolderWalk(options).run(
@@ -63,8 +65,28 @@ RenameSource RenameSource::FromSelection(const ItemSelection &selection)
     return source;
 }
 
-Expected<RenameItems, RenameCheck> GatherRenameItems(const TRenameSettings &settings, const RenameSource &source,
-                                                     JobControl &control)
+namespace {
+
+/// Each file once, at its first place: a second entry would be moved again (or its failed move
+/// reverted onto a foreign file).
+void KeepFirstOfEach(QStringList &paths)
+{
+    QSet<QString> seen;
+    seen.reserve(paths.size());
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (seen.contains(paths.at(i)))
+            continue;
+        seen.insert(paths.at(i));
+        if (out != i)
+            paths[out] = paths.at(i);
+        ++out;
+    }
+    paths.resize(out);
+}
+
+Expected<RenameItems, RenameCheck> Gather(const TRenameSettings &settings, const RenameSource &source,
+                                          JobControl &control)
 {
     if (settings.UseFileList) {
         if (!source.fileList)
@@ -76,6 +98,17 @@ Expected<RenameItems, RenameCheck> GatherRenameItems(const TRenameSettings &sett
     if (settings.Recursive)
         return FromWalk(settings, source, control);
     return FromSelection(source);
+}
+
+} // namespace
+
+Expected<RenameItems, RenameCheck> GatherRenameItems(const TRenameSettings &settings, const RenameSource &source,
+                                                     JobControl &control)
+{
+    auto items = Gather(settings, source, control);
+    if (items)
+        KeepFirstOfEach(items->paths);
+    return items;
 }
 
 } // namespace varnelle

@@ -16,6 +16,16 @@ using DescriptionFunction = const char *(*)();
 constexpr const char *NewNameExport = "Neuen_Dateinamen_bestimmen";
 constexpr const char *DescriptionExport = "Funktions_Beschreibung";
 
+/// The program's folder first for a bare name, then the system's search; a path as it is.
+bool Open(platform::DynamicLibrary &library, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QString path = RenameLibrary::ResolvePath(trimmed);
+    return path.contains(u'/') ? library.Load(path) : library.LoadByName(path);
+}
+
 } // namespace
 
 RenameLibrary::RenameLibrary() : m_library(std::make_unique<platform::DynamicLibrary>()) {}
@@ -34,8 +44,7 @@ QString RenameLibrary::ResolvePath(const QString &name)
 bool RenameLibrary::loadNameFunction(const QString &name)
 {
     m_newName = nullptr;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || !m_library->Load(ResolvePath(trimmed)))
+    if (!Open(*m_library, name))
         return false;
     m_newName = reinterpret_cast<NewNameFunction>(m_library->Resolve(NewNameExport));
     return m_newName != nullptr;
@@ -58,8 +67,7 @@ LibraryName RenameLibrary::newName(const QString &fileName) const
 std::optional<QString> RenameLibrary::Description(const QString &name)
 {
     platform::DynamicLibrary library;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || !library.Load(ResolvePath(trimmed)))
+    if (!Open(library, name))
         return std::nullopt;
     const auto function = reinterpret_cast<DescriptionFunction>(library.Resolve(DescriptionExport));
     if (!function)

@@ -1,14 +1,14 @@
 // The move run and its undo: files moved or copied one by one in list order, each move recorded
-// in the undo record before it happens. The rename tool and the sorting tools share it.
+// in the undo record before it happens (and taken back out when it fails). The rename tool and the
+// sorting tools share it.
 #include "core/rename/MoveRun.h"
 
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
-#include "core/rename/RenameOperations.h"
+#include "core/rename/MoveBatch.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -16,74 +16,6 @@ namespace varnelle {
 
 namespace {
 
-struct RunState
-{
-    const MoveRunOptions &options;
-    ProtocolFile &protocol;
-    bool ownerWritten = false;
-    QString lastFolder;  // folders already made sure of, so a big run does not stat each time
-};
-
-/// A name may lead into a subfolder of the file's own folder (a rename library's "sub/name"), but
-/// never through a link: that could put the file anywhere.
-bool LeadsThroughLink(const QString &old, const QString &target)
-{
-    const QString ownFolder = renameops::Split(old).folder.toString();
-    const QString targetFolder = renameops::Split(target).folder.toString();
-    if (targetFolder.size() <= ownFolder.size() || !targetFolder.startsWith(ownFolder))
-        return false;
-    QString path = ownFolder;
-    for (QStringView part : QStringView(targetFolder).mid(ownFolder.size()).split(u'/', Qt::SkipEmptyParts)) {
-        path += part;
-        if (QFileInfo(path).isSymLink())
-            return true;
-        path += u'/';
-    }
-    return false;
-}
-
-void RunOne(RunState &st, const QString &old, const QString &target, RenameItemResult &r)
-{
-    if (target == old) {
-        r.outcome = ItemOutcome::Skipped;  // nothing to do for a file whose name does not change
-        return;
-    }
-    const QString &record = st.protocol.Path();
-    if (old == record || (old.startsWith(record) && old.at(record.size()) == u'.')) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = RenameFailure::OwnRecord;
-        return;
-    }
-    if (st.options.refuseLinkedSubfolders && LeadsThroughLink(old, target)) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = RenameFailure::LinkedFolder;
-        return;
-    }
-    const QString folder = renameops::Split(target).folder.toString();
-    if (folder != st.lastFolder && platform::ForceDirectories(folder))
-        st.lastFolder = folder;
-    if (st.options.copy) {
-        if (!platform::CopyNoReplace(old, target)) {
-            r.outcome = ItemOutcome::Failed;
-            r.reason = RenameFailure::CopyFailed;
-        }
-        return;
-    }
-    if (!st.ownerWritten) {
-        WriteProtocolOwner(st.protocol.Path(), st.options.owner);
-        st.ownerWritten = true;
-    }
-    // Without its line in the record the move could not be undone: leave the file.
-    if (!st.protocol.AppendPair(old, target)) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = RenameFailure::RecordNotWritten;
-    } else if (!platform::MoveNoReplace(old, target)) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = RenameFailure::MoveFailed;
-    }
-}
-
-/// Undo touches only absolute paths without ".." components.
 /// One run or undo at a time: a lock beside the record (a killed holder's lock is taken over).
 std::optional<RenameCheck> LockRecord(QLockFile &lock, const QString &protocolPath)
 {
@@ -96,6 +28,7 @@ std::optional<RenameCheck> LockRecord(QLockFile &lock, const QString &protocolPa
     return busy;
 }
 
+/// Undo touches only absolute paths without ".." components.
 bool IsSafeRecordPath(const QString &path)
 {
     if (!path.startsWith(u'/'))
@@ -106,7 +39,91 @@ bool IsSafeRecordPath(const QString &path)
     return true;
 }
 
+void CopyAll(const QStringList &oldNames, RenameRunReport &report, JobControl &control)
+{
+    const qsizetype count = qMin(oldNames.size(), report.newNames.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (control.cancelled()) {
+            report.items.cancelled = true;
+            break;
+        }
+        RenameItemResult r;
+        r.path = oldNames.at(i);
+        r.target = report.newNames.at(i);
+        if (r.target == r.path) {
+            r.outcome = ItemOutcome::Skipped;
+        } else {
+            platform::ForceDirectories(r.target.left(r.target.lastIndexOf(u'/') + 1));
+            if (!platform::CopyNoReplace(r.path, r.target)) {
+                r.outcome = ItemOutcome::Failed;
+                r.reason = RenameFailure::CopyFailed;
+            }
+        }
+        report.items.items.push_back(std::move(r));
+        control.advance();
+    }
+}
+
+/// The pair's undo: the file goes back unless its old name is taken. A pair whose move never
+/// happened (written ahead, then the run was killed) has its file still at the old name.
+void RevertPair(const QString &oldPath, const QString &newPath, RenameUndoItem &r)
+{
+    r.path = newPath;
+    r.target = oldPath;
+    if (oldPath.isEmpty() || newPath.isEmpty() || oldPath == newPath) {
+        r.outcome = ItemOutcome::Skipped;
+    } else if (!IsSafeRecordPath(oldPath) || !IsSafeRecordPath(newPath)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = RenameUndoFailure::UnsafePath;
+    } else if (!platform::MoveNoReplace(newPath, oldPath)) {
+        const bool neverMoved = QFileInfo::exists(oldPath) && !QFileInfo(newPath).exists() &&
+                                !QFileInfo(newPath).isSymLink();
+        r.outcome = neverMoved ? ItemOutcome::Skipped : ItemOutcome::Failed;
+        r.reason = neverMoved ? RenameUndoFailure::None : RenameUndoFailure::MoveFailed;
+    }
+    if (r.outcome == ItemOutcome::Done)
+        r.path = r.target = QString();  // a big undo keeps only what it could not revert
+}
+
+/// The record's lines when it is this owner's and sane; else why not.
+std::optional<RenameCheck> ReadOwnRecord(const QString &protocolPath, const QString &owner, QStringList &lines)
+{
+    const QString recordOwner = ReadProtocolOwner(protocolPath);
+    if (recordOwner.isEmpty())
+        return MakeRenameCheck(RenameCheckCode::NoOwnRecord);
+    if (recordOwner != owner) {
+        RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordOfOtherTool);
+        refused.detail = recordOwner;
+        return refused;
+    }
+    const QFileInfo info(protocolPath);
+    if (!info.exists() && !info.isSymLink())
+        return MakeRenameCheck(RenameCheckCode::NoOwnRecord);
+    if (!ProtocolFile::Read(protocolPath, &lines)) {
+        RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordUnreadable);
+        refused.detail = protocolPath;
+        return refused;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::shared_ptr<const FolderPins> PinFolders(const QStringList &paths)
+{
+    auto pins = std::make_shared<FolderPins>();
+    QStringView last;
+    for (const QString &path : paths) {
+        const QStringView folder = QStringView(path).left(path.lastIndexOf(u'/') + 1);
+        if (folder.isEmpty() || folder == last)
+            continue;  // files of one folder mostly come together
+        last = folder;
+        const QString key = folder.toString();
+        if (!pins->contains(key))
+            pins->insert(key, platform::FolderIdentity(key));
+    }
+    return pins;
+}
 
 RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &oldNames,
                            const QStringList &newNames, JobControl &control)
@@ -116,35 +133,21 @@ RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &old
     QLockFile lock(protocolPath + QStringLiteral(".lock"));
     if ((report.stopped = LockRecord(lock, protocolPath)))
         return report;
-    ProtocolFile protocol(protocolPath);
-    RunState st{options, protocol, false, {}};
     report.undoPossible = !options.copy;
     report.newNames = newNames;
-    const qsizetype count = qMin(oldNames.size(), newNames.size());
-    control.setTotal(count);
-    report.items.items.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        if (control.cancelled()) {
-            report.items.cancelled = true;
-            break;
-        }
-        RenameItemResult r;
-        r.path = oldNames.at(i);
-        try {
-            if (options.makeUnique)
-                report.newNames[i] = UniqueFileName(report.newNames.at(i));
-            r.target = report.newNames.at(i);
-            RunOne(st, r.path, r.target, r);
-        } catch (const std::exception &) {
-            r.outcome = ItemOutcome::Failed;
-            r.reason = RenameFailure::Unexpected;
-        }
-        report.items.items.push_back(std::move(r));
-        control.advance();
+    control.setTotal(qMin(oldNames.size(), newNames.size()));
+    report.items.items.reserve(size_t(control.total()));
+    ProtocolFile protocol(protocolPath);
+    if (options.copy) {
+        CopyAll(oldNames, report, control);
+        protocol.Finish();  // a copy run leaves an empty record, which belongs to no one
+        ClearProtocolOwner(protocolPath);
+        return report;
     }
-    protocol.Finish();  // a copy run leaves an empty record
-    if (!st.ownerWritten)
-        ClearProtocolOwner(protocolPath);  // an empty record belongs to no one
+    MoveBatch(options, protocol, options.folders.get()).run(oldNames, report, control);
+    // a run that wrote nothing leaves the last record (and its undo) as it was
+    if (protocol.Started())
+        protocol.Finish();
     return report;
 }
 
@@ -156,56 +159,36 @@ RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &p
     options.copy = settings.Target == rtCopy;
     options.makeUnique = settings.Layer == rlMP3;
     options.refuseLinkedSubfolders = settings.Target == rtRename;
+    options.folders = plan.folders;
     return ApplyMoves(options, plan.oldNames, plan.newNames, control);
 }
 
 RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, JobControl &control)
 {
     RenameUndoReport report;
-    const QString recordOwner = ReadProtocolOwner(protocolPath);
-    if (!recordOwner.isEmpty() && recordOwner != owner) {
-        RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordOfOtherTool);
-        refused.detail = recordOwner;
-        report.refused = refused;
-        return report;
-    }
     QLockFile lock(protocolPath + QStringLiteral(".lock"));
     if ((report.refused = LockRecord(lock, protocolPath)))
         return report;
-    // Pairs from the first; a single line left over at the end is ignored.
-    QString oldPath;
-    bool haveOld = false;
-    ProtocolFile::ForEachLine(protocolPath, [&](const QString &line) {
+    QStringList lines;
+    if ((report.refused = ReadOwnRecord(protocolPath, owner, lines)))
+        return report;
+    // the reverse order of the run: a chain a->b, c->a comes back as a->c, then b->a
+    const qsizetype pairs = lines.size() / 2;  // a single line left over at the end is ignored
+    control.setTotal(pairs);
+    report.items.items.reserve(size_t(pairs));
+    for (qsizetype k = pairs - 1; k >= 0; --k) {
         if (control.cancelled()) {
             report.items.cancelled = true;
-            return false;
+            break;
         }
-        if (!haveOld) {
-            oldPath = line;
-            haveOld = true;
-            return true;
-        }
-        haveOld = false;
-        ItemResult<RenameUndoFailure> r;
-        r.path = line;
-        r.target = oldPath;
-        if (oldPath.isEmpty() || line.isEmpty() || oldPath == line) {
-            r.outcome = ItemOutcome::Skipped;
-        } else if (!IsSafeRecordPath(oldPath) || !IsSafeRecordPath(line)) {
-            r.outcome = ItemOutcome::Failed;
-            r.reason = RenameUndoFailure::UnsafePath;
-        } else if (!platform::MoveNoReplace(line, oldPath)) {
-            r.outcome = ItemOutcome::Failed;  // a failed move is skipped
-            r.reason = RenameUndoFailure::MoveFailed;
-        }
-        if (r.outcome == ItemOutcome::Done)
-            r.path = r.target = QString();  // a big undo keeps only what it could not revert
+        RenameUndoItem r;
+        RevertPair(lines.at(2 * k), lines.at(2 * k + 1), r);
         report.items.items.push_back(std::move(r));
         control.advance();
-        return true;
-    });
+    }
     return report;
 }
+
 
 RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
 {

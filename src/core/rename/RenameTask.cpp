@@ -19,7 +19,10 @@ Expected<RenamePlan, RenameCheck> PlanRename(const TRenameSettings &settings, co
     RenameLibrary library;
     if (settings.Layer == rlGeneral && settings.Option == roExternal && library.loadNameFunction(settings.DllName))
         context.libraryName = [&library](const QString &fileName) { return library.newName(fileName); };
-    return ComputeRenamePlan(settings, std::move(items->paths), items->scanRoot, context);
+    auto plan = ComputeRenamePlan(settings, std::move(items->paths), items->scanRoot, context);
+    if (plan)
+        plan->folders = PinFolders(plan->oldNames);
+    return plan;
 }
 
 } // namespace varnelle

@@ -7,12 +7,15 @@
 #include "core/common/ItemReport.h"
 #include "core/common/ItemSelection.h"
 #include "core/common/Job.h"
+#include "core/platform/FolderMoves.h"
 #include "core/rename/RenameCheck.h"
 #include "core/rename/RenameSettings.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace varnelle {
@@ -28,6 +31,12 @@ struct RenameSource
     static RenameSource FromSelection(const ItemSelection &selection);
 };
 
+/// The folders of the gathered files ("/dir/" with the slash) and what they were then: a run
+/// refuses a folder that was swapped for another (or for a link) since.
+using FolderPins = QHash<QString, platform::FolderId>;
+/// Pins the folders of the given paths (one check per folder).
+std::shared_ptr<const FolderPins> PinFolders(const QStringList &paths);
+
 struct RenamePlan
 {
     QStringList oldNames;    ///< full paths, in run order
@@ -36,6 +45,8 @@ struct RenamePlan
     int lastNumberEnding = -1;   ///< the number of the last file of a number-index plan, else -1
     /// Messages met on the way that did not end the command, in the order they are shown.
     QList<RenameCheck> notices;
+    /// The folders of oldNames as they were gathered.
+    std::shared_ptr<const FolderPins> folders;
 };
 
 /// Gathers (selection, recursive walk or file list) and computes the new names; no writes, no
@@ -50,7 +61,9 @@ QString RenameConfirmText(const TRenameSettings &settings, TLanguage language);
 enum class RenameFailure : quint8 {
     None,
     RecordNotWritten,   ///< its pair could not be written to the undo record: the file was left
-    MoveFailed,         ///< the move failed (target taken, no rights, …); the pair stays recorded
+    MoveFailed,         ///< the move failed (target taken, no rights, …); its pair is taken back out
+    UnrecordableName,   ///< a line break in the old or new path: the record could not hold the pair
+    FolderChanged,      ///< the file's folder is gone or was swapped since gathering
     CopyFailed,         ///< a copy failed; not reported to the user
     LinkedFolder,       ///< the new name leads through a linked subfolder of the file's folder
     OwnRecord,          ///< the file is the undo record (or its side files): never moved by a run
@@ -64,13 +77,16 @@ struct RenameRunReport
     ItemReport<RenameFailure> items;
     QStringList newNames;       ///< the names really used (the MP3 layer makes them unique)
     bool undoPossible = false;  ///< false for a copy run
-    /// Set when the run could not start (another run holds the record): nothing was changed.
+    /// True once the run replaced the old record (a run that moved nothing leaves it as it was).
+    bool recordReplaced = false;
+    /// Set when the run could not start (another run holds the record: nothing was changed) or
+    /// was ended because the record could not be written (items holds what happened before).
     std::optional<RenameCheck> stopped;
 };
 
-/// The run: moves or copies in list order; each pair is written to the record before its move, the
-/// owner side file ("FileRename") before the first entry. One run or undo holds the record at a
-/// time. A cancel stops between files. Any thread.
+/// The run: moves or copies in list order; each pair is written to the record before its move (and
+/// taken out again when the move fails), the owner side file ("FileRename") before the first
+/// entry. One run or undo holds the record at a time. A cancel stops between files. Any thread.
 RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control);
 
 /// A failure the user is told about (a failed copy is not).
@@ -83,22 +99,28 @@ enum class RenameUndoFailure : quint8 {
     MoveFailed,     ///< the file is not at its new path, or the old path is taken
     UnsafePath,     ///< not an absolute path, or one with ".." components: never touched
 };
+using RenameUndoItem = ItemResult<RenameUndoFailure>;
 
 struct RenameUndoReport
 {
     /// One entry per complete pair, in the record's order; paths are kept for the pairs that were
     /// not reverted (a reverted pair's entry has none, so a big record costs little memory).
     ItemReport<RenameUndoFailure> items;
-    /// Set when the record belongs to another tool (check.detail = its owner) or another run holds
-    /// it: nothing was moved.
+    /// Set when there is no record of this owner (NoOwnRecord), it belongs to another tool
+    /// (check.detail = its owner), is no sane record (RecordUnreadable) or another run holds it:
+    /// nothing was moved.
     std::optional<RenameCheck> refused;
 };
 
 /// The record's owner the rename tool writes.
 inline constexpr const char *RenameProtocolOwner = "FileRename";
 
-/// Reverts the pairs of the record in the run's order; refuses a record of another tool. Any thread.
+/// Reverts the pairs of the record in the reverse order of the run; refuses a record of another
+/// tool. Any thread.
 RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control);
+/// One text for the pairs an undo could not revert (their count and the first of them); empty
+/// when every pair was reverted.
+QString RenameUndoFailureText(const RenameUndoReport &report, TLanguage language);
 
 /// The localized text of a check (the same texts as the tool always showed).
 QString RenameCheckText(const RenameCheck &check, TLanguage language);

@@ -36,6 +36,9 @@ const TLangText *TextOf(RenameCheckCode code)
     case RenameCheckCode::ReplaceNeedsSemicolon: return &rs::ReplaceNeedsSemicolon;
     case RenameCheckCode::RecordBusy: return &rs::RecordBusy;
     case RenameCheckCode::RecordOfOtherTool: return &rs::RecordOfOtherTool;
+    case RenameCheckCode::RecordNotWritten: return &rs::RecordNotWritten;
+    case RenameCheckCode::NoOwnRecord: return &rs::NoOwnRecord;
+    case RenameCheckCode::RecordUnreadable: return &rs::RecordUnreadable;
     }
     return nullptr;
 }
@@ -54,9 +57,27 @@ QString RenameCheckText(const RenameCheck &check, TLanguage language)
         s = s.arg(check.detail);
     else if (check.code == RenameCheckCode::FontUnreadable)
         s = s.arg(platform::DisplayPath(check.detail));
-    else if (check.code == RenameCheckCode::RecordBusy)
+    else if (check.code == RenameCheckCode::RecordBusy || check.code == RenameCheckCode::RecordUnreadable)
         s = s.arg(platform::DisplayPath(check.detail));
+    else if (check.code == RenameCheckCode::RecordNotWritten)
+        s = s.arg(platform::DisplayPath(check.detail), check.reason);
     return s;
+}
+
+QString RenameUndoFailureText(const RenameUndoReport &report, TLanguage language)
+{
+    constexpr int shownNames = 3;
+    int failed = 0;
+    QStringList first;
+    for (const RenameUndoItem &item : report.items.items) {
+        if (item.outcome != ItemOutcome::Failed)
+            continue;
+        if (++failed <= shownNames)
+            first.append(platform::DisplayPath(item.path) + QStringLiteral(" -> ") + platform::DisplayPath(item.target));
+    }
+    if (failed == 0)
+        return {};
+    return LangStr(rs::UndoFailed, language).arg(failed).arg(first.join(u'\r'));
 }
 
 QString RenameConfirmText(const TRenameSettings &settings, TLanguage language)

@@ -4,6 +4,7 @@
 #include "gui/common/Gfvcl.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,25 +28,38 @@ public:
         beginResetModel();
         FOld = oldNames;
         FNew = newNames;
+        FMarks.clear();
         endResetModel();
     }
-    void setCaptions(const QString &oldCaption, const QString &newCaption)
+    /// The marks of the names shown, one per row (from the check on a worker).
+    void setMarks(const QList<RenameConflict> &marks, TLanguage language)
+    {
+        FMarks = marks;
+        FLanguage = language;
+        if (!FOld.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(int(FOld.size()) - 1, 2));
+    }
+    RenameConflict mark(int row) const { return row >= 0 && row < FMarks.size() ? FMarks.at(row) : RenameConflict::None; }
+    void setCaptions(const QString &oldCaption, const QString &newCaption, const QString &problemCaption)
     {
         FCaptions[0] = oldCaption;
         FCaptions[1] = newCaption;
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1);
+        FCaptions[2] = problemCaption;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, 2);
     }
-    QString caption(int column) const { return (column == 0 || column == 1) ? FCaptions[column] : QString(); }
+    QString caption(int column) const { return (column >= 0 && column <= 2) ? FCaptions[column] : QString(); }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
         // An empty grid keeps one empty row under the header.
         return parent.isValid() ? 0 : std::max<int>(1, int(FOld.size()));
     }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
 
     QString cell(int row, int column) const
     {
+        if (column == 2)
+            return RenameConflictText(mark(row), FLanguage);
         const QStringList &list = column == 0 ? FOld : FNew;
         if (row < 0 || row >= list.size() || column < 0 || column > 1)
             return {};
@@ -55,8 +69,13 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        const bool marked = mark(index.row()) != RenameConflict::None;
+        if (role == Qt::BackgroundRole)
+            return marked ? QVariant(QColor(255, 214, 214)) : QVariant();
+        if (role == Qt::ForegroundRole)
+            return marked && index.column() == 2 ? QVariant(QColor(150, 0, 0)) : QVariant();
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            if (role == Qt::ToolTipRole) {
+            if (role == Qt::ToolTipRole && index.column() < 2) {
                 const QStringList &list = index.column() == 0 ? FOld : FNew;
                 return index.row() < list.size() ? QVariant(list.at(index.row())) : QVariant();
             }
@@ -74,12 +93,15 @@ public:
 private:
     QStringList FOld;
     QStringList FNew;
-    QString FCaptions[2];
+    QList<RenameConflict> FMarks;
+    TLanguage FLanguage = lgGerman;
+    QString FCaptions[3];
 };
 
 namespace {
 constexpr int TitleHeight = 36;
 constexpr int RowHeight = 16;
+constexpr int ProblemColumnWidth = 150;
 
 // A plain "back" arrow that reads well on the light title bar, whatever the icon theme.
 QIcon backIcon()
@@ -119,6 +141,11 @@ TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
     FBackButton->setFixedSize(28, 28);
     connect(FBackButton, &QToolButton::clicked, this, &TFilenamePreview::OnBackBtnClick);
 
+    FConflicts = new QLabel(FTitleBar);
+    FConflicts->setObjectName(QStringLiteral("ConflictCount"));
+    FConflicts->setStyleSheet(QStringLiteral("QLabel { color: rgb(170, 0, 0); font-weight: bold; }"));
+    FConflicts->hide();
+
     FModel = new PreviewNamesModel(this);
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("Grid"));
@@ -139,6 +166,8 @@ TFilenamePreview::TFilenamePreview(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(FTitleBar);
     layout->addWidget(FGrid);
+    FGrid->setColumnWidth(2, ProblemColumnWidth);
+    FGrid->setColumnHidden(2, true);  // shown while there are marks
 
     setLanguage(lgGerman);
     applyColumnWidth((width() - 22) / 2);
@@ -153,7 +182,9 @@ void TFilenamePreview::setLanguage(TLanguage language)
         return;  // only German and English captions exist; the others keep the last ones
     FTitle->setText(LangStr(PreviewStrings::PreviewTitle, language));
     FModel->setCaptions(LangStr(PreviewStrings::PreviewOldName, language),
-                        LangStr(PreviewStrings::PreviewNewName, language));
+                        LangStr(PreviewStrings::PreviewNewName, language),
+                        LangStr(PreviewStrings::PreviewProblem, language));
+    showConflictCount();
 }
 
 void TFilenamePreview::ShowNames()
@@ -161,6 +192,7 @@ void TFilenamePreview::ShowNames()
     if (FFileNamesOld.size() != FFileNamesNew.size())
         return;
     FModel->setNames(FFileNamesOld, FFileNamesNew);
+    startMarks();
 }
 
 void TFilenamePreview::ClearPreview()
@@ -168,7 +200,60 @@ void TFilenamePreview::ClearPreview()
     FFileNamesOld.clear();
     FFileNamesNew.clear();
     FModel->setNames({}, {});
+    startMarks();
 }
+
+/// The check reads the disk (one look per row): on a worker, the newest names only.
+void TFilenamePreview::startMarks()
+{
+    FMarkJob.reset();  // cancels a check of older names and waits for it
+    FConflictCount = 0;
+    showConflictCount();
+    const QStringList oldNames = FFileNamesOld;
+    const QStringList newNames = FFileNamesNew;
+    FMarkJob = std::make_unique<Job<QList<RenameConflict>>>(
+        [oldNames, newNames](JobControl &control) { return FindRenameConflicts(oldNames, newNames, &control); });
+    connect(FMarkJob.get(), &JobBase::finished, this, &TFilenamePreview::marksEnded);
+    FMarkJob->start();
+}
+
+void TFilenamePreview::marksEnded()
+{
+    // only the newest check is connected: an older one was disconnected when it was dropped
+    Job<QList<RenameConflict>> *job = FMarkJob.get();
+    if (!job || !job->hasReport() || job->control().cancelled())
+        return;
+    const QList<RenameConflict> marks = job->report();
+    FMarkJob.release()->deleteLater();  // still inside its own signal
+    FModel->setMarks(marks, FLanguage == lgGerman ? lgGerman : lgEnglish);
+    FConflictCount = CountConflicts(marks);
+    showConflictCount();
+    Q_EMIT MarksShown();
+}
+
+void TFilenamePreview::showConflictCount()
+{
+    const bool wasShown = !FGrid->isColumnHidden(2);
+    FGrid->setColumnHidden(2, FConflictCount == 0);
+    // the reason column fits beside the names while it shows; the box's width comes back after
+    if (FConflictCount > 0)
+        applyColumnWidth(std::max(60, (width() - 22 - ProblemColumnWidth) / 2));
+    else if (wasShown)
+        applyColumnWidth(FWidthBox->value());
+    FConflicts->setVisible(FConflictCount > 0);
+    FConflicts->setText(ConflictText());
+    FConflicts->adjustSize();
+    FConflicts->move(width() - FBackButton->width() - FConflicts->width() - 12,
+                     (TitleHeight - FConflicts->height()) / 2);
+}
+
+QString TFilenamePreview::ConflictText() const
+{
+    const TLanguage language = FLanguage == lgGerman ? lgGerman : lgEnglish;
+    return FConflictCount > 0 ? LangStr(PreviewStrings::PreviewConflicts, language).arg(FConflictCount) : QString();
+}
+
+RenameConflict TFilenamePreview::Conflict(int row) const { return FModel->mark(row); }
 
 int TFilenamePreview::RowCount() const { return FModel->rowCount(); }
 QString TFilenamePreview::CellText(int row, int column) const { return FModel->cell(row, column); }
@@ -195,6 +280,7 @@ void TFilenamePreview::resizeEvent(QResizeEvent *event)
     FWidthBox->setMinimum(std::max(0, w / 2 - 11));
     FWidthBox->setValue(w / 2 - 11);
     applyColumnWidth(column);
+    showConflictCount();
 }
 
 } // namespace varnelle

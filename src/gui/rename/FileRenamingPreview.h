@@ -2,9 +2,12 @@
 // Old and new file names side by side, fed by the rename tools while their preview is on.
 
 #include "core/common/Allgemein.h"
+#include "core/common/Job.h"
+#include "core/rename/RenameConflicts.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QSpinBox;
 class QTableView;
@@ -36,7 +39,8 @@ public:
 
     /// Shows the file names (without folder) of both lists when they are equally long; lists of
     /// different lengths leave the grid as it is. O(1) in the number of names: the grid reads the
-    /// names when it paints the visible rows.
+    /// names when it paints the visible rows. The rows whose new name will not work are marked
+    /// shortly after (checked on a worker): coloured, with a reason, counted in the title bar.
     void ShowNames();
     /// Resets the grid to the header and one empty row and empties both lists.
     void ClearPreview();
@@ -49,6 +53,11 @@ public:
     QString ColumnCaption(int column) const;
     QString Title() const;
     int ColumnWidth(int column) const;
+    /// Marked rows of the names shown (0 until the check has ended) and the title bar's count text.
+    int ConflictCount() const { return FConflictCount; }
+    QString ConflictText() const;
+    /// The mark of a row (None until the check has ended).
+    RenameConflict Conflict(int row) const;
 
     QTableView *grid() const { return FGrid; }
     QSpinBox *columnWidthBox() const { return FWidthBox; }
@@ -57,12 +66,17 @@ public:
 Q_SIGNALS:
     /// The back button was clicked.
     void OnBackBtnClick();
+    /// The conflict marks of the names last shown are in place.
+    void MarksShown();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyColumnWidth(int width);
+    void startMarks();
+    void marksEnded();
+    void showConflictCount();
 
     QStringList FFileNamesOld;
     QStringList FFileNamesNew;
@@ -74,6 +88,9 @@ private:
     QToolButton *FBackButton = nullptr;
     QTableView *FGrid = nullptr;
     PreviewNamesModel *FModel = nullptr;
+    QLabel *FConflicts = nullptr;
+    int FConflictCount = 0;
+    std::unique_ptr<Job<QList<RenameConflict>>> FMarkJob;
 };
 
 } // namespace varnelle

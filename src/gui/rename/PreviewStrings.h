@@ -9,6 +9,9 @@ namespace varnelle::PreviewStrings {
 inline constexpr TLangText PreviewTitle = EnDe("Preview", "Vorschau");
 inline constexpr TLangText PreviewOldName = EnDe("Old Filename", "Alter Dateiname");
 inline constexpr TLangText PreviewNewName = EnDe("New Filename", "Neuer Dateiname");
+inline constexpr TLangText PreviewProblem = EnDe("Problem", "Problem");
+/// %1 = how many rows will fail.
+inline constexpr TLangText PreviewConflicts = EnDe("%1 conflict(s)", "%1 Konflikt(e)");
 
 // File list
 inline constexpr TLangText FileListTitle = EnDe("File List", "Datei-Liste");

@@ -79,17 +79,15 @@ void RenameRunner::applyEnded()
 {
     const RenameRunReport report = m_applyJob->report();
     dispose(m_applyJob);
-    if (report.stopped) {
-        show(*report.stopped);
-        end();
-        return;
-    }
     m_outcome.newNames = report.newNames;
     for (const RenameItemResult &item : report.items.items)
         if (IsReportedFailure(item) && m_sink)
             m_sink->LangMessageDlg(RenameFailureText(item, m_settings.Language), mtInformation, mbOK,
                                    m_settings.Language);
-    m_outcome.renamed = true;
+    if (report.stopped)
+        show(*report.stopped);  // one message naming the record, after what happened before it
+    // a run stopped before its first pair changed nothing; one stopped later can be undone
+    m_outcome.renamed = !report.stopped || report.recordReplaced;
     m_outcome.undoPossible = report.undoPossible;
     end();
 }
@@ -116,6 +114,8 @@ void RenameRunner::undoEnded()
     dispose(m_undoJob);
     if (report.refused)
         show(*report.refused);
+    if (const QString failed = RenameUndoFailureText(report, m_settings.Language); !failed.isEmpty() && m_sink)
+        m_sink->LangMessageDlg(failed, mtWarning, mbOK, m_settings.Language);
     end();
 }
 

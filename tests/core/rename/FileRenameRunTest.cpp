@@ -2,6 +2,7 @@
 #include "RenameTestSupport.h"
 
 #include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
 #include "core/rename/RenameStrings.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/PathNames.h"
@@ -90,8 +91,8 @@ TEST_F(RenameRun, AnExistingTargetIsNeverReplaced)
     EXPECT_TRUE(sink.LastText().contains(root + "a.txt"));
     EXPECT_EQ(Content(root + "b.txt"), "keep me");
     EXPECT_EQ(Content(root + "a.txt"), "x");
-    // the failed pair is still recorded; its undo fails quietly and leaves both files
-    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()), (QStringList{root + "a.txt", root + "b.txt"}));
+    // the failed pair is taken back out of the record, so undo leaves both files
+    EXPECT_TRUE(ProtocolLines(engine.ProtocolPath()).isEmpty());
     engine.Undo();
     EXPECT_EQ(Content(root + "b.txt"), "keep me");
     EXPECT_EQ(Content(root + "a.txt"), "x");
@@ -142,6 +143,7 @@ TEST_F(RenameRun, UndoIgnoresALeftOverLineAndMissingRecords)
 {
     MakeFiles({"n1", "n2"});
     ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {root + "o1", root + "n1", root + "o2", root + "n2", root + "o3"}));
+    ASSERT_TRUE(WriteProtocolOwner(engine.ProtocolPath(), RenameProtocolOwner));
     engine.Undo();
     EXPECT_TRUE(Exists("o1") && Exists("o2"));
     QFile::remove(engine.ProtocolPath());

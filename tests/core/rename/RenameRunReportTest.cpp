@@ -50,7 +50,7 @@ TEST_F(RenameReport, OutcomePerFileInRunOrderAndTheOwnerBesideTheRecord)
 
     const RenameUndoReport undo = UndoRename(engine.ProtocolPath(), control);
     EXPECT_FALSE(undo.refused);
-    ASSERT_EQ(undo.items.items.size(), 3u);  // the pairs of the record: failed moves stay recorded
+    ASSERT_EQ(undo.items.items.size(), 1u);  // failed moves were taken back out of the record
     EXPECT_EQ(undo.items.done(), 1);
     EXPECT_TRUE(Exists("a.txt"));
 }
@@ -92,10 +92,10 @@ TEST_F(RenameReport, UndoRefusesAnotherToolsRecordAndUnsafePaths)
     ASSERT_TRUE(WriteProtocolOwner(record, RenameProtocolOwner));
     undo = UndoRename(record, control);
     ASSERT_FALSE(undo.refused);
-    ASSERT_EQ(undo.items.items.size(), 3u);
-    EXPECT_EQ(undo.items.items[0].outcome, ItemOutcome::Done);
+    ASSERT_EQ(undo.items.items.size(), 3u);  // last pair first
+    EXPECT_EQ(undo.items.items[0].reason, RenameUndoFailure::UnsafePath);
     EXPECT_EQ(undo.items.items[1].reason, RenameUndoFailure::UnsafePath);
-    EXPECT_EQ(undo.items.items[2].reason, RenameUndoFailure::UnsafePath);
+    EXPECT_EQ(undo.items.items[2].outcome, ItemOutcome::Done);
     EXPECT_TRUE(Exists("o1") && Exists("n2"));
 
     // the facade shows the refusal through the sink

@@ -1,9 +1,12 @@
 #include "gui/rename/FileRenamingPreview.h"
 
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -95,4 +98,42 @@ TEST(FilenamePreview, BackButtonFiresTheEvent)
     QSignalSpy spy(&preview, &TFilenamePreview::OnBackBtnClick);
     preview.backButton()->click();
     EXPECT_EQ(spy.count(), 1);
+}
+
+// Rows whose new name will not work are marked before the run: colour, a reason, a count.
+TEST(FilenamePreview, MarksConflictsBeforeTheRun)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + u'/';
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "taken.txt"}) {
+        QFile f(root + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TFilenamePreview preview;
+    preview.setLanguage(lgEnglish);
+    QSignalSpy marked(&preview, &TFilenamePreview::MarksShown);
+    preview.setFileNamesOld({root + "a.txt", root + "b.txt", root + "c.txt"});
+    preview.setFileNamesNew({root + "n.txt", root + "n.txt", root + "taken.txt"});
+    preview.ShowNames();
+    ASSERT_TRUE(marked.wait(5000));
+    EXPECT_EQ(preview.ConflictCount(), 3);
+    EXPECT_EQ(preview.ConflictText(), "3 conflict(s)");
+    EXPECT_EQ(preview.Conflict(2), RenameConflict::TargetExists);
+    EXPECT_EQ(preview.CellText(0, 2), "same new name twice");
+    EXPECT_EQ(preview.CellText(2, 2), "name already taken");
+    EXPECT_EQ(preview.ColumnCaption(2), "Problem");
+    EXPECT_FALSE(preview.grid()->isColumnHidden(2));
+    EXPECT_EQ(preview.grid()->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 214, 214));
+    auto *count = preview.findChild<QLabel *>("ConflictCount");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "3 conflict(s)");
+
+    // names that work: no marks, no count, the reason column hides
+    preview.setFileNamesNew({root + "x.txt", root + "y.txt", root + "c.txt"});
+    preview.ShowNames();
+    ASSERT_TRUE(marked.wait(5000));
+    EXPECT_EQ(preview.ConflictCount(), 0);
+    EXPECT_TRUE(preview.grid()->isColumnHidden(2));
+    EXPECT_FALSE(preview.grid()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(count->isHidden());
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Whole-process rename speed: "varnelle-cli rename" of one folder of FILES files (paths from
+# --from-file, and the folder scanned with --recursive) against a bare C program that lists the
+# folder and renames every file with renameat2(RENAME_NOREPLACE) (the floor), and against mmv
+# where installed (bench/rename_install_peers.sh). Every timed run gets a fresh hard-linked copy
+# of the folder (copying is not timed); the commands take turns; medians of RUNS runs. Prints wall
+# time ratios and, beside them, CPU time (user + system) ratios.
+#   bench/rename_cli.sh [build-folder]     env: FILES (default 100000), RUNS (default 5)
+set -euo pipefail
+
+BUILD=${1:-build}
+CLI="$(cd "$BUILD" && pwd)/src/varnelle-cli"
+FILES=${FILES:-100000}
+RUNS=${RUNS:-5}
+HERE=$(cd "$(dirname "$0")" && pwd)
+[[ -x "$CLI" ]] || { echo "rename_cli.sh: $CLI not built" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/varnelle-rename-bench.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+cc -O2 -o "$WORK/floor" "$HERE/rename_floor.c"
+
+# the master folder: empty files with names as a photo folder has them
+mkdir -p "$WORK/master" "$WORK/record"
+(cd "$WORK/master" && seq -f 'Holiday Photo %06g of 2024.jpg' 1 "$FILES" | tr '\n' '\0' | xargs -0 touch)
+export XDG_CONFIG_HOME="$WORK/config"  # the settings store of a fresh user
+
+now() { date +%s%N; }
+declare -A times cpus
+
+# run NAME COMMAND...: a fresh copy at $WORK/run, the command timed, the result checked
+run() {
+  local name=$1; shift
+  rm -rf "$WORK/run"
+  cp -al "$WORK/master" "$WORK/run"
+  if [[ $name == list ]]; then
+    find "$WORK/run" -maxdepth 1 -type f -print0 > "$WORK/list"
+  fi
+  sync
+  local t0 t1
+  t0=$(now)
+  /usr/bin/time -o "$WORK/cpu" -f '%U %S' "$@" > /dev/null 2> "$WORK/err" ||
+    { echo "rename_cli.sh: $name failed:" >&2; head -5 "$WORK/err" >&2; exit 1; }
+  t1=$(now)
+  cpus[$name]+="$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$WORK/cpu") "
+  local renamed
+  renamed=$(find "$WORK/run" -maxdepth 1 -name 'x_*' | wc -l)
+  [[ $renamed -eq $FILES ]] || { echo "rename_cli.sh: $name renamed $renamed of $FILES" >&2; exit 1; }
+  times[$name]+="$(( (t1 - t0) / 1000000 )) "
+}
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+have_mmv=0
+command -v mmv > /dev/null && have_mmv=1
+for ((r = 0; r < RUNS; ++r)); do
+  run floor "$WORK/floor" "$WORK/run" x_
+  run list "$CLI" rename --yes --working-dir "$WORK/record" --rule insert --text x_ -0 --from-file "$WORK/list"
+  run recursive "$CLI" rename --yes --working-dir "$WORK/record" --recursive --rule insert --text x_ "$WORK/run"
+  if [[ $have_mmv == 1 ]]; then
+    run mmv mmv -r "$WORK/run/*" 'x_#1'
+  fi
+done
+
+# wall time as asked; the CPU time (user + system) of each process beside it, which other load on
+# the machine disturbs less
+floor=$(echo "${times[floor]}" | median)
+floorCpu=$(echo "${cpus[floor]}" | median)
+echo "figure cli_rename_floor_${FILES} $floor ms"
+echo "figure cli_rename_floor_${FILES}_cpu $floorCpu ms"
+for name in list recursive mmv; do
+  [[ -n "${times[$name]:-}" ]] || continue
+  m=$(echo "${times[$name]}" | median)
+  c=$(echo "${cpus[$name]}" | median)
+  echo "figure cli_rename_${name}_${FILES} $m ms"
+  awk -v a="$m" -v b="$floor" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor %.2f ratio\n", n, a / b }'
+  awk -v a="$c" -v b="$floorCpu" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor_cpu %.2f ratio\n", n, a / b }'
+done
