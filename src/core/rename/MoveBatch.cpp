@@ -70,7 +70,8 @@ void MoveBatch::run(const QStringList &oldNames, RenameRunReport &report, JobCon
             Pending p;
             bool pending = false;
             try {
-                if (m_options.makeUnique)
+                // a file that keeps its name is not "taken" by itself
+                if (m_options.makeUnique && report.newNames.at(i) != r.path)
                     report.newNames[i] = UniqueFileName(report.newNames.at(i));
                 r.target = report.newNames.at(i);
                 pending = prepare(r, p);

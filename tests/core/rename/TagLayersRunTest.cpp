@@ -81,10 +81,11 @@ TEST_F(TagLayersRun, MP3NamesFromTagsThroughPlanAndRun)
                                            m + "Queen - 1.mp3", m + "Queen - 2.mp3", m + "Queen - Live Wembley.mp3",
                                            m + "Queen - Live Wembley.mp3", files.last()}));
     const RenameRunReport report = ApplyRename(settings, *plan, control);
-    // the run makes the names unique: the colon-less title and the plain one meet
+    // the run makes the names unique: the colon-less title and the plain one meet; the untagged
+    // file keeps its name (it does not collide with itself)
     EXPECT_EQ(music(), (QStringList{"Queen - 1.mp3", "Queen - 2.mp3", "Queen - Bohemian Rhapsody.mp3",
                                     "Queen - Live Wembley.mp3", "Queen - Live Wembley_1.mp3",
-                                    "Unbekannt - Intro.mp3", "g_1.mp3"}));
+                                    "Unbekannt - Intro.mp3", "g.mp3"}));
     EXPECT_TRUE(report.undoPossible);
     JobControl undo;
     EXPECT_FALSE(UndoRename(record(), undo).refused);
