@@ -53,10 +53,10 @@ TEST_F(Cli, UndoRefusesARecordOfAnotherTool)
     const QString record = root + "work/Protokoll.txt";
     EXPECT_EQ(ReadProtocolOwner(record), "FileRename");
 
-    ASSERT_TRUE(WriteProtocolOwner(record, "FileAttributes"));
+    ASSERT_TRUE(WriteProtocolOwner(record, "FolderSeries"));
     r = RunCli(QStringList{"undo"} + common);
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FileAttributes).")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("message: The undo record was written by another tool (FolderSeries).")) << r.err.toStdString();
     EXPECT_TRUE(Exists("A.txt"));
 
     // a record without owner is no record of this tool: nothing is moved
