@@ -168,17 +168,22 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
     if (!ProtocolFile::Read(protocolPath, &lines))
         return unexpected(JpegUndoError::NoRecord);
     JpegUndoReport report;
-    control.setTotal(lines.size() / 2);
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+    const qsizetype pairs = lines.size() / 2;
+    control.setTotal(pairs);
+    // Last move first, so a chain of moves comes back whole; only absolute paths are touched.
+    const auto safe = [](const QString &path) {
+        return path.startsWith(u'/') && !QStringView(path).split(u'/').contains(QStringView(u".."));
+    };
+    for (qsizetype pair = pairs - 1; pair >= 0; --pair) {
         if (control.cancelled()) {
             report.cancelled = true;
             break;
         }
         ItemResult<JpegUndoReason> item;
-        item.path = lines[i + 1];
-        item.target = lines[i];
+        item.path = lines[2 * pair + 1];
+        item.target = lines[2 * pair];
         QString error;
-        if (!platform::MoveNoReplace(item.path, item.target, &error)) {
+        if (!safe(item.path) || !safe(item.target) || !platform::MoveNoReplace(item.path, item.target, &error)) {
             item.outcome = ItemOutcome::Failed;
             item.reason = JpegUndoReason::MoveFailed;
         }

@@ -39,7 +39,8 @@ bool IsSafeRecordPath(const QString &path)
     return true;
 }
 
-void CopyAll(const QStringList &oldNames, RenameRunReport &report, JobControl &control)
+void CopyAll(const MoveRunOptions &options, const QStringList &oldNames, RenameRunReport &report,
+             JobControl &control)
 {
     const qsizetype count = qMin(oldNames.size(), report.newNames.size());
     for (qsizetype i = 0; i < count; ++i) {
@@ -49,6 +50,8 @@ void CopyAll(const QStringList &oldNames, RenameRunReport &report, JobControl &c
         }
         RenameItemResult r;
         r.path = oldNames.at(i);
+        if (options.makeUnique && report.newNames.at(i) != r.path)
+            report.newNames[i] = UniqueFileName(report.newNames.at(i));
         r.target = report.newNames.at(i);
         if (r.target == r.path) {
             r.outcome = ItemOutcome::Skipped;
@@ -139,7 +142,7 @@ RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &old
     report.items.items.reserve(size_t(control.total()));
     ProtocolFile protocol(protocolPath);
     if (options.copy) {
-        CopyAll(oldNames, report, control);
+        CopyAll(options, oldNames, report, control);
         protocol.Finish();  // a copy run leaves an empty record, which belongs to no one
         ClearProtocolOwner(protocolPath);
         return report;

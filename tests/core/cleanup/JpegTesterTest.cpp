@@ -148,3 +148,29 @@ TEST(JpegTester, CopyRunEmptiesTheRecordAndUndoRefusesOtherOwners)
     ASSERT_TRUE(undo.hasValue());
     EXPECT_TRUE(undo->items.empty());
 }
+
+TEST(JpegTester, UndoTouchesOnlyAbsolutePathsAndGoesLastMoveFirst)
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + "/protocol.txt";
+    const QString p = dir.path();
+    writeFile(p + "/b.jpg", "first");
+    writeFile(p + "/c.jpg", "second");
+    writeFile(p + "/x.jpg", "foreign");
+    // a run a -> b, then c -> a: only last-first undo brings both back
+    ProtocolFile::Write(record, {p + "/a.jpg", p + "/b.jpg", p + "/c.jpg", p + "/a.jpg",
+                                 "0", p + "/x.jpg", p + "/../y.jpg", p + "/x.jpg"});
+    QFile::rename(p + "/c.jpg", p + "/a.jpg");
+    WriteProtocolOwner(record, QLatin1String(JpegMoveOwner));
+    JobControl control;
+    const auto undo = UndoJpegMove(record, control);
+    ASSERT_TRUE(undo.hasValue());
+    EXPECT_EQ(undo->count(ItemOutcome::Failed), 2);  // the relative and the ".." pair
+    EXPECT_TRUE(QFile::exists(p + "/x.jpg"));        // never moved to "./0" or above the folder
+    QFile b(p + "/b.jpg"), c(p + "/c.jpg"), a(p + "/a.jpg");
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("second"));
+    EXPECT_FALSE(b.exists());
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("first"));
+}

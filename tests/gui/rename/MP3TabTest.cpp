@@ -314,11 +314,11 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     sink.Answer(mrYes);
     tool.RenameFiles();
     settle();
-    EXPECT_EQ(files(), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "c_1.mp3"}));
+    EXPECT_EQ(files(), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "c.mp3"}));
 
     // the sort needs a destination; then "rename in place" becomes "move"
     list.Clear();
-    list.SelectFiles({path("music/Queen - One.mp3"), path("music/Abba - Two.mp3"), path("music/c_1.mp3")});
+    list.SelectFiles({path("music/Queen - One.mp3"), path("music/Abba - Two.mp3"), path("music/c.mp3")});
     tool.SortByArtist();
     settle();
     EXPECT_EQ(sink.LastText(), "Es wurde noch kein Zielverzeichnis angegeben !");
@@ -337,7 +337,7 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     EXPECT_TRUE(sorted.at(0).at(0).toBool());
     EXPECT_EQ(files("sorted/Queen"), QStringList{"Queen - One.mp3"});
     EXPECT_EQ(files("sorted/Abba"), QStringList{"Abba - Two.mp3"});
-    EXPECT_EQ(files(), QStringList{"c_1.mp3"}) << "an untagged file stays";
+    EXPECT_EQ(files(), QStringList{"c.mp3"}) << "an untagged file stays";
 
     QSignalSpy undone(&tool, &TFileRename::OnUndo);
     tool.Undo();  // the rename tool's undo refuses the sort's record
@@ -346,7 +346,7 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     tool.UndoSort();
     settle();
     EXPECT_EQ(undone.count(), 2);
-    EXPECT_EQ(files(), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "c_1.mp3"}));
+    EXPECT_EQ(files(), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "c.mp3"}));
 }
 
 } // namespace

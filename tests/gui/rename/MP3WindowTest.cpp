@@ -50,6 +50,8 @@ protected:
         w->resize(1400, 900);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // the program starts on File Info; the MP3 tab lives on Files
+        w->findChild<QTabWidget *>("PageControlHaupt")->setCurrentWidget(w->findChild<QWidget *>("TabSheetDateien"));
     }
     void TearDown() override { w.reset(); }
 
@@ -120,7 +122,7 @@ TEST_F(MP3WindowTest, TagFromNamesRenameSortAndUndoTheSort)
     EXPECT_EQ(Names(music), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "notes.txt"}));
 
     // sort by artist through the window's command, then undo it through the window's entry
-    Child<QLineEdit>("EditDestination")->setText(root.path() + "/Sortiert");
+    Rename()->findChild<QLineEdit *>("EditDestination")->setText(root.path() + "/Sortiert");  // the rename tool's own
     SelectShownFiles(2);
     w->Action("Sort")->trigger();
     Settle();
