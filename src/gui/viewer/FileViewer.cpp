@@ -44,7 +44,11 @@ TFileViewer::TFileViewer(QWidget *parent) : QWidget(parent), m_pictureExtensions
     layout->addWidget(m_pages);
 }
 
-TFileViewer::~TFileViewer() = default;
+TFileViewer::~TFileViewer()
+{
+    if (auto *pdfView = qobject_cast<QPdfView *>(m_browser))
+        pdfView->setDocument(nullptr);
+}
 
 ViewerPage TFileViewer::currentPage() const
 {
@@ -81,14 +85,21 @@ void TFileViewer::showDocument(const QString &path)
     auto *pdfView = qobject_cast<QPdfView *>(m_browser);
     auto *webView = qobject_cast<QWebEngineView *>(m_browser);
     if ((pdf && !pdfView) || (!pdf && !webView)) {
+        // the document outlives its view: deleted as the view's child it signals into a half-gone view
+        if (pdfView)
+            pdfView->setDocument(nullptr);
         delete m_browser;
+        webView = nullptr;
         if (pdf) {
+            if (!m_pdfDocument)
+                m_pdfDocument = new QPdfDocument(this);
             pdfView = new QPdfView(m_browserPage);
-            pdfView->setDocument(new QPdfDocument(pdfView));
+            pdfView->setDocument(m_pdfDocument);
             pdfView->setPageMode(QPdfView::PageMode::MultiPage);
             pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
             m_browser = pdfView;
         } else {
+            pdfView = nullptr;
             webView = new QWebEngineView(m_browserPage);
             m_browser = webView;
         }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QPdfDocument;
 class QStackedWidget;
 
 namespace varnelle {
@@ -46,6 +47,7 @@ private:
     MediaPage *m_media = nullptr;
     QWidget *m_browserPage = nullptr;
     QWidget *m_browser = nullptr;   // the current document view (PDF or web)
+    QPdfDocument *m_pdfDocument = nullptr;
 };
 
 } // namespace varnelle
