@@ -76,7 +76,7 @@ private:
 
     void setBusy(bool busy);
     /// The files of a run, from the selection or the recursive walk; then(files) runs when there
-    /// are some. Ends the run (idle) with the spec'd message when there are none or on abort.
+    /// are some. Ends the run (idle) with the tool's message when there are none or on abort.
     void collect(std::function<void(const QStringList &)> then);
     void startSearch(const QStringList &files);
     void searchEnded(const JpegTestReport &report);
