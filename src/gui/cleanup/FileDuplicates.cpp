@@ -53,6 +53,8 @@ TFileDuplicates::TFileDuplicates(QWidget *parent) : QWidget(parent)
 
 TFileDuplicates::~TFileDuplicates()
 {
+    // the result window goes first, while its destroyed() handler still finds this panel whole
+    delete FResult;
     if (FJob) {
         FJob->cancel();
         FJob->wait();

@@ -65,6 +65,7 @@ void TCustomUpDownLong::setAssociate(QLineEdit *edit)
     if (FAssociate)
         FAssociate->removeEventFilter(this);
     FAssociate = edit;
+    FAssociateObject = edit;
     if (FAssociate) {
         FAssociate->installEventFilter(this);
         placeBesideAssociate();
@@ -155,14 +156,14 @@ void TCustomUpDownLong::resizeEvent(QResizeEvent *event)
 
 bool TCustomUpDownLong::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FAssociate && FArrowKeys && event->type() == QEvent::KeyPress) {
+    if (watched == FAssociateObject && FArrowKeys && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? btNext : btPrev);
             return true;
         }
     }
-    if (watched == FAssociate && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == FAssociateObject && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeBesideAssociate();
     return QWidget::eventFilter(watched, event);
 }

@@ -73,6 +73,8 @@ private:
     int FPosition = 0;
     int FIncrement = 1;
     QPointer<QLineEdit> FAssociate;
+    // compared in the event filter: a QPointer would cast an edit that is being destroyed
+    const QObject *FAssociateObject = nullptr;
     TUDAlignButton FAlignButton = udRight;
     TUDOrientation FOrientation = udVertical;
     bool FArrowKeys = true;
