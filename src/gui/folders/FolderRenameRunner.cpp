@@ -3,27 +3,9 @@
 #include "core/common/MessageSink.h"
 #include "core/folders/FolderNames.h"
 #include "core/folders/FolderRenameTexts.h"
+#include "gui/common/JobHandles.h"
 
 namespace varnelle {
-
-namespace {
-
-/// Deletes a finished job later: its finished() signal is still being delivered.
-template <class J>
-void dispose(std::unique_ptr<J> &job)
-{
-    if (job)
-        job.release()->deleteLater();
-}
-
-template <class J>
-void waitFor(const std::unique_ptr<J> &job)
-{
-    if (job)
-        job->wait();
-}
-
-} // namespace
 
 FolderRenameRunner::FolderRenameRunner(QObject *parent) : QObject(parent) {}
 

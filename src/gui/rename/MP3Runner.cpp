@@ -4,25 +4,12 @@
 #include "core/common/ProtocolFile.h"
 #include "core/rename/MP3TagTexts.h"
 #include "core/rename/RenameItemSource.h"
+#include "gui/common/JobHandles.h"
 
 namespace varnelle {
 
 namespace {
 
-/// Deletes a finished job later: its finished() signal is still being delivered.
-template <class J>
-void dispose(std::unique_ptr<J> &job)
-{
-    if (job)
-        job.release()->deleteLater();
-}
-
-template <class J>
-void waitFor(const std::unique_ptr<J> &job)
-{
-    if (job)
-        job->wait();
-}
 
 MP3WriteResult WriteTags(const MP3TagParams &params, const TRenameSettings &settings, const RenameSource &source,
                          JobControl &control)

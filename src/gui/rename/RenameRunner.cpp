@@ -1,28 +1,9 @@
 #include "gui/rename/RenameRunner.h"
 
 #include "core/common/ProtocolFile.h"
+#include "gui/common/JobHandles.h"
 
 namespace varnelle {
-
-namespace {
-
-/// Deletes a finished job later: its finished() signal is still being delivered.
-template <class J>
-void dispose(std::unique_ptr<J> &job)
-{
-    if (job)
-        job.release()->deleteLater();
-}
-
-/// Job<Report>'s own members go before its base waits for the worker: wait first.
-template <class J>
-void waitFor(const std::unique_ptr<J> &job)
-{
-    if (job)
-        job->wait();
-}
-
-} // namespace
 
 RenameRunner::RenameRunner(QObject *parent) : QObject(parent) {}
 

@@ -3,26 +3,13 @@
 #include "core/common/MessageSink.h"
 #include "core/sort/FileSortingStrings.h"
 #include "core/sort/SortRun.h"
+#include "gui/common/JobHandles.h"
 
 #include <QApplication>
 
 namespace varnelle {
 
 namespace {
-
-template <class J>
-void dispose(std::unique_ptr<J> &job)
-{
-    if (job)
-        job.release()->deleteLater();  // its finished() is still being delivered
-}
-
-template <class J>
-void waitFor(const std::unique_ptr<J> &job)
-{
-    if (job)
-        job->wait();
-}
 
 SortPrepared Prepare(const TSortParams &params, const SortSource &source, JobControl &control)
 {
