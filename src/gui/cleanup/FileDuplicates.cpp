@@ -3,6 +3,7 @@
 #include "core/cleanup/CleanupTexts.h"
 #include "core/common/MessageSink.h"
 #include "core/platform/Drives.h"
+#include "gui/cleanup/CleanupColumn.h"
 #include "gui/cleanup/CleanupStrings.h"
 #include "gui/cleanup/ShowFoundDuplicatesDlg.h"
 #include "gui/common/BalloonHint.h"
@@ -26,12 +27,7 @@ namespace T = cleanuptext;
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+QPushButton *button(QWidget *parent, const char *name) { return NamedButton(parent, name); }
 
 } // namespace
 
@@ -55,51 +51,34 @@ TFileDuplicates::~TFileDuplicates()
 {
     // the result window goes first, while its destroyed() handler still finds this panel whole
     delete FResult;
-    if (FJob) {
-        FJob->cancel();
-        FJob->wait();
-    }
+    StopJob(FJob);
 }
 
 QWidget *TFileDuplicates::createLeftColumn()
 {
-    auto *panel = new TGradientFill(this);
-    panel->setObjectName(QStringLiteral("LeftColumn"));
-    panel->setBeginColor(Qt::white);
-    panel->setEndColor(QColor(192, 192, 192));
-    panel->setFillDirection(fdLeftToRight);
-    panel->setFixedWidth(215);
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    for (int i = 0; i < 3; ++i) {
-        FCaption[i] = new QLabel(panel);
-        FCounter[i] = new QLabel(QStringLiteral("0"), panel);
-        FCounter[i]->setObjectName(QStringLiteral("LabelCounter%1").arg(i));
-        grid->addWidget(FCaption[i], i, 0);
-        grid->addWidget(FCounter[i], i, 1, Qt::AlignRight);
-    }
-    FProgress = new TSimpleProgressBar(panel);
-    FProgress->setObjectName(QStringLiteral("ProgressBar"));
-    FProgress->setColor(QColor(0, 0, 160));
-    FProgress->setFixedHeight(14);
-    FMarquee = new TMarqueeProgressBar(panel);
-    FMarquee->setObjectName(QStringLiteral("MarqueeBar"));
-    FMarquee->setFixedHeight(14);
-    FAbort = button(panel, "ButtonAbort");
-    FAbort->setCursor(Qt::ArrowCursor);  // the normal cursor here while the panel shows the hourglass
-    connect(FAbort, &QPushButton::clicked, this, [this] {
+    const CleanupColumn c = MakeCleanupColumn(this, [this] {
         if (FJob)
             FJob->cancel();
     });
-    FStatus = new QLabel(panel);
-    FStatus->setObjectName(QStringLiteral("LabelStatus"));
-    grid->addWidget(FProgress, 3, 0, 1, 2);
-    grid->addWidget(FMarquee, 4, 0, 1, 2);
-    grid->addWidget(FAbort, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
-    grid->addWidget(FStatus, 7, 0, 1, 2);
-    return panel;
+    for (int i = 0; i < 3; ++i) {
+        FCaption[i] = new QLabel(c.panel);
+        FCounter[i] = new QLabel(QStringLiteral("0"), c.panel);
+        FCounter[i]->setObjectName(QStringLiteral("LabelCounter%1").arg(i));
+        c.grid->addWidget(FCaption[i], i, 0);
+        c.grid->addWidget(FCounter[i], i, 1, Qt::AlignRight);
+    }
+    FProgress = c.progress;
+    FMarquee = new TMarqueeProgressBar(c.panel);
+    FMarquee->setObjectName(QStringLiteral("MarqueeBar"));
+    FMarquee->setFixedHeight(14);
+    FAbort = c.abort;
+    FStatus = c.status;
+    c.grid->addWidget(FProgress, 3, 0, 1, 2);
+    c.grid->addWidget(FMarquee, 4, 0, 1, 2);
+    c.grid->addWidget(FAbort, 5, 0, 1, 2);
+    c.grid->setRowStretch(6, 1);
+    c.grid->addWidget(FStatus, 7, 0, 1, 2);
+    return c.panel;
 }
 
 QWidget *TFileDuplicates::createPathColumn()

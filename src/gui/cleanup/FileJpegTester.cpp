@@ -1,6 +1,7 @@
 #include "gui/cleanup/FileJpegTester.h"
 
 #include "core/cleanup/CleanupTexts.h"
+#include "gui/cleanup/CleanupColumn.h"
 #include "gui/cleanup/CleanupStrings.h"
 #include "gui/common/BalloonHint.h"
 #include "gui/common/Gfvcl.h"
@@ -35,12 +36,7 @@ QLabel *boldLabel(QWidget *parent, const char *name)
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+QPushButton *button(QWidget *parent, const char *name) { return NamedButton(parent, name); }
 
 QCheckBox *checkBox(QWidget *parent, const char *name)
 {
@@ -72,23 +68,18 @@ TFileJpegTester::TFileJpegTester(QWidget *parent) : QWidget(parent)
 
 TFileJpegTester::~TFileJpegTester()
 {
-    if (FJob) {
-        FJob->cancel();
-        FJob->wait();
-    }
+    StopJob(FJob);
 }
 
 QWidget *TFileJpegTester::createLeftColumn()
 {
-    auto *panel = new TGradientFill(this);
-    panel->setObjectName(QStringLiteral("LeftColumn"));
-    panel->setBeginColor(Qt::white);
-    panel->setEndColor(QColor(192, 192, 192));
-    panel->setFillDirection(fdLeftToRight);
-    panel->setFixedWidth(215);
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
+    const CleanupColumn c = MakeCleanupColumn(this, [this] {
+        FAbortRequested = true;
+        if (FJob)
+            FJob->cancel();
+    });
+    QWidget *panel = c.panel;
+    QGridLayout *grid = c.grid;
     FValueTitle = boldLabel(panel, "LabelValueTitle");
     FValue = new QLabel(QStringLiteral("0"), panel);
     FValue->setObjectName(QStringLiteral("LabelValue"));
@@ -99,19 +90,9 @@ QWidget *TFileJpegTester::createLeftColumn()
     FTestedLabel = new QLabel(panel);
     FTested = new QLabel(QStringLiteral("0"), panel);
     FTested->setObjectName(QStringLiteral("LabelTestedFiles"));
-    FProgress = new TSimpleProgressBar(panel);
-    FProgress->setObjectName(QStringLiteral("ProgressBar"));
-    FProgress->setColor(QColor(0, 0, 160));
-    FProgress->setFixedHeight(14);
-    FAbort = button(panel, "ButtonAbort");
-    FAbort->setCursor(Qt::ArrowCursor);  // the normal cursor here while the panel shows the hourglass
-    connect(FAbort, &QPushButton::clicked, this, [this] {
-        FAbortRequested = true;
-        if (FJob)
-            FJob->cancel();
-    });
-    FStatus = new QLabel(panel);
-    FStatus->setObjectName(QStringLiteral("LabelStatus"));
+    FProgress = c.progress;
+    FAbort = c.abort;
+    FStatus = c.status;
     grid->addWidget(FValueTitle, 0, 0, 1, 2);
     grid->addWidget(FValue, 1, 0, 1, 2);
     grid->addWidget(FProgressTitle, 2, 0, 1, 2);

@@ -65,28 +65,15 @@ TLangText FolderRenameTool::title() const
 
 void FolderRenameTool::createActions()
 {
-    auto make = [this](const char *name, auto run) {
-        auto *a = new QAction(m_rename);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, run);
-        return a;
-    };
-    m_itemRename = make("ItemMenuRenameFolders", [this] { rename(true); });
-    m_itemMarkAll = make("ItemMenuMarkAllFolders", [this] { markAllFolders(); });
-    m_popupRename = make("PopupRenameFolders", [this] { rename(true); });
-    m_popupMarkAll = make("PopupMarkAllFolders", [this] { markAllFolders(); });
-    for (QAction *a : {m_popupRename, m_popupMarkAll})
-        m_host.registerAction(a->objectName(), a);
+    m_actions.create(m_rename, this, m_host, QStringLiteral("Folders"), [this] { rename(true); },
+                     [this] { markAllFolders(); });
 }
 
 void FolderRenameTool::relabel(TLanguage language)
 {
     m_rename->setLanguage(language);
     m_preview->setLanguage(language);
-    for (QAction *a : {m_itemRename, m_popupRename})
-        a->setText(LangStr(S::RenameFolders, language));
-    for (QAction *a : {m_itemMarkAll, m_popupMarkAll})
-        a->setText(LangStr(S::MarkAllFolders, language));
+    m_actions.relabel(LangStr(S::RenameFolders, language), LangStr(S::MarkAllFolders, language));
 }
 
 void FolderRenameTool::bind(ExplorerList *list)
@@ -107,9 +94,7 @@ void FolderRenameTool::setMessageSink(MessageSink *sink)
 
 QList<QAction *> FolderRenameTool::menuActions(ToolMenu menu) const
 {
-    if (menu == ToolMenu::Items)
-        return {m_itemRename, m_itemMarkAll};
-    return {m_popupRename, m_popupMarkAll};
+    return m_actions.forMenu(menu);
 }
 
 bool FolderRenameTool::commandEnabled(ToolCommand command) const

@@ -3,6 +3,7 @@
 // the right pane, its menu entries, and its record as the undo owner.
 
 #include "core/folders/FolderRenameRun.h"
+#include "gui/common/RenameMenuActions.h"
 #include "gui/common/ToolPage.h"
 
 #include <QObject>
@@ -55,10 +56,7 @@ private:
     ToolHost &m_host;
     TFolderRename *m_rename = nullptr;
     TFilenamePreview *m_preview = nullptr;
-    QAction *m_itemRename = nullptr;
-    QAction *m_itemMarkAll = nullptr;
-    QAction *m_popupRename = nullptr;
-    QAction *m_popupMarkAll = nullptr;
+    RenameMenuActions m_actions;
     bool m_refreshDeferred = false;
 };
 

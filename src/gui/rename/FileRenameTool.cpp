@@ -98,18 +98,8 @@ void FileRenameTool::connectWidget()
 
 void FileRenameTool::createActions()
 {
-    auto make = [this](const char *name, auto run) {
-        auto *a = new QAction(m_rename);  // found by name from the window
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, run);
-        return a;
-    };
-    m_itemRename = make("ItemMenuRenameFiles", [this] { rename(true); });
-    m_itemMarkAll = make("ItemMenuMarkAllFiles", [this] { markAllFiles(); });
-    m_popupRename = make("PopupRenameFiles", [this] { rename(true); });
-    m_popupMarkAll = make("PopupMarkAllFiles", [this] { markAllFiles(); });
-    for (QAction *a : {m_popupRename, m_popupMarkAll})
-        m_host.registerAction(a->objectName(), a);
+    m_actions.create(m_rename, this, m_host, QStringLiteral("Files"), [this] { rename(true); },
+                     [this] { markAllFiles(); });
 }
 
 void FileRenameTool::relabel(TLanguage language)
@@ -118,10 +108,7 @@ void FileRenameTool::relabel(TLanguage language)
     m_rename->setLanguage(language);
     m_preview->setLanguage(language);
     m_adjustments->setLanguage(language);
-    for (QAction *a : {m_itemRename, m_popupRename})
-        a->setText(LangStr(S::RenameFiles, language));
-    for (QAction *a : {m_itemMarkAll, m_popupMarkAll})
-        a->setText(LangStr(S::MarkAllFiles, language));
+    m_actions.relabel(LangStr(S::RenameFiles, language), LangStr(S::MarkAllFiles, language));
 }
 
 void FileRenameTool::bind(ExplorerList *list)
@@ -148,9 +135,7 @@ void FileRenameTool::setMessageSink(MessageSink *sink)
 
 QList<QAction *> FileRenameTool::menuActions(ToolMenu menu) const
 {
-    if (menu == ToolMenu::Items)
-        return {m_itemRename, m_itemMarkAll};
-    return {m_popupRename, m_popupMarkAll};
+    return m_actions.forMenu(menu);
 }
 
 // The New menu makes its item in the folder of the list this tool works on, whatever the tab.

@@ -4,6 +4,7 @@
 // tabs, folders and view buttons.
 
 #include "core/rename/MP3SortRun.h"
+#include "gui/common/RenameMenuActions.h"
 #include "gui/common/ToolPage.h"
 
 #include <QObject>
@@ -76,10 +77,7 @@ private:
     TFilenamePreview *m_preview = nullptr;
     TFileList *m_fileList = nullptr;
     TMP3TagAdjustments *m_adjustments = nullptr;
-    QAction *m_itemRename = nullptr;
-    QAction *m_itemMarkAll = nullptr;
-    QAction *m_popupRename = nullptr;
-    QAction *m_popupMarkAll = nullptr;
+    RenameMenuActions m_actions;
     bool m_refreshDeferred = false;
 };
 
