@@ -142,7 +142,6 @@ void TFileViewer::makeBrowser(DocumentView kind)
         notice->setFocusPolicy(Qt::StrongFocus);
         QPalette p = notice->palette();
         p.setColor(QPalette::WindowText, QColor(220, 220, 220));
-        p.setColor(QPalette::Link, QColor(120, 180, 255));
         notice->setPalette(p);
         connect(notice, &QLabel::linkActivated, this,
                 [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_filePath)); });
@@ -168,7 +167,7 @@ void TFileViewer::updateNotice()
         notice->clear();
         return;
     }
-    notice->setText(QStringLiteral("<p>%1</p><p><a href=\"open\">%2</a></p>")
+    notice->setText(QStringLiteral("<p>%1</p><p><a href=\"open\" style=\"color:#78b4ff\">%2</a></p>")
                         .arg(LangStr(NoticeText, m_language).toHtmlEscaped(),
                              LangStr(OpenText, m_language).toHtmlEscaped()));
 }
