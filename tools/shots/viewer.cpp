@@ -1,5 +1,6 @@
-// Screenshots of the file viewer (a picture, a PDF document, a web page, the media page) and of the
-// thumbnail hint. Writes PNG files into the folder given as argv[1].
+// Screenshots of the file viewer (a picture, a PDF document, a web page, the media page, an office
+// document it cannot show) and of the thumbnail hint on its own. Writes PNG files into the folder
+// given as argv[1].
 
 #include "gui/viewer/FileViewer.h"
 #include "gui/viewer/PicturePage.h"
@@ -91,6 +92,14 @@ int main(int argc, char **argv)
     save(&viewer, out, QStringLiteral("viewer_web"), 4000);
     viewer.setFilePath(dir.filePath(QStringLiteral("clip.mpeg")));
     save(&viewer, out, QStringLiteral("viewer_media"), 500);
+    QFile letter(dir.filePath(QStringLiteral("letter.doc")));
+    if (letter.open(QIODevice::WriteOnly))
+        letter.write("\xD0\xCF\x11\xE0");
+    letter.close();
+    viewer.setFilePath(letter.fileName());
+    save(&viewer, out, QStringLiteral("viewer_document_en"));
+    viewer.setLanguage(lgGerman);
+    save(&viewer, out, QStringLiteral("viewer_document_de"));
 
     TThumbForm hint;
     hint.setMaxSize(350);

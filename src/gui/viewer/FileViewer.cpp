@@ -3,16 +3,24 @@
 #include "gui/viewer/MediaPage.h"
 #include "gui/viewer/PicturePage.h"
 
-#include <QFileInfo>
+#include "core/common/LangText.h"
+
+#include <QDesktopServices>
+#include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 namespace varnelle {
 
 namespace {
+
+constexpr TLangText NoticeText = EnDe("Documents of this kind cannot be shown here.",
+                                      "Dokumente dieser Art können hier nicht angezeigt werden.");
+constexpr TLangText OpenText = EnDe("Open with its program", "Mit dem zugehörigen Programm öffnen");
 
 QWidget *BlackPage(QWidget *parent)
 {
@@ -81,35 +89,87 @@ void TFileViewer::setFilePath(const QString &path)
 
 void TFileViewer::showDocument(const QString &path)
 {
-    const bool pdf = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-    auto *pdfView = qobject_cast<QPdfView *>(m_browser);
-    auto *webView = qobject_cast<QWebEngineView *>(m_browser);
-    if ((pdf && !pdfView) || (!pdf && !webView)) {
-        // the document outlives its view: deleted as the view's child it signals into a half-gone view
-        if (pdfView)
-            pdfView->setDocument(nullptr);
-        delete m_browser;
-        webView = nullptr;
-        if (pdf) {
-            if (!m_pdfDocument)
-                m_pdfDocument = new QPdfDocument(this);
-            pdfView = new QPdfView(m_browserPage);
-            pdfView->setDocument(m_pdfDocument);
-            pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-            pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-            m_browser = pdfView;
-        } else {
-            pdfView = nullptr;
-            webView = new QWebEngineView(m_browserPage);
-            m_browser = webView;
-        }
-        m_browserPage->layout()->addWidget(m_browser);
+    const DocumentView kind = DocumentViewForFile(path);
+    if (!m_browser || kind != m_browserKind)
+        makeBrowser(kind);
+    // a missing file leaves the page empty: the web engine would show an error page instead
+    const bool readable = ViewableFile(path);
+    switch (kind) {
+    case DocumentView::Pdf:
+        if (readable)
+            m_pdfDocument->load(path);  // errors leave the page empty
+        else
+            m_pdfDocument->close();
+        break;
+    case DocumentView::Web:
+        static_cast<QWebEngineView *>(m_browser)->load(readable ? QUrl::fromLocalFile(path)
+                                                                : QUrl(QStringLiteral("about:blank")));
+        break;
+    case DocumentView::NotShown:
+        m_noticeShown = readable;
+        updateNotice();
+        break;
     }
-    if (pdfView)
-        pdfView->document()->load(path);  // errors leave the page empty
-    else
-        webView->load(QUrl::fromLocalFile(path));
     m_browser->setFocus();
+}
+
+void TFileViewer::makeBrowser(DocumentView kind)
+{
+    // the document outlives its view: deleted as the view's child it signals into a half-gone view
+    if (auto *pdfView = qobject_cast<QPdfView *>(m_browser))
+        pdfView->setDocument(nullptr);
+    delete m_browser;
+    m_browserKind = kind;
+    switch (kind) {
+    case DocumentView::Pdf: {
+        if (!m_pdfDocument)
+            m_pdfDocument = new QPdfDocument(this);
+        auto *pdfView = new QPdfView(m_browserPage);
+        pdfView->setDocument(m_pdfDocument);
+        pdfView->setPageMode(QPdfView::PageMode::MultiPage);
+        pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        m_browser = pdfView;
+        break;
+    }
+    case DocumentView::Web:
+        m_browser = new QWebEngineView(m_browserPage);
+        break;
+    case DocumentView::NotShown: {
+        auto *notice = new QLabel(m_browserPage);
+        notice->setObjectName(QStringLiteral("DocumentNotice"));
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setWordWrap(true);
+        notice->setFocusPolicy(Qt::StrongFocus);
+        QPalette p = notice->palette();
+        p.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        notice->setPalette(p);
+        connect(notice, &QLabel::linkActivated, this,
+                [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_filePath)); });
+        m_browser = notice;
+        break;
+    }
+    }
+    m_browserPage->layout()->addWidget(m_browser);
+}
+
+void TFileViewer::setLanguage(TLanguage language)
+{
+    m_language = language;
+    updateNotice();
+}
+
+void TFileViewer::updateNotice()
+{
+    auto *notice = m_browserKind == DocumentView::NotShown ? qobject_cast<QLabel *>(m_browser) : nullptr;
+    if (!notice)
+        return;
+    if (!m_noticeShown) {
+        notice->clear();
+        return;
+    }
+    notice->setText(QStringLiteral("<p>%1</p><p><a href=\"open\" style=\"color:#78b4ff\">%2</a></p>")
+                        .arg(LangStr(NoticeText, m_language).toHtmlEscaped(),
+                             LangStr(OpenText, m_language).toHtmlEscaped()));
 }
 
 void TFileViewer::Reset()
@@ -119,6 +179,8 @@ void TFileViewer::Reset()
         webView->setUrl(QUrl(QStringLiteral("about:blank")));
     else if (auto *pdfView = qobject_cast<QPdfView *>(m_browser))
         pdfView->document()->close();
+    m_noticeShown = false;
+    updateNotice();
     m_pictures->clear();
     m_filePath.clear();
     m_pages->setCurrentIndex(int(ViewerPage::Blank));

@@ -88,11 +88,15 @@ MediaPage::MediaPage(QWidget *parent) : QWidget(parent)
         m_programChange = false;
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {  // completion: the track bar to the position
+        if (status == QMediaPlayer::EndOfMedia) {  // completion: the track bar and label to the position
             m_timer->stop();
-            m_programChange = true;
-            m_track->setValue(int(m_player->position()));
-            m_programChange = false;
+            tick();
+        } else if (status == QMediaPlayer::InvalidMedia) {
+            // opening failed: the player lets go of the file once its pipeline has given up
+            QMetaObject::invokeMethod(this, [this, source = m_player->source()] {
+                if (m_player->source() == source)
+                    m_player->setSource(QUrl());
+            }, Qt::QueuedConnection);
         }
     });
 }
@@ -104,12 +108,15 @@ bool MediaPage::timerActive() const { return m_timer->isActive(); }
 void MediaPage::open(const QString &path)
 {
     close();
-    m_player->setSource(QUrl::fromLocalFile(path));
     m_programChange = true;
     m_track->setValue(0);
     m_track->setEnabled(true);
     m_programChange = false;
     placeDisplay();
+    // a missing or unreadable file never reaches the player: the media pipeline would only fail on
+    // it, and tearing a pipeline down waits for it on this thread
+    if (ViewableFile(path))
+        m_player->setSource(QUrl::fromLocalFile(path));
 }
 
 void MediaPage::close()

@@ -42,6 +42,21 @@ ViewerPage PageForFile(const QString &path, const QStringList &pictureExtensions
     return ViewerPage::Blank;
 }
 
+DocumentView DocumentViewForFile(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return DocumentView::Pdf;
+    static const QStringList foreign{"doc", "pps", "swf", "xls"};
+    return foreign.contains(suffix) ? DocumentView::NotShown : DocumentView::Web;
+}
+
+bool ViewableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
 QSize FitPicture(QSize picture, QSize area)
 {
     if (picture.isEmpty() || area.isEmpty())

@@ -40,6 +40,7 @@ void ViewerTool::relabel(TLanguage language)
     m_button->setText(LangStr(Caption, language));
     m_button->setToolTip(LangStr(Hint, language));
     m_button->setStatusTip(m_button->toolTip());
+    m_viewer->setLanguage(language);
 }
 
 void ViewerTool::bind(ExplorerList *) {}

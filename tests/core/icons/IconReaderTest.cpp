@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <utility>
+
 using namespace varnelle;
 
 namespace {
@@ -166,9 +168,15 @@ TEST(IconWriter, RoundTripsEveryDepth)
     IconBitmap alpha = Filled(16, {0x80FF0000, 0xFF00FF00});
     IconBitmap eight = Filled(32, {0x123456, 0x654321, 0xFFFFFF});
     int n = 0;
-    for (const IconBitmap &icon : {alpha, eight}) {
+    for (const auto &[icon, depth] : {std::pair{alpha, 32}, std::pair{eight, 8}}) {
         const QString file = tmp.filePath(QString::number(n++) + QStringLiteral(".ico"));
         ASSERT_GT(SaveIconToFile(file, icon), 0);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        EXPECT_EQ(quint8(b[8]), depth);               // the directory entry's bit count
+        EXPECT_EQ(U16(b, 22 + 14), depth);            // and the embedded header's
+        EXPECT_EQ(U32(b, 22 + 8), quint32(2 * icon.width));
         const auto back = IconReader::ReadFile(file);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->front().colour, icon.colour);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -42,9 +43,28 @@ TEST(ViewerRules, PagesFitAndTimes)
         {"/x/manual.pdf", ViewerPage::WebBrowser},
         {"/x/index.html", ViewerPage::WebBrowser},
         {"/x/README", ViewerPage::Blank},
+        {"/x/letter.DOC", ViewerPage::WebBrowser},
+        {"/x/sheet.xls", ViewerPage::WebBrowser},
+        {"/x/talk.pps", ViewerPage::WebBrowser},
+        {"/x/film.swf", ViewerPage::WebBrowser},
+        {"/x/saved.mht", ViewerPage::WebBrowser},
+        {"/x/page.htm", ViewerPage::WebBrowser},
     };
     for (const PageCase &c : pages)
         EXPECT_EQ(PageForFile(QLatin1String(c.file), pictures), c.page) << c.file;
+    struct DocumentCase { const char *file; DocumentView view; };
+    const DocumentCase documents[] = {
+        {"/x/manual.PDF", DocumentView::Pdf},
+        {"/x/index.html", DocumentView::Web},
+        {"/x/page.htm", DocumentView::Web},
+        {"/x/saved.mht", DocumentView::Web},
+        {"/x/letter.DOC", DocumentView::NotShown},
+        {"/x/sheet.xls", DocumentView::NotShown},
+        {"/x/talk.pps", DocumentView::NotShown},
+        {"/x/film.swf", DocumentView::NotShown},
+    };
+    for (const DocumentCase &c : documents)
+        EXPECT_EQ(DocumentViewForFile(QLatin1String(c.file)), c.view) << c.file;
 
     struct FitCase { QSize picture, area, shown; };
     const FitCase fits[] = {
@@ -91,6 +111,33 @@ TEST(FileViewer, ShowsPagesAndDropsStalePictures)
     EXPECT_EQ(viewer.currentPage(), ViewerPage::Blank);
 }
 
+TEST(FileViewer, OfficeDocumentsSayTheyCannotBeShown)
+{
+    QTemporaryDir dir;
+    const QString letter = dir.filePath(QStringLiteral("letter.doc"));
+    QFile f(letter);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xD0\xCF\x11\xE0");
+    f.close();
+    TFileViewer viewer;
+    viewer.resize(391, 257);
+    viewer.show();
+    viewer.setFilePath(letter);
+    EXPECT_EQ(viewer.currentPage(), ViewerPage::WebBrowser);
+    auto *notice = qobject_cast<QLabel *>(viewer.browserWidget());
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("cannot be shown here")));
+    viewer.setLanguage(lgGerman);
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("nicht angezeigt")));
+    viewer.setFilePath(dir.filePath(QStringLiteral("gone.xls")));  // a missing file: the page stays empty
+    EXPECT_EQ(viewer.browserWidget(), notice);
+    EXPECT_TRUE(notice->text().isEmpty());
+    viewer.setFilePath(letter);
+    EXPECT_FALSE(notice->text().isEmpty());
+    viewer.Reset();
+    EXPECT_TRUE(notice->text().isEmpty());
+}
+
 TEST(FileViewer, LargePictureIsDecodedAtTheShownSize)
 {
     QTemporaryDir dir;
@@ -125,9 +172,20 @@ TEST(ThumbHint, SizesAndPositions)
         {{800, 200}, {800 - 354 - 30, 200}},      // room on the left: 30 pixels left of the pointer
         {{100, 200}, {130, 200}},                 // near the screen's left edge: right of it
         {{800, 900}, {800 - 354 - 30, 0 + 1000 - 266 - 30}},  // not below the window's bottom − 30
+        {{384, 200}, {0, 200}},                   // just room on the left
+        {{383, 900}, {413, 704}},                 // bottom-left corner: right of the pointer, raised
     };
     for (const PosCase &c : cases)
         EXPECT_EQ(ThumbHintPosition(c.cursor, window, 0, 0, 1000), c.at) << c.cursor.x() << "," << c.cursor.y();
+    // a second screen right of the first, the window lower down on it
+    const PosCase second[] = {
+        {{1930, 300}, {1960, 300}},               // the second screen's left edge
+        {{2500, 300}, {2116, 300}},
+        {{2500, 1000}, {2116, 100 + 1000 - 266 - 30}},
+        {{2500, 804}, {2116, 804}},               // the hint's bottom just at the window's bottom − 30
+    };
+    for (const PosCase &c : second)
+        EXPECT_EQ(ThumbHintPosition(c.cursor, window, 1920, 100, 1000), c.at) << c.cursor.x() << "," << c.cursor.y();
 }
 
 TEST(ThumbHint, ShowsPicturesOnceAndHidesOthers)
