@@ -172,6 +172,24 @@ TEST_F(FolderRun, FailedMovesStayOutOfTheRecordAndTheRunGoesOn)
     EXPECT_EQ(Tree(), (QStringList{"A", "B", "C", "b"}));
 }
 
+// A selection naming a folder and, after it, one of its subfolders: once the parent has its new
+// name the subfolder's listed path is gone, so its move fails (it is never reached through the
+// renamed parent) and the record stays exact.
+TEST_F(FolderRun, AFolderRenamedEarlierInTheRunIsNotFollowedToItsSubfolders)
+{
+    Make({"p/c", "q"});
+    FolderRenameParams p;
+    p.rule = FolderRule::Case;
+    p.caseMode = cmUpperCase;
+    const FolderRenameReport report = ApplyFolderRename(Plan(p, Selected({"q", "p", "p/c"})), record, control);
+    ASSERT_EQ(report.items.items.size(), 3u);
+    EXPECT_EQ(report.items.items[2].reason, FolderRenameFailure::MoveFailed);
+    EXPECT_EQ(Tree(), (QStringList{"P", "P/c", "Q"}));
+    EXPECT_EQ(RecordLines(), (QStringList{root + "q", root + "Q", root + "p", root + "P"}));
+    EXPECT_EQ(UndoFolderRename(record, control).items.failed(), 0);
+    EXPECT_EQ(Tree(), (QStringList{"p", "p/c", "q"}));
+}
+
 TEST_F(FolderRun, NamesThatCannotBeFolderNamesFailWithoutARecordedPair)
 {
     Make({"Documents", "x"});
