@@ -1,10 +1,15 @@
 // varnelle-cli rename and undo as scripts use them: help, path lists, raw bytes, NUL-separated
-// output with conflict reasons, undo's exit statuses and where rename libraries are looked for.
+// output with conflict reasons, undo's exit statuses, where rename libraries are looked for, and the
+// record's lock between two processes.
 #include "core/rename/RenameTestSupport.h"
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 
+#include <QDir>
+#include <QLockFile>
+
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -238,6 +243,69 @@ TEST_F(ScriptCli, LibrarySearchAndAMissingLibrary)
             EXPECT_TRUE(Exists("a.txt"));
         }
     }
+}
+
+// Two processes, one working folder: while another process holds the record's lock, a rename or an
+// undo says so and changes nothing; once that holder is killed, its leftover lock is taken over.
+TEST_F(ScriptCli, TheRecordLockKeepsASecondProcessOutUntilTheHolderDies)
+{
+    const QStringList files = MakeFiles({"a.txt", "b.txt"});
+    const QList<QByteArray> rename = QList<QByteArray>{"rename", "--yes", "--rule", "insert", "--text", "x_"} + Common();
+    const QList<QByteArray> undo = QList<QByteArray>{"undo"} + Common();
+    CliRun r = RunRaw(rename + Bytes({files[0]}));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString record = root + "work/Protokoll.txt";
+    const QStringList recordBefore = RecordLinesOf(record);
+    ASSERT_EQ(recordBefore, (QStringList{files[0], root + "x_a.txt"}));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // the other process: takes the lock as a run does and keeps it until it is killed
+        QLockFile lock(record + ".lock");
+        const char taken = lock.tryLock(0) ? '1' : '0';
+        (void)!::write(ready[1], &taken, 1);
+        for (;;)
+            ::pause();
+    }
+    struct Reaper
+    {
+        pid_t pid;
+        ~Reaper()
+        {
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0)
+                ::waitpid(pid, nullptr, 0);
+        }
+    } reaper{holder};
+    ::close(ready[1]);
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(taken, '1');
+
+    const QStringList filesBefore = QDir(root).entryList(QDir::Files);
+    const QString ownerBefore = ReadProtocolOwner(record);
+    for (const QList<QByteArray> &args : {rename + Bytes({files[1]}), undo}) {
+        r = RunRaw(args);
+        EXPECT_EQ(r.code, 2) << args.first().toStdString();
+        EXPECT_TRUE(r.err.contains("is in use by another run. Nothing was changed.")) << r.err.toStdString();
+        EXPECT_EQ(QDir(root).entryList(QDir::Files), filesBefore) << args.first().toStdString();
+        EXPECT_EQ(RecordLinesOf(record), recordBefore) << args.first().toStdString();
+        EXPECT_EQ(ReadProtocolOwner(record), ownerBefore);
+    }
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    reaper.pid = 0;
+    ASSERT_TRUE(QFile::exists(record + ".lock"));  // the dead holder's lock is still there
+    r = RunRaw(rename + Bytes({files[1]}));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(Exists("x_b.txt"));
+    r = RunRaw(undo);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(Exists("b.txt") && Exists("x_a.txt"));  // the new record holds only the new run
 }
 
 } // namespace

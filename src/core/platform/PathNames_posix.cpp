@@ -59,10 +59,29 @@ int validSequence(const unsigned char *p, qsizetype left, char32_t *cp)
     return len;
 }
 
+bool hasSurrogate(const QString &path)
+{
+    for (const QChar c : path)
+        if (c.isSurrogate())
+            return true;
+    return false;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QByteArray EncodePath(const QString &path)
 {
+    // Without surrogates (nearly every name) the bytes are plain UTF-8, which Qt makes much faster
+    if (!hasSurrogate(path))
+        return path.toUtf8();
     QByteArray out;
     out.reserve(path.size() * 3 / 2 + 1);
     const qsizetype n = path.size();
@@ -100,6 +119,8 @@ bool EncodePath(const QString &path, QByteArray *out, QString *error)
 
 QString DecodePath(const QByteArray &bytes)
 {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);  // the common case, converted much faster
     QString out;
     out.reserve(bytes.size());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());

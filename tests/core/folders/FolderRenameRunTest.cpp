@@ -172,6 +172,24 @@ TEST_F(FolderRun, FailedMovesStayOutOfTheRecordAndTheRunGoesOn)
     EXPECT_EQ(Tree(), (QStringList{"A", "B", "C", "b"}));
 }
 
+// A selection naming a folder and, after it, one of its subfolders: once the parent has its new
+// name the subfolder's listed path is gone, so its move fails (it is never reached through the
+// renamed parent) and the record stays exact.
+TEST_F(FolderRun, AFolderRenamedEarlierInTheRunIsNotFollowedToItsSubfolders)
+{
+    Make({"p/c", "q"});
+    FolderRenameParams p;
+    p.rule = FolderRule::Case;
+    p.caseMode = cmUpperCase;
+    const FolderRenameReport report = ApplyFolderRename(Plan(p, Selected({"q", "p", "p/c"})), record, control);
+    ASSERT_EQ(report.items.items.size(), 3u);
+    EXPECT_EQ(report.items.items[2].reason, FolderRenameFailure::MoveFailed);
+    EXPECT_EQ(Tree(), (QStringList{"P", "P/c", "Q"}));
+    EXPECT_EQ(RecordLines(), (QStringList{root + "q", root + "Q", root + "p", root + "P"}));
+    EXPECT_EQ(UndoFolderRename(record, control).items.failed(), 0);
+    EXPECT_EQ(Tree(), (QStringList{"p", "p/c", "q"}));
+}
+
 TEST_F(FolderRun, NamesThatCannotBeFolderNamesFailWithoutARecordedPair)
 {
     Make({"Documents", "x"});
@@ -283,15 +301,20 @@ TEST_F(FolderRun, KilledRunLeavesAnExactRecord)
     const QStringList lines = RecordLines();
     ASSERT_EQ(lines.size() % 2, 0);
     EXPECT_GE(lines.size(), 2);
-    // Every pair but the one written just before the kill names a move that happened.
-    for (qsizetype i = 0; i + 3 < lines.size(); i += 2)
-        EXPECT_TRUE(QFileInfo(lines[i + 1]).isDir()) << qPrintable(lines[i + 1]);
+    // The pairs of moves that happened come first; behind them at most the pairs written ahead of
+    // moves that never happened, whose folders still have their old names.
+    bool ahead = false;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        ahead = ahead || !QFileInfo(lines[i + 1]).isDir();
+        EXPECT_EQ(QFileInfo(lines[i]).isDir(), ahead) << qPrintable(lines[i]);
+        EXPECT_NE(QFileInfo(lines[i + 1]).isDir(), ahead) << qPrintable(lines[i + 1]);
+    }
     // No move happened without its pair.
     int moved = 0;
     for (int i = 0; i < 400; ++i)
         moved += QFileInfo::exists(root + QString("d%1_x").arg(i, 3, 10, QChar('0')));
     EXPECT_GE(lines.size() / 2, moved);
-    UndoFolderRename(record, control);
+    EXPECT_EQ(UndoFolderRename(record, control).items.failed(), 0);  // pairs never moved are skipped
     QStringList expected;
     for (int i = 0; i < 400; ++i)
         expected << QString("d%1").arg(i, 3, 10, QChar('0'));
