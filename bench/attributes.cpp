@@ -50,6 +50,24 @@ void BM_Compose(benchmark::State &state)
 }
 BENCHMARK(BM_Compose);
 
+/// The same stamp as the run composes it: wall-clock milliseconds, no QDateTime.
+void BM_ComposeWall(benchmark::State &state)
+{
+    StampRow row;
+    row.day = 15;
+    row.month = 6;
+    row.year = 2005;
+    row.hour = 10;
+    IncrementRow inc;
+    inc.seconds = 7;
+    inc.applySeconds = true;
+    const qint64 old = QDateTime(QDate(2001, 3, 4), QTime(5, 6, 7), Qt::UTC).toMSecsSinceEpoch();
+    qint64 i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComposeWallStamp(old, row, &inc, StampKind::LastWrite, acmDateTime, tf24Hours, i++));
+}
+BENCHMARK(BM_ComposeWall);
+
 /// The baseline: a bare loop setting last access and last write of every file.
 double RawUtimensatMs(const std::vector<QByteArray> &paths, time_t when)
 {
