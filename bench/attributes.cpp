@@ -1,5 +1,7 @@
 // Attribute and date changer speed: changing the time stamps of 100 000 files (run with its undo
-// record, and the undo) against a bare loop of utimensat over the same files.
+// record, and the undo) against a bare loop of utimensat over the same files, and against the
+// floor: a bare loop of the calls a recorded change cannot do without (read the old stamps and the
+// stored creation time, store the new creation time, set the other two).
 #include "core/attributes/AttributeTask.h"
 #include "core/attributes/StampComposer.h"
 
@@ -15,6 +17,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,6 +50,24 @@ void BM_Compose(benchmark::State &state)
 }
 BENCHMARK(BM_Compose);
 
+/// The same stamp as the run composes it: wall-clock milliseconds, no QDateTime.
+void BM_ComposeWall(benchmark::State &state)
+{
+    StampRow row;
+    row.day = 15;
+    row.month = 6;
+    row.year = 2005;
+    row.hour = 10;
+    IncrementRow inc;
+    inc.seconds = 7;
+    inc.applySeconds = true;
+    const qint64 old = QDateTime(QDate(2001, 3, 4), QTime(5, 6, 7), Qt::UTC).toMSecsSinceEpoch();
+    qint64 i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComposeWallStamp(old, row, &inc, StampKind::LastWrite, acmDateTime, tf24Hours, i++));
+}
+BENCHMARK(BM_ComposeWall);
+
 /// The baseline: a bare loop setting last access and last write of every file.
 double RawUtimensatMs(const std::vector<QByteArray> &paths, time_t when)
 {
@@ -54,6 +76,44 @@ double RawUtimensatMs(const std::vector<QByteArray> &paths, time_t when)
         const struct timespec ts[2] = {{when, 0}, {when + time_t(i), 0}};
         ::utimensat(AT_FDCWD, paths[i].constData(), ts, 0);
     }
+    return Ms(std::chrono::steady_clock::now() - t0);
+}
+
+/// The floor: per file what any recorded change of all three stamps needs, relative to the open
+/// folder as the run does it (xattr calls by folder descriptor where the kernel has them).
+double FloorMs(const QByteArray &folder, const std::vector<QByteArray> &names, time_t when)
+{
+    struct XattrArgs
+    {
+        quint64 value;
+        quint32 size, flags;
+    };
+    constexpr long setXattrAt = 463, getXattrAt = 464;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int dir = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    bool atCalls = true;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const char *name = names[i].constData();
+        struct statx stx;
+        ::statx(dir, name, 0, STATX_BASIC_STATS | STATX_BTIME, &stx);
+        char buf[64];
+        XattrArgs get{quint64(quintptr(buf)), sizeof buf, 0};
+        if (atCalls && ::syscall(getXattrAt, dir, name, 0, "user.varnelle.crtime", &get, sizeof get) < 0 &&
+            errno == ENOSYS)
+            atCalls = false;
+        const QByteArray path = folder + '/' + names[i];
+        if (!atCalls)
+            ::getxattr(path.constData(), "user.varnelle.crtime", buf, sizeof buf);
+        const QByteArray crtime = QByteArray::number(qint64(when + time_t(i)) * 1000000000);
+        XattrArgs set{quint64(quintptr(crtime.constData())), quint32(crtime.size()), 0};
+        if (atCalls)
+            ::syscall(setXattrAt, dir, name, 0, "user.varnelle.crtime", &set, sizeof set);
+        else
+            ::setxattr(path.constData(), "user.varnelle.crtime", crtime.constData(), size_t(crtime.size()), 0);
+        const struct timespec ts[2] = {{when, 0}, {when + time_t(i), 0}};
+        ::utimensat(dir, name, ts, 0);
+    }
+    ::close(dir);
     return Ms(std::chrono::steady_clock::now() - t0);
 }
 
@@ -76,13 +136,15 @@ TAttributeSettings DateTimeSettings(const QString &work)
 
 struct Round
 {
-    double raw = 0, run = 0, rawBack = 0, undo = 0;
+    double raw = 0, run = 0, rawBack = 0, undo = 0, floor = 0;
 };
 
-Round Measure(const std::vector<QByteArray> &paths, const QStringList &targets, const QString &work)
+Round Measure(const std::vector<QByteArray> &paths, const QStringList &targets, const QString &work,
+              const QByteArray &folder, const std::vector<QByteArray> &names)
 {
     Round r;
     r.raw = RawUtimensatMs(paths, 1300000000);
+    r.floor = FloorMs(folder, names, 1200000000);
     const TAttributeSettings s = DateTimeSettings(work);
     JobControl control;
     auto t0 = std::chrono::steady_clock::now();
@@ -112,10 +174,11 @@ int main(int argc, char **argv)
     const QString work = tmp.path() + "/work/";
     QDir().mkpath(folder);
     QDir().mkpath(work);
-    std::vector<QByteArray> paths;
+    std::vector<QByteArray> paths, names;
     QStringList targets;
     for (int i = 0; i < FileCount; ++i) {
         targets << folder + FileName(i);
+        names.push_back(QFile::encodeName(FileName(i)));
         paths.push_back(QFile::encodeName(targets.last()));
         const int fd = ::open(paths.back().constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
         if (fd >= 0)
@@ -124,7 +187,7 @@ int main(int argc, char **argv)
     // three rounds, each with its own baselines, so that other load on the machine evens out
     std::vector<Round> rounds;
     for (int r = 0; r < 3; ++r)
-        rounds.push_back(Measure(paths, targets, work));
+        rounds.push_back(Measure(paths, targets, work, QFile::encodeName(tmp.path() + "/files"), names));
     auto median = [&](double Round::*field) {
         std::vector<double> v;
         for (const Round &f : rounds)
@@ -146,5 +209,8 @@ int main(int argc, char **argv)
     std::printf("figure attributes_undo_%s %.0f ms\n", k.constData(), median(&Round::undo));
     std::printf("figure attributes_run_vs_raw %.2f ratio\n", totalRatio(&Round::run, &Round::raw));
     std::printf("figure attributes_undo_vs_raw %.2f ratio\n", totalRatio(&Round::undo, &Round::rawBack));
+    std::printf("figure attributes_floor_%s %.0f ms\n", k.constData(), median(&Round::floor));
+    std::printf("figure attributes_floor_vs_raw %.2f ratio\n", totalRatio(&Round::floor, &Round::raw));
+    std::printf("figure attributes_run_vs_floor %.2f ratio\n", totalRatio(&Round::run, &Round::floor));
     return 0;
 }

@@ -22,7 +22,21 @@ QString StampNumber(const QDateTime &local)
     return QString::number(platform::ToTDateTime(local), 'g', 15);
 }
 
-bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local)
+QString WallStampNumber(qint64 wallMs)
+{
+    constexpr qint64 msPerDay = 86400000;
+    constexpr qint64 daysFrom1899To1970 = 25569;
+    const qint64 day = wallMs / msPerDay - (wallMs % msPerDay < 0 ? 1 : 0);
+    const qint64 days = day + daysFrom1899To1970;
+    const double frac = double(wallMs - day * msPerDay) / double(msPerDay);
+    // as ToTDateTime counts: before the base date the fraction still runs forward from midnight
+    return QString::number(days >= 0 ? double(days) + frac : double(days) - frac, 'g', 15);
+}
+
+namespace {
+
+/// The day number of a record line as a plain wall-clock value (invalid for 0); false for no number.
+bool parseWall(const QString &text, QDateTime *wall)
 {
     QString t = text.trimmed();
     t.replace(u',', u'.');  // a record written under another locale
@@ -30,36 +44,51 @@ bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *loc
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok)
         return false;
-    if (v == 0.0) {
-        *local = QDateTime();
-        return true;
-    }
-    // read as a plain wall-clock value first: UTC needs no time-zone lookup
-    const QDateTime wall = platform::FromTDateTime(v, Qt::UTC);
+    // read as UTC: a wall-clock value needs no time-zone lookup
+    *wall = v == 0.0 ? QDateTime() : platform::FromTDateTime(v, Qt::UTC);
+    return v == 0.0 || wall->isValid();
+}
+
+} // namespace
+
+bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local)
+{
+    QDateTime wall;
+    if (!parseWall(text, &wall))
+        return false;
     *local = wall.isValid() ? QDateTime(wall.date(), wall.time(), zone) : QDateTime();
-    return local->isValid();
+    return !wall.isValid() || local->isValid();
+}
+
+bool ParseWallStampNumber(const QString &text, std::optional<qint64> *wallMs)
+{
+    QDateTime wall;
+    if (!parseWall(text, &wall))
+        return false;
+    *wallMs = wall.isValid() ? std::optional<qint64>(wall.toMSecsSinceEpoch()) : std::nullopt;
+    return true;
 }
 
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry)
 {
     QStringList lines{entry.path};
     if (ChangesTimes(mode))
-        lines << StampNumber(entry.creation) << StampNumber(entry.lastWrite) << StampNumber(entry.lastAccess);
+        for (const auto *t : {&entry.creation, &entry.lastWrite, &entry.lastAccess})
+            lines << (*t ? WallStampNumber(**t) : QStringLiteral("0"));
     if (ChangesAttributes(mode))
         lines << QString::number(qint32(entry.attributes));  // signed: an unread word is -1
     return lines;
 }
 
-bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, const QTimeZone &zone,
-                      AttributeRecordEntry *entry)
+bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, AttributeRecordEntry *entry)
 {
     if (at + RecordLength(mode) > lines.size())
         return false;
     entry->path = lines.at(at++);
     if (ChangesTimes(mode)) {
-        if (!ParseStampNumber(lines.at(at++), zone, &entry->creation) ||
-            !ParseStampNumber(lines.at(at++), zone, &entry->lastWrite) ||
-            !ParseStampNumber(lines.at(at++), zone, &entry->lastAccess))
+        if (!ParseWallStampNumber(lines.at(at++), &entry->creation) ||
+            !ParseWallStampNumber(lines.at(at++), &entry->lastWrite) ||
+            !ParseWallStampNumber(lines.at(at++), &entry->lastAccess))
             return false;
     }
     if (ChangesAttributes(mode)) {

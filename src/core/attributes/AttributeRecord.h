@@ -8,15 +8,17 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
+#include <optional>
 
 namespace varnelle {
 
-/// What the record keeps of one target. Times are local wall-clock times; an invalid time is
-/// stored as 0 (it could not be read) and left alone by the undo, as is the word -1.
+/// What the record keeps of one target. Times are local wall-clock times in milliseconds since
+/// 1970 written as if they were UTC; a missing time is stored as 0 (it could not be read) and left
+/// alone by the undo, as is the word -1.
 struct AttributeRecordEntry
 {
     QString path;
-    QDateTime creation, lastWrite, lastAccess;
+    std::optional<qint64> creation, lastWrite, lastAccess;
     qint64 attributes = -1;
 };
 
@@ -26,14 +28,17 @@ int RecordLength(TAttrChangeMode mode);
 /// A time as days since 1899-12-30 with the time as fraction, 15 significant digits, "." as
 /// separator; "0" for an invalid time.
 QString StampNumber(const QDateTime &local);
+/// StampNumber of a wall-clock time given in milliseconds since 1970 as if it were UTC.
+QString WallStampNumber(qint64 wallMs);
 /// Reads a day number ("." or "," as separator) as a wall-clock time of `zone`; an invalid time
 /// for 0. False when it is no number.
 bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local);
+/// ParseStampNumber giving the wall-clock time in milliseconds (nullopt for 0).
+bool ParseWallStampNumber(const QString &text, std::optional<qint64> *wallMs);
 
 /// The lines of one target in the order the mode gives.
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry);
 /// Reads one target from `lines` at `at`; false when a line is missing or not a number.
-bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, const QTimeZone &zone,
-                      AttributeRecordEntry *entry);
+bool ParseRecordEntry(TAttrChangeMode mode, const QStringList &lines, qsizetype at, AttributeRecordEntry *entry);
 
 } // namespace varnelle

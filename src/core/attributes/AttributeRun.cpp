@@ -1,5 +1,6 @@
 #include "core/attributes/AttributeRecord.h"
 #include "core/attributes/AttributeTask.h"
+#include "core/attributes/LocalClock.h"
 #include "core/attributes/RecordLock.h"
 #include "core/attributes/StampComposer.h"
 
@@ -7,6 +8,8 @@
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
+#include "core/platform/FileTimesAt.h"
+#include "core/platform/PathNames.h"
 
 #include <QLockFile>
 #include <QTimeZone>
@@ -22,8 +25,9 @@ constexpr qsizetype kBatch = 256;
 
 struct Pending
 {
-    AttributeRecordEntry old;  ///< local times as read; invalid where unreadable
-    QDateTime currentCreation;  ///< UTC, as read
+    AttributeRecordEntry old;        ///< as recorded: local wall-clock times
+    QByteArray encoded;              ///< the path's bytes, made once for the read and the change
+    platform::RawFileTimes current;  ///< UTC, as read
     bool timesRead = false;
     bool recorded = false;
 };
@@ -33,7 +37,9 @@ bool hasLineBreak(const QString &path)
     return path.contains(u'\n') || path.contains(u'\r');
 }
 
-Pending readOld(const QString &path, TAttrChangeMode mode, const QTimeZone &zone)
+/// What the record keeps of a target, read before it changes. Times-only modes read through the
+/// open folder; a mode that records the attribute word reads it with the times in one go.
+Pending readOld(const QString &path, TAttrChangeMode mode, platform::FileTimesAt &at, LocalClock &clock)
 {
     Pending p;
     p.old.path = path;
@@ -42,56 +48,98 @@ Pending readOld(const QString &path, TAttrChangeMode mode, const QTimeZone &zone
             p.old.attributes = *attrs;
         return p;
     }
-    if (const auto stamps = platform::GetFileStamps(path)) {
-        const platform::FileTimes &t = stamps->times;
-        p.timesRead = true;
-        p.old.attributes = stamps->attributes;
-        p.currentCreation = t.creation;
-        p.old.creation = t.creation.isValid() ? t.creation.toTimeZone(zone) : QDateTime();
-        p.old.lastWrite = t.lastWrite.toTimeZone(zone);
-        p.old.lastAccess = t.lastAccess.toTimeZone(zone);
+    if (ChangesAttributes(mode)) {
+        if (const auto stamps = platform::GetFileStamps(path)) {
+            const platform::FileTimes &t = stamps->times;
+            p.old.attributes = stamps->attributes;
+            p.current.readOnly = stamps->attributes & platform::faReadOnly;
+            p.current.hasCreation = t.creation.isValid();
+            p.current.creation = p.current.hasCreation ? t.creation.toMSecsSinceEpoch() : 0;
+            p.current.lastWrite = t.lastWrite.toMSecsSinceEpoch();
+            p.current.lastAccess = t.lastAccess.toMSecsSinceEpoch();
+            p.timesRead = true;
+        }
+    } else if (platform::EncodePath(path, &p.encoded)) {
+        if (const auto raw = at.read(p.encoded)) {
+            p.current = *raw;
+            p.timesRead = true;
+        }
+    }
+    if (p.timesRead) {
+        if (p.current.hasCreation)
+            p.old.creation = clock.toWall(p.current.creation);
+        p.old.lastWrite = clock.toWall(p.current.lastWrite);
+        p.old.lastAccess = clock.toWall(p.current.lastAccess);
     }
     return p;
 }
 
-QDateTime utc(const QDateTime &local)
+/// The new stamps of a target as UTC, each nullopt where it stays as it is.
+struct NewTimes
 {
-    return local.isValid() ? local.toUTC() : QDateTime();
+    std::optional<qint64> creation, lastWrite, lastAccess;
+};
+
+std::optional<qint64> toUtc(LocalClock &clock, qint64 wall)
+{
+    return wall == kNoWallStamp ? std::nullopt : clock.toUtc(wall);
 }
 
-/// The new stamps of the index-th target; false when a composed date does not exist.
-bool composeAll(const TAttributeSettings &s, const AttributeRecordEntry &old, qint64 index, platform::FileTimes *out)
+/// False when a composed date does not exist.
+bool composeAll(const TAttributeSettings &s, const Pending &p, qint64 index, LocalClock &clock, NewTimes *out)
 {
     // A file system without birth times still gets a creation time from its last write time.
-    const QDateTime oldCreation = old.creation.isValid() ? old.creation : old.lastWrite;
-    const auto c = ComposeStamp(oldCreation, s.created, &s.incCreated, StampKind::Creation, s.mode, s.timeFormat, index);
-    const auto w = ComposeStamp(old.lastWrite, s.lastWrite, &s.incLastWrite, StampKind::LastWrite, s.mode, s.timeFormat,
-                                index);
-    const auto a = ComposeStamp(old.lastAccess, s.lastAccess, nullptr, StampKind::LastAccess, s.mode, s.timeFormat, index);
+    const qint64 oldCreation = p.old.creation.value_or(*p.old.lastWrite);
+    const auto c = ComposeWallStamp(oldCreation, s.created, &s.incCreated, StampKind::Creation, s.mode, s.timeFormat,
+                                    index);
+    const auto w = ComposeWallStamp(*p.old.lastWrite, s.lastWrite, &s.incLastWrite, StampKind::LastWrite, s.mode,
+                                    s.timeFormat, index);
+    const auto a = ComposeWallStamp(*p.old.lastAccess, s.lastAccess, nullptr, StampKind::LastAccess, s.mode, s.timeFormat,
+                                    index);
     if (!c || !w || !a)
         return false;
-    out->creation = utc(*c);
-    out->lastWrite = utc(*w);
-    out->lastAccess = utc(*a);
+    out->creation = toUtc(clock, *c);
+    out->lastWrite = toUtc(clock, *w);
+    out->lastAccess = toUtc(clock, *a);
     return true;
 }
 
-/// Sets times on a target, making a read-only one writable for the moment (the creation time
-/// lives in an extended attribute, which needs write permission).
-bool setTimes(const QString &path, const platform::FileTimes &times, const Pending &p)
+QDateTime utcTime(const std::optional<qint64> &ms)
 {
-    const qint64 attributes = p.old.attributes;
+    return ms ? QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC) : QDateTime();
+}
+
+/// Sets times on a target. The common case goes through the open folder; a read-only target is
+/// made writable for the moment (the creation time lives in an extended attribute, which needs
+/// write permission), and a stamp left as it is takes the general call.
+bool setTimes(const Pending &p, const NewTimes &t, platform::FileTimesAt &at)
+{
+    // an unchanged creation time is not stored again: it costs an extended attribute
+    if (!p.current.readOnly && !p.encoded.isEmpty() && t.creation && t.lastWrite && t.lastAccess) {
+        platform::RawFileTimes raw;
+        raw.creation = *t.creation;
+        raw.hasCreation = true;
+        raw.lastWrite = *t.lastWrite;
+        raw.lastAccess = *t.lastAccess;
+        return at.set(p.encoded, raw, p.current);
+    }
+    // the whole word, so that putting read-only back keeps the other stored bits
+    qint64 attributes = p.old.attributes;
+    if (attributes < 0 && p.current.readOnly)
+        attributes = platform::GetFileAttributes(p.old.path).value_or(-1);
     const bool readOnly = attributes > 0 && (quint32(attributes) & platform::faReadOnly);
     if (readOnly)
-        platform::SetFileAttributes(path, quint32(attributes) & ~quint32(platform::faReadOnly));
-    // an unchanged creation time is not stored again: it costs an extended attribute
-    const bool ok = platform::SetFileTimesKnown(path, times, p.currentCreation);
+        platform::SetFileAttributes(p.old.path, quint32(attributes) & ~quint32(platform::faReadOnly));
+    const platform::FileTimes times{utcTime(t.creation), utcTime(t.lastWrite), utcTime(t.lastAccess)};
+    const QDateTime current = p.current.hasCreation ? utcTime(p.current.creation) : QDateTime();
+    const bool ok = platform::SetFileTimesKnown(p.old.path, times, current);
     if (readOnly)
-        platform::SetFileAttributes(path, quint32(attributes));
+        platform::SetFileAttributes(p.old.path, quint32(attributes));
     return ok;
 }
 
-void changeOne(const TAttributeSettings &s, const Pending &p, qint64 index, ItemResult<AttributeFailure> &r)
+void changeOne(const TAttributeSettings &s, const Pending &p, qint64 index, LocalClock &clock,
+               platform::FileTimesAt &at, ItemResult<AttributeFailure> &r)
 {
     auto failWith = [&r](AttributeFailure why) {
         if (r.outcome == ItemOutcome::Done) {
@@ -100,12 +148,12 @@ void changeOne(const TAttributeSettings &s, const Pending &p, qint64 index, Item
         }
     };
     if (ChangesTimes(s.mode)) {
-        platform::FileTimes times;
+        NewTimes times;
         if (!p.timesRead)
             failWith(AttributeFailure::ReadFailed);
-        else if (!composeAll(s, p.old, index, &times))
+        else if (!composeAll(s, p, index, clock, &times))
             failWith(AttributeFailure::InvalidDate);
-        else if (!setTimes(p.old.path, times, p))
+        else if (!setTimes(p, times, at))
             failWith(AttributeFailure::TimesFailed);
     }
     if (ChangesAttributes(s.mode) && !platform::SetFileAttributes(p.old.path, s.attributes))
@@ -134,9 +182,8 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         report.stopped = AttributeCheck{AttributeCheckCode::RecordNotWritten, s.protocolPath};
         return report;
     }
-    // Local time through one zone object: converting with the C library's local time would look
-    // at the zone file again for every stamp.
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // Local time through one zone, its offset looked up once per span between transitions.
+    LocalClock clock(QTimeZone::systemTimeZone());
     control.setTotal(targets.size());
     report.items.items.reserve(size_t(targets.size()));
     std::vector<Pending> batch;
@@ -144,8 +191,9 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         const qsizetype end = qMin(targets.size(), start + kBatch);
         batch.clear();
         QStringList lines;
+        platform::FileTimesAt at;  // a folder is held open for one batch only
         for (qsizetype i = start; i < end; ++i) {
-            Pending p = readOld(targets.at(i), s.mode, zone);
+            Pending p = readOld(targets.at(i), s.mode, at, clock);
             p.recorded = !hasLineBreak(p.old.path);  // such a line would shift every record after it
             if (p.recorded)
                 lines << FormatRecordEntry(s.mode, p.old);
@@ -166,7 +214,7 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
                 r.outcome = ItemOutcome::Skipped;  // without its record the change could not be undone
                 r.reason = AttributeFailure::Unrecordable;
             } else {
-                changeOne(s, p, i, r);
+                changeOne(s, p, i, clock, at, r);
             }
             if (r.outcome != ItemOutcome::Done)
                 r.path = p.old.path;

@@ -1,11 +1,14 @@
 #include "core/attributes/AttributeRecord.h"
 #include "core/attributes/AttributeTask.h"
+#include "core/attributes/LocalClock.h"
 #include "core/attributes/RecordLock.h"
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
+#include "core/platform/FileTimesAt.h"
+#include "core/platform/PathNames.h"
 
 #include <QTimeZone>
 
@@ -34,33 +37,53 @@ bool isSafeRecordPath(const QString &path)
     return true;
 }
 
-QDateTime utc(const QDateTime &local)
+QDateTime utcTime(const std::optional<qint64> &ms)
 {
-    return local.isValid() ? local.toUTC() : QDateTime();
+    return ms ? QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC) : QDateTime();
 }
 
-void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, ItemResult<AttributeUndoFailure> &r)
+/// Puts the recorded times back. The common case goes through the open folder; a read-only
+/// target is made writable for the moment, as in the run.
+bool restoreTimes(const AttributeRecordEntry &e, LocalClock &clock, platform::FileTimesAt &at)
+{
+    auto utc = [&clock](const std::optional<qint64> &wall) { return wall ? clock.toUtc(*wall) : std::nullopt; };
+    const std::optional<qint64> creation = utc(e.creation), lastWrite = utc(e.lastWrite),
+                                lastAccess = utc(e.lastAccess);
+    QByteArray path;
+    if (creation && lastWrite && lastAccess && platform::EncodePath(e.path, &path)) {
+        const auto current = at.read(path);
+        if (current && !current->readOnly) {
+            platform::RawFileTimes old;
+            old.creation = *creation;
+            old.hasCreation = true;
+            old.lastWrite = *lastWrite;
+            old.lastAccess = *lastAccess;
+            return at.set(path, old, *current);
+        }
+    }
+    const auto current = platform::GetFileStamps(e.path);
+    const bool readOnly = current && (current->attributes & platform::faReadOnly);
+    if (readOnly)
+        platform::SetFileAttributes(e.path, current->attributes & ~quint32(platform::faReadOnly));
+    const platform::FileTimes old{utcTime(creation), utcTime(lastWrite), utcTime(lastAccess)};
+    const bool ok = current ? platform::SetFileTimesKnown(e.path, old, current->times.creation)
+                            : platform::SetFileTimes(e.path, old);
+    if (readOnly)
+        platform::SetFileAttributes(e.path, current->attributes);
+    return ok;
+}
+
+void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, LocalClock &clock, platform::FileTimesAt &at,
+                ItemResult<AttributeUndoFailure> &r)
 {
     if (!isSafeRecordPath(e.path)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = AttributeUndoFailure::UnsafePath;
         return;
     }
-    if (ChangesTimes(mode)) {
-        // A read-only target is made writable for the moment, as in the run.
-        const auto current = platform::GetFileStamps(e.path);
-        const bool readOnly = current && (current->attributes & platform::faReadOnly);
-        if (readOnly)
-            platform::SetFileAttributes(e.path, current->attributes & ~quint32(platform::faReadOnly));
-        const platform::FileTimes old{utc(e.creation), utc(e.lastWrite), utc(e.lastAccess)};
-        const bool ok = current ? platform::SetFileTimesKnown(e.path, old, current->times.creation)
-                                : platform::SetFileTimes(e.path, old);
-        if (readOnly)
-            platform::SetFileAttributes(e.path, current->attributes);
-        if (!ok) {
-            r.outcome = ItemOutcome::Failed;
-            r.reason = AttributeUndoFailure::TimesFailed;
-        }
+    if (ChangesTimes(mode) && !restoreTimes(e, clock, at)) {
+        r.outcome = ItemOutcome::Failed;
+        r.reason = AttributeUndoFailure::TimesFailed;
     }
     if (ChangesAttributes(mode) && e.attributes >= 0 &&
         !platform::SetFileAttributes(e.path, quint32(e.attributes)) && r.outcome == ItemOutcome::Done) {
@@ -91,11 +114,10 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     }
     const auto mode = TAttrChangeMode(modeNumber);
     const int length = RecordLength(mode);
-    const QTimeZone zone = QTimeZone::systemTimeZone();  // one lookup, not one per stamp
     std::vector<AttributeRecordEntry> entries;
     for (qsizetype at = 1; at + length <= lines.size(); at += length) {
         AttributeRecordEntry e;
-        if (!ParseRecordEntry(mode, lines, at, zone, &e)) {
+        if (!ParseRecordEntry(mode, lines, at, &e)) {
             report.brokenRecord = true;  // the walk ends at the first line it cannot read
             break;
         }
@@ -103,13 +125,18 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     }
     lines.clear();
     control.setTotal(qint64(entries.size()));
+    // Local time through one zone, its offset looked up once per span between transitions.
+    LocalClock clock(QTimeZone::systemTimeZone());
+    platform::FileTimesAt at;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (control.cancelled()) {
             report.items.cancelled = true;
             return report;  // the record stays: the rest can still be restored
         }
         ItemResult<AttributeUndoFailure> r;
-        restoreOne(mode, *it, r);
+        restoreOne(mode, *it, clock, at, r);
+        if ((it - entries.rbegin()) % 256 == 255)
+            at.close();  // a folder is held open for a stretch of targets only
         if (r.outcome != ItemOutcome::Done)
             r.path = it->path;
         report.items.items.push_back(std::move(r));

@@ -67,4 +67,63 @@ std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow 
     return sameZone(oldLocal, date.addDays(days), QTime(int(hour), int(minute), int(second)));
 }
 
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+
+/// Fields QTime cannot take as they are (negative ones) go the QDateTime way, which knows what
+/// to make of them.
+bool plainFields(const StampRow &row, const IncrementRow *inc, TTimeFormat format, qint64 index)
+{
+    if (row.minute < 0 || row.second < 0 || Hour24(row.hour, row.pm, format) < 0 || index < 0)
+        return false;
+    return !inc || (inc->hours >= 0 && inc->minutes >= 0 && inc->seconds >= 0);
+}
+
+} // namespace
+
+std::optional<qint64> ComposeWallStamp(qint64 oldWallMs, const StampRow &row, const IncrementRow *increment,
+                                       StampKind kind, TAttrChangeMode mode, TTimeFormat format, qint64 index)
+{
+    if (!plainFields(row, increment, format, index)) {
+        const auto q = ComposeStamp(QDateTime::fromMSecsSinceEpoch(oldWallMs, Qt::UTC), row, increment, kind,
+                                    mode, format, index);
+        if (!q)
+            return std::nullopt;
+        return q->isValid() ? q->toMSecsSinceEpoch() : kNoWallStamp;
+    }
+    const qint64 oldDay = oldWallMs / kMsPerDay - (oldWallMs % kMsPerDay < 0 ? 1 : 0);
+    const qint64 msOfDay = oldWallMs - oldDay * kMsPerDay;
+    const QDate date = composeDate(QDate::fromJulianDay(kEpochJulianDay + oldDay), row, mode);
+    if (!date.isValid())
+        return std::nullopt;
+    const qint64 base = (date.toJulianDay() - kEpochJulianDay) * kMsPerDay;
+    if (mode == acmDate)
+        return base + msOfDay / 1000 * 1000;
+    if (kind == StampKind::LastAccess)
+        return base + msOfDay;
+
+    // as in ComposeStamp
+    qint64 hour = msOfDay / 3600000;
+    if (row.applyHour) {
+        hour = Hour24(row.hour, row.pm, format);
+        if (increment && increment->applyHours)
+            hour += index * increment->hours;
+    }
+    qint64 minute = row.applyMinute ? row.minute : msOfDay / 60000 % 60;
+    qint64 second = row.applySecond ? row.second : msOfDay / 1000 % 60;
+    if (increment && increment->applyMinutes)
+        minute += index * increment->minutes;
+    if (increment && increment->applySeconds)
+        second += index * increment->seconds;
+    minute += second / 60;
+    second %= 60;
+    hour += minute / 60;
+    minute %= 60;
+    const qint64 days = mode == acmTime ? 0 : hour / 24;
+    hour %= 24;
+    return base + days * kMsPerDay + ((hour * 60 + minute) * 60 + second) * 1000;
+}
+
 } // namespace varnelle

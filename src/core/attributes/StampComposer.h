@@ -5,6 +5,7 @@
 #include "core/attributes/AttributeSettings.h"
 
 #include <QDateTime>
+#include <limits>
 #include <optional>
 
 namespace varnelle {
@@ -19,5 +20,13 @@ int Hour24(int value, bool pm, TTimeFormat format);
 /// (the target then keeps all its stamps). `increment` is null for the last access time.
 std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow &row, const IncrementRow *increment,
                                       StampKind kind, TAttrChangeMode mode, TTimeFormat format, qint64 index);
+
+/// Marks a wall-clock stamp that ComposeStamp would give as an invalid time (the stamp stays).
+inline constexpr qint64 kNoWallStamp = std::numeric_limits<qint64>::min();
+
+/// ComposeStamp on wall-clock milliseconds since 1970 (a local time written as if it were UTC):
+/// the same result in plain integer arithmetic, for runs that compose many stamps.
+std::optional<qint64> ComposeWallStamp(qint64 oldWallMs, const StampRow &row, const IncrementRow *increment,
+                                       StampKind kind, TAttrChangeMode mode, TTimeFormat format, qint64 index);
 
 } // namespace varnelle

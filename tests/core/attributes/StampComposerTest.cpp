@@ -1,7 +1,12 @@
 // How a new stamp is built from the file's own one, the grid row and the increments.
+#include "core/attributes/AttributeRecord.h"
+#include "core/attributes/LocalClock.h"
 #include "core/attributes/StampComposer.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace varnelle;
 
@@ -136,4 +141,69 @@ TEST(StampComposer, ADateThatDoesNotExistGivesNoStamp)
     EXPECT_FALSE(ComposeStamp(At(2001, 4, 2, 0, 0, 0), dayOnly, nullptr, StampKind::LastWrite, acmDate, tf24Hours, 0));
     // time mode never looks at the grid's date
     EXPECT_TRUE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmTime, tf24Hours, 0));
+}
+
+// The run composes stamps as plain wall-clock milliseconds and converts through a clock that keeps
+// the zone's offset per span; both must give exactly what the QDateTime way gives, also on the
+// days a zone changes its offset.
+TEST(StampComposer, WallClockArithmeticMatchesTheDateTimeWay)
+{
+    std::mt19937_64 rng(20261214);
+    auto pick = [&rng](qint64 lo, qint64 hi) { return std::uniform_int_distribution<qint64>(lo, hi)(rng); };
+    auto wallOf = [](const QDateTime &local) {
+        return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+    };
+    const TAttrChangeMode modes[] = {acmDate, acmTime, acmDateTime, acmAttributesDateTime};
+    const qint64 from = QDateTime(QDate(1901, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 to = QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (const char *id : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Pacific/Apia"}) {
+        const QTimeZone zone(id);
+        ASSERT_TRUE(zone.isValid()) << id;
+        LocalClock clock(zone);
+        for (int n = 0; n < 4000; ++n) {
+            qint64 utc = pick(from, to);
+            if (n % 2) {  // within hours of one of the zone's transitions
+                const auto next = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC));
+                if (next.atUtc.isValid())
+                    utc = next.atUtc.toMSecsSinceEpoch() + pick(-3 * 3600000, 3 * 3600000);
+            }
+            const QDateTime old = QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC).toTimeZone(zone);
+            const qint64 wall = clock.toWall(utc);
+            ASSERT_EQ(wall, wallOf(old)) << id << " " << utc;
+            ASSERT_EQ(WallStampNumber(wall), StampNumber(old)) << id << " " << utc;
+
+            StampRow row;
+            row.day = int(pick(1, 31));
+            row.month = int(pick(1, 12));
+            row.year = int(pick(1970, 2037));
+            const TTimeFormat format = pick(0, 1) ? tf12Hours : tf24Hours;
+            row.hour = int(format == tf12Hours ? pick(1, 12) : pick(0, 23));
+            row.pm = pick(0, 1);
+            row.minute = int(pick(0, 59));
+            row.second = int(pick(0, 59));
+            row.applyDay = pick(0, 3), row.applyMonth = pick(0, 3), row.applyYear = pick(0, 3);
+            row.applyHour = pick(0, 3), row.applyMinute = pick(0, 3), row.applySecond = pick(0, 3);
+            IncrementRow inc;
+            inc.hours = int(pick(0, 23)), inc.minutes = int(pick(0, 59)), inc.seconds = int(pick(0, 59));
+            if (n % 50 == 0)  // outside what the grids allow: the QDateTime way decides
+                inc.seconds = -int(pick(1, 59));
+            inc.applyHours = pick(0, 1), inc.applyMinutes = pick(0, 1), inc.applySeconds = pick(0, 1);
+            const auto kind = StampKind(pick(0, 2));
+            const TAttrChangeMode mode = modes[pick(0, 3)];
+            const qint64 index = pick(0, 3) ? pick(0, 300) : pick(0, 200000);
+            const IncrementRow *increment = kind == StampKind::LastAccess ? nullptr : &inc;
+
+            const auto expected = ComposeStamp(old, row, increment, kind, mode, format, index);
+            const auto got = ComposeWallStamp(wall, row, increment, kind, mode, format, index);
+            ASSERT_EQ(got.has_value(), expected.has_value()) << id << " " << utc << " case " << n;
+            if (!expected)
+                continue;
+            const auto gotUtc = *got == kNoWallStamp ? std::nullopt : clock.toUtc(*got);
+            ASSERT_EQ(gotUtc.has_value(), expected->isValid()) << id << " " << utc << " case " << n;
+            if (gotUtc) {
+                ASSERT_EQ(*gotUtc, expected->toMSecsSinceEpoch())
+                    << id << " " << utc << " case " << n << ": " << expected->toString(Qt::ISODateWithMs).toStdString();
+            }
+        }
+    }
 }
