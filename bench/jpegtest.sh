@@ -93,4 +93,21 @@ if command -v jpeginfo > /dev/null; then
   fi
   echo "figure jpegtest_jpeginfo_ms $(ms jpeginfo) ms"
   awk -v a="$(cat "$WORK/ours.time")" '{printf "figure jpegtest_vs_jpeginfo %.3f ratio\n", a / $1}' "$WORK/jpeginfo.time"
+  # what the target allows at best: the floor program against jpeginfo
+  awk -v a="$(cat "$WORK/floor.time")" '{printf "figure jpegtest_floor_vs_jpeginfo %.3f ratio\n", a / $1}' "$WORK/jpeginfo.time"
+  if [[ -x /usr/bin/time ]]; then
+    # least CPU time (user + system) of RUNS runs: steadier than wall time on a shared machine
+    cpu() {
+      for _ in $(seq "$RUNS"); do
+        /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$@" > /dev/null 2>&1 || true
+        tail -n 1 "$WORK/cpu" | awk '{ print $1 + $2 }'  # after a "non-zero status" line
+      done | sort -n | head -1
+    }
+    ours_cpu=$(cpu "$CLI" jpeg-test --recursive "$WORK/tree")
+    floor_cpu=$(cpu "$WORK/floor" "$WORK/tree")
+    peer_cpu=$(cpu sh -c "jpeginfo -c '$WORK'/tree/*.jpg")
+    awk -v a="$ours_cpu" -v f="$floor_cpu" -v b="$peer_cpu" 'BEGIN {
+      printf "figure jpegtest_cpu_vs_jpeginfo %.3f ratio\n", a / b
+      printf "figure jpegtest_floor_cpu_vs_jpeginfo %.3f ratio\n", f / b }'
+  fi
 fi

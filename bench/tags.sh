@@ -39,6 +39,34 @@ for i in range(100):
         shutil.copyfile(os.path.join(src, system[i % len(system)]), p)
 PY
 
+# The floor: a C program doing only what each file needs (open, fstat, one read of the last
+# 128 bytes, close) and printing the titles, in one process without any library set-up.
+cat > "$work/floor.c" <<'C'
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+int main(int argc, char **argv)
+{
+    FILE *list = fopen(argv[1], "r");
+    char path[4096], tag[128];
+    struct stat st;
+    while (list && fgets(path, sizeof path, list)) {
+        path[strcspn(path, "\n")] = 0;
+        int fd = open(path, O_RDONLY);
+        if (fd < 0)
+            continue;
+        if (fstat(fd, &st) == 0 && st.st_size >= 128 && pread(fd, tag, 128, st.st_size - 128) == 128
+            && memcmp(tag, "TAG", 3) == 0)
+            printf("%.30s\n", tag + 3);
+        close(fd);
+    }
+    return 0;
+}
+C
+cc -O2 -o "$work/floor" "$work/floor.c"
+
 cd "$work/mp3"
 ls > "$work/list"
 mapfile -t files < "$work/list"
@@ -68,6 +96,8 @@ cpu() {
 ours_us=$(best "$cli" id3 show --from-file "$work/list"); cp "$work/out" "$work/ours"
 peer_us=$(best id3v2 -l "${files[@]}"); cp "$work/out" "$work/peer"
 floor_us=$(best xargs -d '\n' -a "$work/list" tail -q -c 128)
+c_floor_us=$(best "$work/floor" "$work/list")
+start_us=$(best "$cli" --help)
 
 # same tags found: the number of tagged files and their titles
 ours_tagged=$(awk -F'\t' '$8 != "none"' "$work/ours" | wc -l)
@@ -83,6 +113,7 @@ echo "tags found: $ours_tagged of ${#files[@]} by both tools"
 if [[ -x /usr/bin/time ]]; then
   ours_cpu=$(cpu "$cli" id3 show --from-file "$work/list")
   peer_cpu=$(cpu id3v2 -l "${files[@]}")
+  floor_cpu=$(cpu "$work/floor" "$work/list")
 fi
 
 ttf_us=$(best "$cli" ttf show "$work"/fonts/*.ttf)
@@ -93,5 +124,11 @@ echo "figure id3_show_5000 $(ms "$ours_us") ms"
 echo "figure id3v2_l_5000 $(ms "$peer_us") ms"
 echo "figure tail_128_5000_floor $(ms "$floor_us") ms"
 echo "figure id3_show_5000_vs_id3v2 $(awk -v a="$ours_us" -v b="$peer_us" 'BEGIN { printf "%.3f", a / b }') ratio"
-[[ -n "${ours_cpu:-}" ]] && echo "figure id3_show_5000_cpu_vs_id3v2 $(awk -v a="$ours_cpu" -v b="$peer_cpu" 'BEGIN { printf "%.3f", a / b }') ratio"
+echo "figure id3_read_5000_c_floor $(ms "$c_floor_us") ms"
+echo "figure id3_show_5000_floor_vs_id3v2 $(awk -v a="$c_floor_us" -v b="$peer_us" 'BEGIN { printf "%.3f", a / b }') ratio"
+if [[ -n "${ours_cpu:-}" ]]; then
+  echo "figure id3_show_5000_cpu_vs_id3v2 $(awk -v a="$ours_cpu" -v b="$peer_cpu" 'BEGIN { printf "%.3f", a / b }') ratio"
+  echo "figure id3_show_5000_floor_cpu_vs_id3v2 $(awk -v a="$floor_cpu" -v b="$peer_cpu" 'BEGIN { printf "%.3f", a / b }') ratio"
+fi
+echo "figure cli_start_help $(ms "$start_us") ms"
 echo "figure ttf_read_100 $(ms "$ttf_us") ms"

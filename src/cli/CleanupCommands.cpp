@@ -1,6 +1,7 @@
 #include "cli/CleanupCommands.h"
 
 #include "cli/CliCommands.h"
+#include "cli/FileBatch.h"
 #include "core/cleanup/CleanupMessages.h"
 #include "core/cleanup/CleanupTexts.h"
 #include "core/cleanup/EmptyFolders.h"
@@ -122,6 +123,47 @@ void printOut(const QString &text, char end = '\n')
     std::fputc(end, stdout);
 }
 
+QStringList jpegTestFiles(const Args &a, JobControl &control)
+{
+    QStringList files = a.paths;
+    if (a.values.contains("--recursive"))
+        files += CollectFiles(a.values.value("--recursive"), QStringLiteral("*.jpg;*.jpeg"), control);
+    return files;
+}
+
+/// jpeg-test without --move or --copy: lists the invalid files in the given order. The stored
+/// settings are read only for a message's language.
+int listInvalidJpegs(const Args &a, JobControl &control)
+{
+    const auto language = [&a] { return languageOf(a, TSettings::Read()); };
+    const QStringList files = jpegTestFiles(a, control);
+    if (files.isEmpty()) {
+        printErr(LangStr(cleanuptext::NoFilesFound, language()));
+        return ExitCheck;
+    }
+    enum Result : char { Complete, Invalid, ReadFailed };
+    std::vector<Result> results(size_t(files.size()));
+    ForEachFileRange(files.size(), [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const Expected<bool, QString> complete = IsJpegComplete(files.at(i));
+            results[size_t(i)] = !complete ? ReadFailed : *complete ? Complete : Invalid;
+        }
+    });
+    BlockOutput out;
+    int failed = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (results[size_t(i)] == Invalid) {
+            out.buffer() += files.at(i).toLocal8Bit();
+            out.buffer() += '\n';
+            out.lineDone();
+        } else if (results[size_t(i)] == ReadFailed) {
+            out.flush();
+            ++failed, printErr(LangStr(cleanuptext::ReadFailed, language()).arg(files.at(i)));
+        }
+    }
+    return failed ? ExitFailed : ExitOk;
+}
+
 } // namespace
 
 int RunDuplicates(const QStringList &args)
@@ -177,9 +219,12 @@ int RunJpegTest(const QStringList &args)
     const Args a = parse(args, {"--move", "--copy", "--undo"}, {"--dest", "--recursive"});
     if (!a.error.isEmpty())
         return usageError("jpeg-test", a.error);
+    JobControl control;
+    const bool moveOrCopy = a.flags.contains("--move") || a.flags.contains("--copy");
+    if (!moveOrCopy && !a.flags.contains("--undo"))
+        return listInvalidJpegs(a, control);
     const TSettings settings = TSettings::Read();
     const TLanguage lang = languageOf(a, settings);
-    JobControl control;
     if (a.flags.contains("--undo")) {
         const auto undo = UndoJpegMove(protocolPath(a, settings), control);
         if (!undo) {
@@ -192,24 +237,10 @@ int RunJpegTest(const QStringList &args)
     }
     if (a.flags.contains("--move") && a.flags.contains("--copy"))
         return usageError("jpeg-test", QStringLiteral("--move and --copy exclude each other"));
-    QStringList files = a.paths;
-    if (a.values.contains("--recursive"))
-        files += CollectFiles(a.values.value("--recursive"), QStringLiteral("*.jpg;*.jpeg"), control);
+    const QStringList files = jpegTestFiles(a, control);
     if (files.isEmpty()) {
         printErr(LangStr(cleanuptext::NoFilesFound, lang));
         return ExitCheck;
-    }
-    if (!a.flags.contains("--move") && !a.flags.contains("--copy")) {
-        // neither: only list the invalid files
-        int failed = 0;
-        for (const QString &f : files) {
-            const Expected<bool, QString> complete = IsJpegComplete(f);
-            if (!complete)
-                ++failed, printErr(LangStr(cleanuptext::ReadFailed, lang).arg(f));
-            else if (!*complete)
-                printOut(f);
-        }
-        return failed ? ExitFailed : ExitOk;
     }
     JpegTestParams params;
     params.files = files;

@@ -2,11 +2,10 @@
 
 #include "cli/CliCommands.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <thread>
 #include <vector>
+#include "cli/FileBatch.h"
 #include "cli/ToolArgs.h"
 #include "core/common/Job.h"
 #include "core/rename/ID3Genres.h"
@@ -75,43 +74,30 @@ bool Prepare(ToolArgs &a, QStringList *files, TLanguage *language, int *status)
     return false;
 }
 
-/// The tags of all files, read by a few threads: each read is one open and one small read, so
-/// system-call latency, not the CPU, is what a long list waits for.
-std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> ReadAll(const QStringList &files)
-{
-    std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> results(size_t(files.size()));
-    const auto work = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            results[size_t(i)].emplace(TID3Tag::ReadFile(files.at(i)));
-    };
-    const qsizetype n = files.size();
-    const int threads = n < 256 ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work, n * t / threads, n * (t + 1) / threads);
-    work(0, n / threads);
-    for (std::thread &t : pool)
-        t.join();
-    return results;
-}
-
 int Show(ToolArgs &a)
 {
     QStringList files;
     int status = ExitOk;
     if (!Prepare(a, &files, nullptr, &status))
         return status;
-    const auto results = ReadAll(files);
+    std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> results(size_t(files.size()));
+    ForEachFileRange(files.size(), [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            results[size_t(i)].emplace(TID3Tag::ReadFile(files.at(i)));
+    });
+    BlockOutput out;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Expected<ID3Read, ID3Outcome> &read = *results[size_t(i)];
         if (!read) {
+            out.flush();
             PrintFileError(files.at(i), StatusText(read.error()));
             status = ExitFailed;
             continue;
         }
         const ID3Fields &f = read->fields;
         const QString version = !read->hasTag ? QStringLiteral("none") : f.Version10 ? QStringLiteral("1.0") : QStringLiteral("1.1");
-        PrintFields({f.Title, f.Artist, f.Album, f.Year, f.Comment, f.Track, f.Genre, version});
+        AppendFields(&out.buffer(), {f.Title, f.Artist, f.Album, f.Year, f.Comment, f.Track, f.Genre, version});
+        out.lineDone();
     }
     return status;
 }

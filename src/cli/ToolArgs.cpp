@@ -137,19 +137,25 @@ void PrintFileError(const QString &path, const QString &text)
     std::fprintf(stderr, "varnelle-cli: %s: %s\n", platform::EncodePath(path).constData(), text.toUtf8().constData());
 }
 
+void AppendFields(QByteArray *out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i)
+            *out += '\t';
+        const qsizetype start = out->size();
+        *out += fields.at(i).toUtf8();
+        // in UTF-8 these bytes stand only for themselves
+        for (char *c = out->data() + start, *end = out->data() + out->size(); c != end; ++c)
+            if (*c == '\t' || *c == '\n' || *c == '\r')
+                *c = ' ';
+    }
+    *out += '\n';
+}
+
 void PrintFields(const QStringList &fields)
 {
     QByteArray line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        QString f = fields.at(i);
-        for (QChar &c : f)
-            if (c == u'\t' || c == u'\n' || c == u'\r')
-                c = u' ';
-        if (i)
-            line += '\t';
-        line += f.toUtf8();
-    }
-    line += '\n';
+    AppendFields(&line, fields);
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
 }
 

@@ -49,6 +49,8 @@ void PrintMessage(const QString &text);
 void PrintFileError(const QString &path, const QString &text);
 /// One line on standard output: fields joined by tabs (tabs and line breaks inside become spaces).
 void PrintFields(const QStringList &fields);
+/// The same line appended to `out`.
+void AppendFields(QByteArray *out, const QStringList &fields);
 /// Asks a question on a terminal ([y/N]); without a terminal the answer is No.
 bool AskYes(const QString &question);
 
