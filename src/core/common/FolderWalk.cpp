@@ -58,12 +58,16 @@ struct Walker
         return p;
     }
 
+    bool cancelled() const { return control && control->cancelled(); }
+
     /// Marks the files with the system attribute among entries[from, to).
     void markSystem(const FastDir &dir, const std::vector<RawEntry> &entries, const std::string &pool,
                     const std::vector<quint32> &files, size_t from, size_t to, std::vector<char> &system) const
     {
         bool probe = true;  // until the file system says it cannot hold the attribute
         for (size_t i = from; i < to; ++i) {
+            if ((i - from) % 1024 == 1023 && cancelled())
+                return;  // a huge folder would hold up the abort
             const RawEntry &e = entries[files[i]];
             if (!probe && !e.link)
                 continue;
@@ -103,6 +107,8 @@ struct Walker
             markSystem(dir, entries, pool, files, 0, half, system);
             if (helper.joinable())
                 helper.join();
+            if (cancelled())
+                return;
         }
         for (size_t i = 0; i < files.size(); ++i)
             if (!system[i])
@@ -126,11 +132,10 @@ struct Walker
 
     bool walk(FastDir &dir, int depth)
     {
-        if (control) {
-            if (control->cancelled())
-                return false;
+        if (cancelled())
+            return false;
+        if (control)
             control->setStep(path);  // the owner's poll shows where the walk is
-        }
         std::vector<RawEntry> entries;
         std::string pool;
         dir.readAll(&entries, &pool);  // an unreadable folder ends its own listing only
@@ -142,6 +147,8 @@ struct Walker
         }
         if (o.files)
             visitFiles(dir, entries, pool);
+        if (cancelled())
+            return false;  // also when the visits set it
         if (!subfolders)
             return true;
         const bool detached = depth >= DetachDepth;

@@ -187,6 +187,30 @@ TEST_F(FolderWalkTest, DeepTreesKeepEveryRuleAndNamesKeepTheirBytes)
     ::unlink(QByteArray(platform::EncodePath(root) + odd).constData());  // Qt cannot list it to remove it
 }
 
+TEST_F(FolderWalkTest, ALargeFolderGivesEachFileOnceWithoutItsSystemFiles)
+{
+    // large enough for the attribute reads to be shared out; system files in both halves
+    const int count = 6000;
+    QDir().mkpath(root + "large");
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("large/%1.dat").arg(i, 5, 10, QChar(u'0'));
+        Touch(name);
+        if (i % 1000 == 7 && xattrs)
+            ASSERT_TRUE(platform::SetFileAttributes(root + name, platform::faSystem));
+        else
+            expected.append(name);
+    }
+    FolderWalk::Options o;
+    o.mask = "*.dat";
+    QStringList got = Walk(o);
+    got.sort();
+    EXPECT_EQ(got, expected);
+
+    o.systemFiles = true;
+    EXPECT_EQ(Walk(o).size(), count);
+}
+
 TEST_F(FolderWalkTest, LinkedFoldersInACycleEndTheWalk)
 {
     ASSERT_TRUE(QFile::link(root + "sub", root + "sub/loop"));
