@@ -18,6 +18,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/varnelle-rename-bench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 cc -O2 -o "$WORK/floor" "$HERE/rename_floor.c"
+# the floor of --recursive: the same plus the attribute read per file that finds system files
+cc -O2 -o "$WORK/floor_attr" "$HERE/rename_floor_attr.c"
 
 # the master folder: empty files with names as a photo folder has them
 mkdir -p "$WORK/master" "$WORK/record"
@@ -55,6 +57,7 @@ command -v mmv > /dev/null && have_mmv=1
 for ((r = 0; r < RUNS; ++r)); do
   run floor "$WORK/floor" "$WORK/run" x_
   run list "$CLI" rename --yes --working-dir "$WORK/record" --rule insert --text x_ -0 --from-file "$WORK/list"
+  run floor_attr "$WORK/floor_attr" "$WORK/run" x_
   run recursive "$CLI" rename --yes --working-dir "$WORK/record" --recursive --rule insert --text x_ "$WORK/run"
   if [[ $have_mmv == 1 ]]; then
     run mmv mmv -r "$WORK/run/*" 'x_#1'
@@ -67,7 +70,7 @@ floor=$(echo "${times[floor]}" | median)
 floorCpu=$(echo "${cpus[floor]}" | median)
 echo "figure cli_rename_floor_${FILES} $floor ms"
 echo "figure cli_rename_floor_${FILES}_cpu $floorCpu ms"
-for name in list recursive mmv; do
+for name in list recursive mmv floor_attr; do
   [[ -n "${times[$name]:-}" ]] || continue
   m=$(echo "${times[$name]}" | median)
   c=$(echo "${cpus[$name]}" | median)
@@ -75,3 +78,12 @@ for name in list recursive mmv; do
   awk -v a="$m" -v b="$floor" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor %.2f ratio\n", n, a / b }'
   awk -v a="$c" -v b="$floorCpu" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor_cpu %.2f ratio\n", n, a / b }'
 done
+# the recursive rename against its own floor (listing, attribute read and rename per file)
+if [[ -n "${times[floor_attr]:-}" ]]; then
+  fa=$(echo "${times[floor_attr]}" | median)
+  faCpu=$(echo "${cpus[floor_attr]}" | median)
+  m=$(echo "${times[recursive]}" | median)
+  c=$(echo "${cpus[recursive]}" | median)
+  awk -v a="$m" -v b="$fa" 'BEGIN { printf "figure cli_rename_recursive_vs_floor_attr %.2f ratio\n", a / b }'
+  awk -v a="$c" -v b="$faCpu" 'BEGIN { printf "figure cli_rename_recursive_vs_floor_attr_cpu %.2f ratio\n", a / b }'
+fi

@@ -34,15 +34,15 @@ public:
     /// Walks below `folder` (with or without a trailing "/"; the folder itself is not visited). An
     /// unreadable folder ends only its own listing. Returns false when `control` was cancelled;
     /// `control` may be null. Any thread; costs one listing per folder plus one attribute read
-    /// per file when system files are skipped.
+    /// per file when system files are skipped (none on a file system without user attributes).
+    /// Subfolders are opened relative to their folder, so a folder swapped for a link while the
+    /// walk runs is not followed.
     bool run(const QString &folder, JobControl *control, const Visit &visit) const;
 
     /// The visited paths in walk order (empty when cancelled).
     QStringList collect(const QString &folder, JobControl *control = nullptr) const;
 
 private:
-    bool walk(const QString &folder, JobControl *control, const Visit &visit, int depth) const;
-
     Options m_options;
 };
 

@@ -19,6 +19,7 @@ struct RawEntry
     quint32 nameOffset = 0;
     quint32 nameLength = 0;
     EntryKind kind = EntryKind::Unknown;
+    bool link = false;  ///< a symbolic link (set by FastDir::resolve, which also follows it for kind)
 };
 
 /// What a stat of one entry gives (links followed; a broken link describes the link itself).
@@ -46,9 +47,13 @@ public:
 
     /// Opens a folder by path (links followed). False when it cannot be opened.
     bool open(const QByteArray &path);
-    /// Opens a subfolder; a symbolic link is not followed, so a walk never leaves its tree or loops.
-    bool openChild(const char *name, FastDir *child) const;
+    /// Opens a subfolder; a symbolic link is not followed, so a walk never leaves its tree or loops,
+    /// unless followLinks asks for it.
+    bool openChild(const char *name, FastDir *child, bool followLinks = false) const;
     bool isOpen() const { return m_fd >= 0; }
+    /// Closes the folder; names given to it afterwards must be full paths. A deep walk detaches
+    /// the folders above it so that the open descriptors stay few.
+    void detach();
 
     /// Reads every entry but "." and ".." in the order the file system returns them. Names are
     /// appended NUL-terminated to pool. False when reading failed (what was read is kept).
@@ -56,6 +61,13 @@ public:
 
     /// Stat of an entry; false when it vanished.
     bool stat(const char *name, EntryStat *st) const;
+    /// For an entry listed as Link or Unknown: sets link and turns kind into what the entry is with
+    /// links followed (File, Folder or Other; Other for a broken link or one that vanished).
+    void resolve(const char *name, RawEntry *entry) const;
+    /// The attribute word stored in user.DOSATTRIB of an entry (links followed), -1 when there is
+    /// none. Read relative to the folder where the kernel can, else through folderPath + name
+    /// (folderPath ends with "/"). *unsupported tells that the file system has no user attributes.
+    qint64 storedDosBits(const char *name, const QByteArray &folderPath, bool *unsupported = nullptr) const;
     /// Opens a regular file for reading (no access-time update where permitted); -1 on failure.
     int openFile(const char *name) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/platform/PosixSupport.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,22 @@ struct LinuxDirent64
     unsigned char d_type;
     char d_name[1];
 };
+
+// getxattrat(2): glibc 2.36 has neither the wrapper nor the number (464 in the shared table).
+#if defined(SYS_getxattrat)
+constexpr long kSysGetxattrat = SYS_getxattrat;
+#elif defined(__x86_64__) || defined(__aarch64__) || defined(__riscv)
+constexpr long kSysGetxattrat = 464;
+#else
+constexpr long kSysGetxattrat = -1;
+#endif
+struct XattrArgs
+{
+    quint64 value;  ///< the buffer
+    quint32 size;
+    quint32 flags;  ///< 0 for reading
+};
+constexpr char kDosAttrib[] = "user.DOSATTRIB";
 
 EntryKind kindOf(unsigned char type)
 {
@@ -73,12 +90,18 @@ bool FastDir::open(const QByteArray &path)
     return fd >= 0;
 }
 
-bool FastDir::openChild(const char *name, FastDir *child) const
+bool FastDir::openChild(const char *name, FastDir *child, bool followLinks) const
 {
-    const int fd = ::openat(m_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(m_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     *child = FastDir();
     child->m_fd = fd;
     return fd >= 0;
+}
+
+void FastDir::detach()
+{
+    *this = FastDir();
+    m_fd = AT_FDCWD;  // *at calls then take the names as paths
 }
 
 bool FastDir::readAll(std::vector<RawEntry> *entries, std::string *pool) const
@@ -123,6 +146,41 @@ bool FastDir::stat(const char *name, EntryStat *st) const
     st->accessedNs = nsOf(s.st_atim);
     st->writable = (s.st_mode & 0222) != 0;
     return true;
+}
+
+void FastDir::resolve(const char *name, RawEntry *entry) const
+{
+    struct stat s;
+    entry->link = entry->kind == EntryKind::Link
+                  || (entry->kind == EntryKind::Unknown && ::fstatat(m_fd, name, &s, AT_SYMLINK_NOFOLLOW) == 0
+                      && S_ISLNK(s.st_mode));
+    if (::fstatat(m_fd, name, &s, 0) != 0)
+        entry->kind = EntryKind::Other;
+    else
+        entry->kind = S_ISREG(s.st_mode) ? EntryKind::File : S_ISDIR(s.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+qint64 FastDir::storedDosBits(const char *name, const QByteArray &folderPath, bool *unsupported) const
+{
+    // getxattrat (Linux 6.13) reads relative to the open folder, sparing the kernel the lookup of
+    // the whole path for every file; older kernels say ENOSYS once and the full path is used.
+    static std::atomic<bool> relative{kSysGetxattrat > 0};
+    char buf[256];
+    long n = -1;
+    if (relative.load(std::memory_order_relaxed)) {
+        XattrArgs args{quint64(reinterpret_cast<quintptr>(buf)), sizeof buf, 0};
+        n = ::syscall(kSysGetxattrat, m_fd, name, 0, kDosAttrib, &args, sizeof args);
+        if (n < 0 && errno == ENOSYS)
+            relative.store(false, std::memory_order_relaxed);
+    }
+    if (!relative.load(std::memory_order_relaxed)) {
+        QByteArray path = folderPath;
+        path.append(name);
+        n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);
+    }
+    if (unsupported)
+        *unsupported = n < 0 && errno == ENOTSUP;
+    return posix::ParseDosAttributes(buf, n);
 }
 
 int FastDir::openFile(const char *name) const

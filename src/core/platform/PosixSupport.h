@@ -108,5 +108,7 @@ bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only = 
 /// The attribute word stored in user.DOSATTRIB ("0x" + hex); -1 when there is none. err gets
 /// errno of the read (0 when it worked).
 qint64 StoredDosAttributes(const QByteArray &path, int *err = nullptr);
+/// The attribute word of a user.DOSATTRIB value of n bytes; -1 when it is none.
+qint64 ParseDosAttributes(const char *value, qint64 n);
 
 } // namespace varnelle::platform::posix

@@ -419,10 +419,15 @@ qint64 StoredDosAttributes(const QByteArray &path, int *err)
     const ssize_t n = ::getxattr(path.constData(), "user.DOSATTRIB", buf, sizeof buf);
     if (err)
         *err = n < 0 ? errno : 0;
+    return ParseDosAttributes(buf, n);
+}
+
+qint64 ParseDosAttributes(const char *buf, qint64 n)
+{
     if (n < 3 || buf[0] != '0' || (buf[1] != 'x' && buf[1] != 'X'))
         return -1;
     qint64 value = 0;
-    for (ssize_t i = 2; i < n && i < 10; ++i) {
+    for (qint64 i = 2; i < n && i < 10; ++i) {
         const char c = buf[i];
         int digit;
         if (c >= '0' && c <= '9')

@@ -34,14 +34,11 @@ struct Walker
         return control && control->cancelled();
     }
 
-    // One getxattr per folder; most fail fast, as folders rarely carry stored attributes.
-    bool flagged(const char *name, quint32 bits)
+    // One attribute read per folder; most fail fast, as folders rarely carry stored attributes.
+    bool flagged(const platform::FastDir &dir, const char *name, quint32 bits) const
     {
-        const qsizetype keep = path.size();
-        path.append(name);
-        const bool set = platform::StoredDosBits(path) & bits;
-        path.truncate(keep);
-        return set;
+        const qint64 stored = dir.storedDosBits(name, path);
+        return stored > 0 && (stored & bits);
     }
 
     void walk(const platform::FastDir &dir, bool counted)
@@ -74,7 +71,7 @@ struct Walker
             } else if (kind == EntryKind::Folder) {
                 if (cancelled())
                     return;
-                const bool sub = counted && name[0] != '.' && !flagged(name, HiddenOrSystem);
+                const bool sub = counted && name[0] != '.' && !flagged(dir, name, HiddenOrSystem);
                 if (sub)
                     ++figures.folders;  // listed, even when it cannot be read below
                 platform::FastDir child;
@@ -148,7 +145,8 @@ QStringList StatisticFolders(const QString &folder)
             platform::EntryStat st;
             if (e.kind == EntryKind::Unknown && (!dir.stat(name, &st) || !st.isFolder))
                 continue;
-            if (platform::StoredDosBits(bytes + name) & HiddenOrSystem)
+            const qint64 stored = dir.storedDosBits(name, bytes);
+            if (stored > 0 && (stored & HiddenOrSystem))
                 continue;
             subs.append(platform::DecodePath(QByteArray(name)));
         }
