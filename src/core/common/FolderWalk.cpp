@@ -7,6 +7,7 @@
 #include "core/platform/PathNames.h"
 
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -99,11 +100,15 @@ struct Walker
         if (!o.systemFiles) {
             // One attribute read per file is most of the walk's cost; a large folder shares it
             // with a second thread where there is a second core.
-            const size_t half = files.size() >= ParallelProbes && std::thread::hardware_concurrency() > 1
-                                    ? files.size() / 2 : files.size();
+            size_t half = files.size() >= ParallelProbes && std::thread::hardware_concurrency() > 1
+                              ? files.size() / 2 : files.size();
             std::thread helper;
-            if (half < files.size())
-                helper = std::thread([&] { markSystem(dir, entries, pool, files, half, files.size(), system); });
+            try {
+                if (half < files.size())
+                    helper = std::thread([&] { markSystem(dir, entries, pool, files, half, files.size(), system); });
+            } catch (const std::system_error &) {
+                half = files.size();  // no thread to be had: this one reads them all
+            }
             markSystem(dir, entries, pool, files, 0, half, system);
             if (helper.joinable())
                 helper.join();
