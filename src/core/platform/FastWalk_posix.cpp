@@ -173,7 +173,8 @@ qint64 FastDir::storedDosBits(const char *name, const QByteArray &folderPath, bo
         if (n < 0 && errno == ENOSYS)
             relative.store(false, std::memory_order_relaxed);
     }
-    if (!relative.load(std::memory_order_relaxed)) {
+    // a sandbox's filter may answer a call it does not know with EPERM: the path call decides
+    if (!relative.load(std::memory_order_relaxed) || (n < 0 && errno == EPERM)) {
         QByteArray path = folderPath;
         path.append(name);
         n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);

@@ -57,9 +57,11 @@ ssize_t getXattrAt(int dirFd, const char *name, const QByteArray &path, const ch
     if (dirFd != AT_FDCWD && !s_noXattrAt.load(std::memory_order_relaxed)) {
         XattrArgs args{quint64(quintptr(buf)), quint32(size), 0};
         const long n = ::syscall(kGetXattrAt, dirFd, name, 0, attr, &args, sizeof args);
-        if (n >= 0 || errno != ENOSYS)
+        // a sandbox's filter may answer a call it does not know with EPERM: the path call decides
+        if (n >= 0 || (errno != ENOSYS && errno != EPERM))
             return ssize_t(n);
-        s_noXattrAt.store(true, std::memory_order_relaxed);
+        if (errno == ENOSYS)
+            s_noXattrAt.store(true, std::memory_order_relaxed);
     }
     return ::getxattr(path.constData(), attr, buf, size);
 }
@@ -72,7 +74,7 @@ int setCrtimeAt(int dirFd, const char *name, const QByteArray &path, const QByte
         XattrArgs args{quint64(quintptr(text.constData())), quint32(text.size()), 0};
         if (::syscall(kSetXattrAt, dirFd, name, 0, kCrtimeXattr, &args, sizeof args) == 0)
             return 0;
-        if (errno != ENOSYS && errno != EACCES)
+        if (errno != ENOSYS && errno != EACCES && errno != EPERM)
             return errno;
         if (errno == ENOSYS)
             s_noXattrAt.store(true, std::memory_order_relaxed);

@@ -222,8 +222,9 @@ TEST_F(FolderWalkTest, LinkedFoldersInACycleEndTheWalk)
     EXPECT_LT(got.size(), 300);
 }
 
-// A kernel without relative attribute reads answers ENOSYS; a seccomp filter makes this one do so
-// in a child process, where the walk must still find the system attribute through the full path.
+// A kernel without relative attribute reads answers ENOSYS, and a sandbox's filter may answer EPERM;
+// a seccomp filter makes this one do so in a child process, where the walk must still find the
+// system attribute through the full path.
 TEST_F(FolderWalkTest, SystemFilesAreFoundWhereTheKernelCannotReadAttributesRelatively)
 {
     if (!xattrs)
@@ -231,34 +232,37 @@ TEST_F(FolderWalkTest, SystemFilesAreFoundWhereTheKernelCannotReadAttributesRela
 #ifndef __x86_64__
     GTEST_SKIP() << "the filter below is written for x86-64";
 #else
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 464, 0, 1),  // getxattrat
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{sizeof filter / sizeof filter[0], filter};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
-            || ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0)
-            ::_exit(2);
-        FolderWalk::Options o;
-        o.mask = "*.txt";
-        o.attributeHiddenFolders = false;
-        const QStringList got = FolderWalk(o).collect(root);
-        const bool right = got.contains(root + "a.txt") && !got.contains(root + "system.txt")
-                           && !got.contains(root + "attr/f.txt");
-        ::_exit(right ? 0 : 1);
+    for (const int answer : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(answer);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 464, 0, 1),  // getxattrat
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | quint32(answer)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            sock_fprog program{sizeof filter / sizeof filter[0], filter};
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+                || ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0)
+                ::_exit(2);
+            FolderWalk::Options o;
+            o.mask = "*.txt";
+            o.attributeHiddenFolders = false;
+            const QStringList got = FolderWalk(o).collect(root);
+            const bool right = got.contains(root + "a.txt") && !got.contains(root + "system.txt")
+                               && !got.contains(root + "attr/f.txt");
+            ::_exit(right ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
 #endif
 }
 
