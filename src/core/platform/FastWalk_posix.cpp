@@ -2,7 +2,6 @@
 
 #include "core/platform/PosixSupport.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,20 +25,6 @@ struct LinuxDirent64
     char d_name[1];
 };
 
-// getxattrat(2): glibc 2.36 has neither the wrapper nor the number (464 in the shared table).
-#if defined(SYS_getxattrat)
-constexpr long kSysGetxattrat = SYS_getxattrat;
-#elif defined(__x86_64__) || defined(__aarch64__) || defined(__riscv)
-constexpr long kSysGetxattrat = 464;
-#else
-constexpr long kSysGetxattrat = -1;
-#endif
-struct XattrArgs
-{
-    quint64 value;  ///< the buffer
-    quint32 size;
-    quint32 flags;  ///< 0 for reading
-};
 constexpr char kDosAttrib[] = "user.DOSATTRIB";
 
 EntryKind kindOf(unsigned char type)
@@ -162,26 +147,17 @@ void FastDir::resolve(const char *name, RawEntry *entry) const
 
 qint64 FastDir::storedDosBits(const char *name, const QByteArray &folderPath, bool *unsupported) const
 {
-    // getxattrat (Linux 6.13) reads relative to the open folder, sparing the kernel the lookup of
-    // the whole path for every file; older kernels say ENOSYS once and the full path is used.
-    static std::atomic<bool> relative{kSysGetxattrat > 0};
+    // relative to the open folder, sparing the kernel the lookup of the whole path for every file
     char buf[256];
-    long n = -1;
-    if (relative.load(std::memory_order_relaxed)) {
-        XattrArgs args{quint64(reinterpret_cast<quintptr>(buf)), sizeof buf, 0};
-        n = ::syscall(kSysGetxattrat, m_fd, name, 0, kDosAttrib, &args, sizeof args);
-        if (n < 0 && errno == ENOSYS)
-            relative.store(false, std::memory_order_relaxed);
-    }
-    // a sandbox's filter may answer a call it does not know with EPERM: the path call decides
-    if (!relative.load(std::memory_order_relaxed) || (n < 0 && errno == EPERM)) {
+    std::optional<ssize_t> n = posix::GetXattrAt(m_fd, name, kDosAttrib, buf, sizeof buf);
+    if (!n) {
         QByteArray path = folderPath;
         path.append(name);
         n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);
     }
     if (unsupported)
-        *unsupported = n < 0 && errno == ENOTSUP;
-    return posix::ParseDosAttributes(buf, n);
+        *unsupported = *n < 0 && errno == ENOTSUP;
+    return posix::ParseDosAttributes(buf, *n);
 }
 
 int FastDir::openFile(const char *name) const

@@ -2,10 +2,8 @@
 
 #include "core/platform/PosixSupport.h"
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -17,52 +15,17 @@ namespace {
 
 constexpr qint64 kNsPerMs = 1000000;
 
-// The extended attribute calls relative to a folder descriptor are new (Linux 6.13) and have no
-// C library wrapper yet; without them the path calls do the same job.
-constexpr long kSetXattrAt = 463;
-constexpr long kGetXattrAt = 464;
-
-struct XattrArgs
-{
-    quint64 value;
-    quint32 size;
-    quint32 flags;
-};
-
-std::atomic<bool> s_noXattrAt{false};
-
 qint64 msOf(const struct statx_timestamp &t)
 {
-    const qint64 ns = qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-    qint64 ms = ns / kNsPerMs;
-    if (ns % kNsPerMs < 0)  // floor, so times before 1970 keep their millisecond
-        --ms;
-    return ms;
-}
-
-struct timespec toTimespec(qint64 ms)
-{
-    qint64 sec = ms / 1000;
-    qint64 rem = ms % 1000;
-    if (rem < 0) {
-        rem += 1000;
-        --sec;
-    }
-    return {time_t(sec), long(rem * kNsPerMs)};
+    return MsOfNs(qint64(t.tv_sec) * 1000000000 + t.tv_nsec);
 }
 
 /// getxattr of dirFd/name; -1 with errno as the call gives it.
 ssize_t getXattrAt(int dirFd, const char *name, const QByteArray &path, const char *attr, char *buf, size_t size)
 {
-    if (dirFd != AT_FDCWD && !s_noXattrAt.load(std::memory_order_relaxed)) {
-        XattrArgs args{quint64(quintptr(buf)), quint32(size), 0};
-        const long n = ::syscall(kGetXattrAt, dirFd, name, 0, attr, &args, sizeof args);
-        // a sandbox's filter may answer a call it does not know with EPERM: the path call decides
-        if (n >= 0 || (errno != ENOSYS && errno != EPERM))
-            return ssize_t(n);
-        if (errno == ENOSYS)
-            s_noXattrAt.store(true, std::memory_order_relaxed);
-    }
+    if (dirFd != AT_FDCWD)
+        if (const auto n = GetXattrAt(dirFd, name, attr, buf, size))
+            return *n;
     return ::getxattr(path.constData(), attr, buf, size);
 }
 
@@ -70,14 +33,10 @@ ssize_t getXattrAt(int dirFd, const char *name, const QByteArray &path, const ch
 /// path way, which lends its owner the permission for the call.
 int setCrtimeAt(int dirFd, const char *name, const QByteArray &path, const QByteArray &text)
 {
-    if (dirFd != AT_FDCWD && !s_noXattrAt.load(std::memory_order_relaxed)) {
-        XattrArgs args{quint64(quintptr(text.constData())), quint32(text.size()), 0};
-        if (::syscall(kSetXattrAt, dirFd, name, 0, kCrtimeXattr, &args, sizeof args) == 0)
-            return 0;
-        if (errno != ENOSYS && errno != EACCES && errno != EPERM)
-            return errno;
-        if (errno == ENOSYS)
-            s_noXattrAt.store(true, std::memory_order_relaxed);
+    if (dirFd != AT_FDCWD) {
+        const auto e = SetXattrAt(dirFd, name, kCrtimeXattr, text.constData(), size_t(text.size()));
+        if (e && *e != EACCES)
+            return *e;
     }
     return changeXattr(path, kCrtimeXattr, &text);
 }
@@ -137,7 +96,7 @@ std::optional<RawFileTimes> FileTimesAt::read(const QByteArray &path, QString *e
     const ssize_t n = getXattrAt(dirFd, name, path, kCrtimeXattr, buf, sizeof buf);
     qint64 ns;
     if (n > 0 && parseCrtime(QByteArray::fromRawData(buf, n), &ns)) {
-        t.creation = ns / kNsPerMs - (ns % kNsPerMs < 0 ? 1 : 0);
+        t.creation = MsOfNs(ns);
         t.hasCreation = true;
     } else if (stx.stx_mask & STATX_BTIME) {
         t.creation = msOf(stx.stx_btime);
@@ -157,7 +116,7 @@ bool FileTimesAt::set(const QByteArray &path, const RawFileTimes &times, const R
         if (e != 0)
             return fail(error, sysError(QStringLiteral("Cannot set the creation time of"), path, e));
     }
-    const struct timespec ts[2] = {toTimespec(times.lastAccess), toTimespec(times.lastWrite)};
+    const struct timespec ts[2] = {TimespecOfMs(times.lastAccess), TimespecOfMs(times.lastWrite)};
     if (::utimensat(dirFd, name, ts, 0) != 0)
         return fail(error, sysError(QStringLiteral("Cannot set the times of"), path, errno));
     return true;

@@ -22,11 +22,7 @@ constexpr qint64 kMsPerDay = 86400000;
 
 QDateTime fromNs(qint64 ns)
 {
-    // floor, so times before 1970 keep their millisecond
-    qint64 ms = ns / kNsPerMs;
-    if (ns % kNsPerMs < 0)
-        --ms;
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(MsOfNs(ns), Qt::UTC);
 }
 
 QDateTime fromStatx(const struct statx_timestamp &t)
@@ -46,14 +42,7 @@ struct timespec toTimespec(const QDateTime &dt)
 {
     if (!dt.isValid())
         return {0, UTIME_OMIT};
-    const qint64 ms = dt.toMSecsSinceEpoch();
-    qint64 sec = ms / 1000;
-    qint64 rem = ms % 1000;
-    if (rem < 0) {
-        rem += 1000;
-        --sec;
-    }
-    return {time_t(sec), long(rem * kNsPerMs)};
+    return TimespecOfMs(dt.toMSecsSinceEpoch());
 }
 
 const QDate kTDateTimeBase(1899, 12, 30);

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace varnelle::platform::posix {
@@ -110,5 +112,18 @@ bool removeTree(const QByteArray &path, QString *error, const CopiedSet *only = 
 qint64 StoredDosAttributes(const QByteArray &path, int *err = nullptr);
 /// The attribute word of a user.DOSATTRIB value of n bytes; -1 when it is none.
 qint64 ParseDosAttributes(const char *value, qint64 n);
+
+/// getxattr relative to an open folder (getxattrat, Linux 6.13, no C library wrapper yet): the
+/// call's result (-1 with errno), or nullopt where the relative call cannot be made (a kernel
+/// without it, remembered for the process, or a sandbox's filter answering EPERM), and the caller
+/// makes the path call instead.
+std::optional<ssize_t> GetXattrAt(int dirFd, const char *name, const char *attr, void *buf, size_t size);
+/// setxattr relative to an open folder, likewise: 0 or errno, or nullopt for "make the path call".
+std::optional<int> SetXattrAt(int dirFd, const char *name, const char *attr, const void *value, size_t size);
+
+/// Milliseconds of nanoseconds and milliseconds as a timespec, both floored, so that times
+/// before 1970 keep their millisecond.
+qint64 MsOfNs(qint64 ns);
+struct timespec TimespecOfMs(qint64 ms);
 
 } // namespace varnelle::platform::posix

@@ -4,8 +4,11 @@
 
 #include <QList>
 
+#include <atomic>
+
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <vector>
 
@@ -441,6 +444,77 @@ qint64 ParseDosAttributes(const char *buf, qint64 n)
         value = value * 16 + digit;
     }
     return value;
+}
+
+namespace {
+
+// The numbers of the shared system-call table (the C library of Debian 12 knows neither call).
+#if defined(SYS_getxattrat)
+constexpr long kGetXattrAt = SYS_getxattrat;
+constexpr long kSetXattrAt = SYS_setxattrat;
+#elif defined(__x86_64__) || defined(__aarch64__) || defined(__riscv)
+constexpr long kGetXattrAt = 464;
+constexpr long kSetXattrAt = 463;
+#else
+constexpr long kGetXattrAt = -1;
+constexpr long kSetXattrAt = -1;
+#endif
+
+struct XattrArgs
+{
+    quint64 value;  ///< the buffer
+    quint32 size;
+    quint32 flags;  ///< 0: create or replace
+};
+
+std::atomic<bool> s_xattrAt{kGetXattrAt > 0};
+
+/// A relative call's answer, or nullopt when the path call must decide instead.
+std::optional<long> relativeXattrCall(long number, int dirFd, const char *name, const char *attr, const void *value,
+                                      size_t size)
+{
+    if (!s_xattrAt.load(std::memory_order_relaxed))
+        return std::nullopt;
+    XattrArgs args{quint64(quintptr(value)), quint32(size), 0};
+    const long n = ::syscall(number, dirFd, name, 0, attr, &args, sizeof args);
+    if (n < 0 && errno == ENOSYS)
+        s_xattrAt.store(false, std::memory_order_relaxed);
+    // a sandbox's filter may answer a call it does not know with EPERM: the path call decides
+    if (n < 0 && (errno == ENOSYS || errno == EPERM))
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::optional<ssize_t> GetXattrAt(int dirFd, const char *name, const char *attr, void *buf, size_t size)
+{
+    const auto n = relativeXattrCall(kGetXattrAt, dirFd, name, attr, buf, size);
+    return n ? std::optional<ssize_t>(ssize_t(*n)) : std::nullopt;
+}
+
+std::optional<int> SetXattrAt(int dirFd, const char *name, const char *attr, const void *value, size_t size)
+{
+    const auto n = relativeXattrCall(kSetXattrAt, dirFd, name, attr, value, size);
+    if (!n)
+        return std::nullopt;
+    return *n == 0 ? 0 : errno;
+}
+
+qint64 MsOfNs(qint64 ns)
+{
+    return ns / 1000000 - (ns % 1000000 < 0 ? 1 : 0);
+}
+
+struct timespec TimespecOfMs(qint64 ms)
+{
+    qint64 sec = ms / 1000;
+    qint64 rem = ms % 1000;
+    if (rem < 0) {
+        rem += 1000;
+        --sec;
+    }
+    return {time_t(sec), long(rem * 1000000)};
 }
 
 } // namespace varnelle::platform::posix
