@@ -1,17 +1,16 @@
 #include "core/attributes/AttributeRecord.h"
 #include "core/attributes/AttributeTask.h"
 #include "core/attributes/LocalClock.h"
-#include "core/attributes/RecordLock.h"
 #include "core/attributes/StampComposer.h"
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/common/RecordLock.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/FileTimesAt.h"
 #include "core/platform/PathNames.h"
 
-#include <QLockFile>
 #include <QTimeZone>
 #include <vector>
 
@@ -165,9 +164,11 @@ void changeOne(const TAttributeSettings &s, const Pending &p, qint64 index, Loca
 AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringList &targets, JobControl &control)
 {
     AttributeRunReport report;
-    QLockFile lock(s.protocolPath + QStringLiteral(".lock"));
-    if ((report.stopped = LockRecord(lock, s.protocolPath)))
+    RecordLock lock(s.protocolPath);
+    if (!lock.take()) {
+        report.stopped = AttributeCheck{AttributeCheckCode::RecordBusy, s.protocolPath};
         return report;
+    }
     ProtocolFile protocol(s.protocolPath);
     // The owner and the mode line first: even a run without targets leaves a record to undo.
     const QString previousOwner = ReadProtocolOwner(s.protocolPath);

@@ -1,7 +1,7 @@
 #include "core/attributes/AttributeRecord.h"
 #include "core/attributes/AttributeTask.h"
 #include "core/attributes/LocalClock.h"
-#include "core/attributes/RecordLock.h"
+#include "core/common/RecordLock.h"
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
@@ -25,17 +25,6 @@ bool IsAttributesOwner(const QString &owner)
 }
 
 namespace {
-
-/// Undo touches only absolute paths without ".." components.
-bool isSafeRecordPath(const QString &path)
-{
-    if (!path.startsWith(u'/'))
-        return false;
-    for (QStringView part : QStringView(path).split(u'/'))
-        if (part == u"..")
-            return false;
-    return true;
-}
 
 QDateTime utcTime(const std::optional<qint64> &ms)
 {
@@ -76,7 +65,7 @@ bool restoreTimes(const AttributeRecordEntry &e, LocalClock &clock, platform::Fi
 void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, LocalClock &clock, platform::FileTimesAt &at,
                 ItemResult<AttributeUndoFailure> &r)
 {
-    if (!isSafeRecordPath(e.path)) {
+    if (!IsSafeRecordPath(e.path)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = AttributeUndoFailure::UnsafePath;
         return;
@@ -99,9 +88,9 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     const QString owner = ReadProtocolOwner(protocolPath);
     if (!IsAttributesOwner(owner))
         return unexpected(AttributeCheck{AttributeCheckCode::RecordOfOtherTool, owner});
-    QLockFile lock(protocolPath + QStringLiteral(".lock"));
-    if (auto busy = LockRecord(lock, protocolPath))
-        return unexpected(*busy);
+    RecordLock lock(protocolPath);
+    if (!lock.take())
+        return unexpected(AttributeCheck{AttributeCheckCode::RecordBusy, protocolPath});
 
     AttributeUndoReport report;
     QStringList lines;

@@ -5,6 +5,7 @@
 #include "core/cleanup/ReadOnlyFile.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/common/RecordLock.h"
 #include "core/platform/FileOps.h"
 
 #include <QFile>
@@ -170,10 +171,7 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
     JpegUndoReport report;
     const qsizetype pairs = lines.size() / 2;
     control.setTotal(pairs);
-    // Last move first, so a chain of moves comes back whole; only absolute paths are touched.
-    const auto safe = [](const QString &path) {
-        return path.startsWith(u'/') && !QStringView(path).split(u'/').contains(QStringView(u".."));
-    };
+    // Last move first, so a chain of moves comes back whole.
     for (qsizetype pair = pairs - 1; pair >= 0; --pair) {
         if (control.cancelled()) {
             report.cancelled = true;
@@ -183,7 +181,8 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
         item.path = lines[2 * pair + 1];
         item.target = lines[2 * pair];
         QString error;
-        if (!safe(item.path) || !safe(item.target) || !platform::MoveNoReplace(item.path, item.target, &error)) {
+        if (!IsSafeRecordPath(item.path) || !IsSafeRecordPath(item.target)
+            || !platform::MoveNoReplace(item.path, item.target, &error)) {
             item.outcome = ItemOutcome::Failed;
             item.reason = JpegUndoReason::MoveFailed;
         }

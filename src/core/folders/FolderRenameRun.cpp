@@ -3,13 +3,13 @@
 #include "core/common/Job.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/common/RecordLock.h"
 #include "core/folders/FolderRecord.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <cerrno>
 
@@ -21,26 +21,15 @@ namespace {
 // that the record costs next to nothing beside the moves.
 constexpr qsizetype BatchSize = 256;
 
-/// One run or undo at a time, of any tool: the same lock beside the record as the rename tool's.
-std::optional<FolderCheck> lockRecord(QLockFile &lock, const QString &protocolPath)
+/// Takes the record's lock; the check to show when another run holds it.
+std::optional<FolderCheck> lockRecord(RecordLock &lock, const QString &protocolPath)
 {
-    lock.setStaleLockTime(0);  // only a dead holder's lock is stale
-    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+    if (lock.take())
         return std::nullopt;
     return FolderCheck{FolderCheckCode::RecordBusy, protocolPath};
 }
 
 constexpr qint64 MaxRecordBytes = qint64(1) << 30;
-
-bool isSafeRecordPath(const QString &path)
-{
-    if (!path.startsWith(u'/'))
-        return false;
-    for (QStringView part : QStringView(path).split(u'/'))
-        if (part == u"..")
-            return false;
-    return true;
-}
 
 /// A record pair of ours renames in place: both paths in the same folder.
 bool sameFolder(const QString &a, const QString &b)
@@ -271,7 +260,7 @@ bool neverMoved(const QString &oldPath, const QString &newPath)
 FolderRenameReport ApplyFolderRename(const FolderRenamePlan &plan, const QString &protocolPath, JobControl &control)
 {
     FolderRenameReport report;
-    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    RecordLock lock(protocolPath);
     if ((report.stopped = lockRecord(lock, protocolPath)))
         return report;
     control.setTotal(plan.oldNames.size());
@@ -292,7 +281,7 @@ FolderRenameReport UndoFolderRename(const QString &protocolPath, JobControl &con
         report.stopped = FolderCheck{FolderCheckCode::RecordOfOtherTool, owner};
         return report;
     }
-    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    RecordLock lock(protocolPath);
     if ((report.stopped = lockRecord(lock, protocolPath)))
         return report;
     // Only a regular file of sane size: a FIFO or device would block or flood the undo.
@@ -313,7 +302,7 @@ FolderRenameReport UndoFolderRename(const QString &protocolPath, JobControl &con
         control.advance();
         if (r.path.isEmpty() || r.target.isEmpty() || r.path == r.target) {
             r.outcome = ItemOutcome::Skipped;
-        } else if (!isSafeRecordPath(r.path) || !isSafeRecordPath(r.target) || !sameFolder(r.path, r.target)) {
+        } else if (!IsSafeRecordPath(r.path) || !IsSafeRecordPath(r.target) || !sameFolder(r.path, r.target)) {
             r.outcome = ItemOutcome::Failed;
             r.reason = FolderRenameFailure::UnsafePath;
         } else if (!platform::MoveNoReplace(r.path, r.target)) {

@@ -5,38 +5,25 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolFile.h"
+#include "core/common/RecordLock.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
 #include "core/rename/MoveBatch.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace varnelle {
 
 namespace {
 
-/// One run or undo at a time: a lock beside the record (a killed holder's lock is taken over).
-std::optional<RenameCheck> LockRecord(QLockFile &lock, const QString &protocolPath)
+/// Takes the record's lock; the check to show when another run holds it.
+std::optional<RenameCheck> LockRecord(RecordLock &lock, const QString &protocolPath)
 {
-    lock.setStaleLockTime(0);  // only a dead holder's lock is stale, however long a run takes
-    // a folder where no lock can be made is left to the record's own error handling
-    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+    if (lock.take())
         return std::nullopt;
     RenameCheck busy = MakeRenameCheck(RenameCheckCode::RecordBusy);
     busy.detail = protocolPath;
     return busy;
-}
-
-/// Undo touches only absolute paths without ".." components.
-bool IsSafeRecordPath(const QString &path)
-{
-    if (!path.startsWith(u'/'))
-        return false;
-    for (QStringView part : QStringView(path).split(u'/'))
-        if (part == u"..")
-            return false;
-    return true;
 }
 
 void CopyAll(const MoveRunOptions &options, const QStringList &oldNames, RenameRunReport &report,
@@ -133,7 +120,7 @@ RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &old
 {
     RenameRunReport report;
     const QString &protocolPath = options.protocolPath;
-    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    RecordLock lock(protocolPath);
     if ((report.stopped = LockRecord(lock, protocolPath)))
         return report;
     report.undoPossible = !options.copy;
@@ -169,7 +156,7 @@ RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &p
 RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, JobControl &control)
 {
     RenameUndoReport report;
-    QLockFile lock(protocolPath + QStringLiteral(".lock"));
+    RecordLock lock(protocolPath);
     if ((report.refused = LockRecord(lock, protocolPath)))
         return report;
     QStringList lines;
