@@ -5,13 +5,15 @@
 # where installed (bench/rename_install_peers.sh). Every timed run gets a fresh hard-linked copy
 # of the folder (copying is not timed); the commands take turns; medians of RUNS runs. Prints wall
 # time ratios and, beside them, CPU time (user + system) ratios.
-#   bench/rename_cli.sh [build-folder]     env: FILES (default 100000), RUNS (default 5)
+#   bench/rename_cli.sh [build-folder]     env: FILES (default 100000), RUNS (default 7)
+# Each command's times fall in two groups (whether or not the file system's journal commits during
+# the run), so a median wants more than a handful of runs.
 set -euo pipefail
 
 BUILD=${1:-build}
 CLI="$(cd "$BUILD" && pwd)/src/varnelle-cli"
 FILES=${FILES:-100000}
-RUNS=${RUNS:-5}
+RUNS=${RUNS:-7}
 HERE=$(cd "$(dirname "$0")" && pwd)
 [[ -x "$CLI" ]] || { echo "rename_cli.sh: $CLI not built" >&2; exit 1; }
 

@@ -13,13 +13,13 @@
 #include "cli/ToolArgs.h"
 
 #include "cli/CliOptions.h"
+#include "cli/PathList.h"
 #include "core/cleanup/CleanupMessages.h"
 #include "core/attributes/AttributeTask.h"
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/folders/FolderRenameRun.h"
-#include "core/platform/DirectoryListing.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameConflicts.h"
@@ -30,9 +30,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include <cstdio>
+#include <vector>
 
 namespace varnelle::cli {
 
@@ -110,88 +110,9 @@ bool Confirm(const QString &question, bool assumeYes)
     return true;
 }
 
-/// The paths of a list file: one per line, or NUL-separated; the bytes as they are.
-bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, QString *error)
-{
-    std::FILE *in = file == u"-" ? stdin : std::fopen(platform::EncodePath(file).constData(), "rb");
-    if (!in) {
-        *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
-        return false;
-    }
-    QByteArray all;
-    char buffer[1 << 16];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        all.append(buffer, qsizetype(n));
-    const bool failed = std::ferror(in) != 0;
-    if (in != stdin)
-        std::fclose(in);
-    if (failed) {
-        *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
-        return false;
-    }
-    const char separator = nulSeparated ? '\0' : '\n';
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf(separator, start);
-        if (end < 0)
-            end = all.size();
-        if (end > start)
-            paths->append(platform::DecodePath(all.mid(start, end - start)));
-        start = end + 1;
-    }
-    return true;
-}
-
-/// What the listed paths are: a folder holding many of them is listed once (names and types),
-/// the others are looked at one by one. A link counts as what it points to only for folders.
-class FolderEntries
-{
-public:
-    explicit FolderEntries(const QStringList &paths)
-    {
-        QHash<QStringView, int> perFolder;
-        for (const QString &p : paths)
-            ++perFolder[FolderOf(p)];
-        for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it) {
-            if (it.value() < ListingThreshold)
-                continue;
-            std::vector<platform::DirEntry> list;
-            if (!platform::ListDirectoryTypes(it.key().toString(), &list))
-                continue;
-            QHash<QString, bool> &names = m_listed[it.key()];
-            names.reserve(qsizetype(list.size()));
-            for (platform::DirEntry &e : list)
-                names.insert(std::move(e.name), e.isDir);
-        }
-    }
-
-    platform::EntryKind kindOf(const QString &path) const
-    {
-        const auto listed = m_listed.constFind(FolderOf(path));
-        if (listed == m_listed.cend()) {
-            const platform::EntryKind kind = platform::EntryKindOf(path, false);
-            return kind == platform::EntryKind::Link ? LinkKind(path) : kind;
-        }
-        const auto entry = listed->constFind(path.mid(path.lastIndexOf(u'/') + 1));
-        if (entry == listed->cend())
-            return platform::EntryKind::None;
-        return *entry ? platform::EntryKind::Folder : platform::EntryKind::File;
-    }
-
-private:
-    static constexpr int ListingThreshold = 32;
-    static QStringView FolderOf(const QString &path) { return QStringView(path).left(path.lastIndexOf(u'/') + 1); }
-    static platform::EntryKind LinkKind(const QString &path)
-    {
-        return platform::EntryKindOf(path, true) == platform::EntryKind::Folder ? platform::EntryKind::Folder
-                                                                                : platform::EntryKind::File;
-    }
-
-    QHash<QStringView, QHash<QString, bool>> m_listed;
-};
-
 /// The PATH arguments as the selection, or the one folder of a recursive walk.
-bool MakeSource(const QStringList &paths, bool recursive, RenameSource &source, QString *error)
+bool MakeSource(const QStringList &paths, bool recursive, FolderPrefetch *prefetch, RenameSource &source,
+                QString *error)
 {
     if (recursive) {
         if (paths.size() != 1 || !QFileInfo(paths.first()).isDir()) {
@@ -204,19 +125,23 @@ bool MakeSource(const QStringList &paths, bool recursive, RenameSource &source, 
     const QString cwd = QDir::currentPath();
     QStringList absolute;
     absolute.reserve(paths.size());
-    for (const QString &p : paths)
+    std::vector<qsizetype> leafAt;
+    leafAt.reserve(size_t(paths.size()));
+    for (const QString &p : paths) {
         absolute.append(AbsolutePath(p, cwd));
-    const FolderEntries entries(absolute);
+        leafAt.push_back(platform::LeafStart(absolute.last()));
+    }
+    const std::vector<platform::EntryKind> kinds = KindsOf(absolute, leafAt, prefetch);
     source.selection.reserve(absolute.size());
     for (qsizetype i = 0; i < absolute.size(); ++i) {
-        ExplorerItem item;
-        item.path = absolute.at(i);
-        const platform::EntryKind kind = entries.kindOf(item.path);
+        const platform::EntryKind kind = kinds[size_t(i)];
         if (kind == platform::EntryKind::None) {
             std::fprintf(stderr, "varnelle-cli: %s: no such file\n", platform::EncodePath(paths.at(i)).constData());
             continue;
         }
-        item.name = item.path.mid(item.path.lastIndexOf(u'/') + 1);
+        ExplorerItem item;
+        item.path = absolute.at(i);
+        item.name = item.path.mid(leafAt[size_t(i)]);
         item.selected = true;
         item.folder = kind == platform::EntryKind::Folder;
         source.selection.append(std::move(item));
@@ -310,12 +235,13 @@ int RenameCommand(Parsed &parsed)
         return UsageError(QStringLiteral("--recursive cannot be used with the counter rules"));
     QStringList paths = parsed.paths;
     QString error;
-    if (!listFile.isEmpty() && !ReadPathList(listFile, o.Flag("-0"), &paths, &error))
+    FolderPrefetch prefetch;
+    if (!listFile.isEmpty() && !ReadPathList(listFile, o.Flag("-0"), &paths, &prefetch, &error))
         return UsageError(error);
     if (paths.isEmpty())
         return UsageError(QStringLiteral("no PATH given"));
     RenameSource source;
-    if (!MakeSource(paths, s.Recursive, source, &error))
+    if (!MakeSource(paths, s.Recursive, &prefetch, source, &error))
         return UsageError(error);
     return RunRename(s, source, o.Flag("--dry-run"), o.Flag("-0"), o.Flag("--yes"));
 }

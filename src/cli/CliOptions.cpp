@@ -230,12 +230,27 @@ QString AbsolutePath(const QString &path)
     return AbsolutePath(path, QDir::currentPath());
 }
 
+bool IsCleanAbsolute(QStringView p)
+{
+    const qsizetype n = p.size();
+    if (n == 0 || p[0] != u'/')
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != u'/' || n == 1)
+            continue;
+        const qsizetype j = i + 1;  // the component after this slash
+        if (j == n || p[j] == u'/')
+            return false;
+        if (p[j] == u'.' && (j + 1 == n || p[j + 1] == u'/' || (p[j + 1] == u'.' && (j + 2 == n || p[j + 2] == u'/'))))
+            return false;
+    }
+    return true;
+}
+
 QString AbsolutePath(const QString &path, const QString &currentFolder)
 {
     // most paths of a long list are absolute and clean already: no work for them
-    if (path.startsWith(u'/') && !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
-        !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/.")) &&
-        !path.endsWith(QLatin1String("/..")) && (path.size() == 1 || !path.endsWith(u'/')))
+    if (IsCleanAbsolute(path))
         return path;
     return QDir::cleanPath(path.startsWith(u'/') ? path : currentFolder + u'/' + path);
 }

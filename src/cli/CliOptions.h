@@ -67,6 +67,9 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s);
 QString AbsolutePath(const QString &path);
 /// The same against a known current folder (for long lists: no look-up per path).
 QString AbsolutePath(const QString &path, const QString &currentFolder);
+/// An absolute path without empty, "." or ".." components and without a trailing "/", which
+/// AbsolutePath gives back as it is.
+bool IsCleanAbsolute(QStringView path);
 /// The three counter rules, which a recursive run cannot use.
 bool IsCounterRule(const TRenameSettings &s);
 

@@ -174,6 +174,58 @@ TEST_F(ScriptCli, PathListsAndRawBytes)
     ::unlink(latin1.constData());  // Qt cannot list it, so the temporary folder could not remove it
 }
 
+TEST_F(ScriptCli, ALongListComesOutAsEachPathLookedAtByItself)
+{
+    // From 32 paths in one folder the folder is listed once (the first folder of a long list on a
+    // second thread) and the paths are matched against it; every kind of entry must come out as
+    // when the paths come a few at a time and each one is looked at by itself.
+    const QByteArray r = QFile::encodeName(root);
+    QList<QByteArray> relative;
+    for (int i = 0; i < 36; ++i) {
+        MakeRaw("f" + QByteArray::number(i) + ".txt");
+        relative.append("f" + QByteArray::number(i) + ".txt");
+    }
+    relative[2] = "./f2.txt";
+    relative[3] = "sub/../f3.txt";
+    MakeRaw("caf\xe9.txt");
+    ASSERT_TRUE(QDir(root).mkdir("sub"));
+    ASSERT_EQ(::symlink("sub", QByteArray(r + "to-sub").constData()), 0);
+    ASSERT_EQ(::symlink("f1.txt", QByteArray(r + "to-file").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", QByteArray(r + "broken").constData()), 0);
+    relative += {"caf\xe9.txt", "sub", "to-sub", "to-file", "broken", "missing.txt"};
+    QList<QByteArray> absolute;
+    for (const QByteArray &name : relative)
+        absolute.append(r + name);
+
+    const QList<QByteArray> dryRun = QList<QByteArray>{"rename", "--dry-run", "--rule", "insert", "--text", "x_"} + Common();
+    const auto byItself = [&](const QList<QByteArray> &paths) {
+        CliRun all{0, {}, {}};
+        for (qsizetype i = 0; i < paths.size(); i += 8) {
+            const CliRun run = RunRaw(dryRun + paths.mid(i, 8), {}, r);
+            all.code = qMax(all.code, run.code);
+            all.out += run.out;
+            all.err += run.err;
+        }
+        return all;
+    };
+    for (const QList<QByteArray> *paths : {&absolute, &relative}) {
+        const CliRun expected = byItself(*paths);
+        ASSERT_EQ(expected.code, 0) << expected.err.toStdString();
+        const CliRun run = RunRaw(dryRun + QList<QByteArray>{"--from-file", "-"}, paths->join('\n') + '\n', r);
+        EXPECT_EQ(run.code, expected.code);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_EQ(run.err, expected.err);
+        // the files, the link to one and the broken link are renamed; the folder and the link to
+        // it are not, and the missing path is named
+        for (const char *name : {"f2.txt", "f3.txt", "f35.txt", "caf\xe9.txt", "to-file", "broken"})
+            EXPECT_TRUE(run.out.contains(QByteArray(r + name + '\t' + r + "x_" + name + '\n'))) << name;
+        for (const char *name : {"sub\t", "to-sub\t"})
+            EXPECT_FALSE(run.out.contains(QByteArray(r + name))) << name;
+        EXPECT_TRUE(run.err.contains("missing.txt: no such file")) << run.err.toStdString();
+    }
+    ::unlink(QByteArray(r + "caf\xe9.txt").constData());  // Qt cannot list it, so the temporary folder could not remove it
+}
+
 TEST_F(ScriptCli, DryRunNamesTheConflicts)
 {
     const QStringList files = MakeFiles({"A.TXT", "a.Txt", "b.TXT", "c.txt"});

@@ -6,6 +6,7 @@
 #include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -26,6 +27,8 @@ constexpr int MaxDepth = 256;
 constexpr int DetachDepth = 64;
 // From this many files on, a folder's attribute reads are shared out between two threads.
 constexpr size_t ParallelProbes = 4096;
+// From this many files on, a folder's files are visited by inode number instead of listing order.
+constexpr size_t InodeOrder = 4096;
 
 /// Appends a name from the kernel; plain ASCII names (most) skip the UTF-8 decoder.
 void AppendName(QString &out, const char *name, quint32 length)
@@ -96,6 +99,11 @@ struct Walker
             }
             files.push_back(i);
         }
+        // A large folder's files go by inode number: the attribute reads here and whatever the
+        // caller does with each file then reach the file system's inode table in order.
+        if (files.size() >= InodeOrder)
+            std::stable_sort(files.begin(), files.end(),
+                             [&](quint32 a, quint32 b) { return entries[a].inode < entries[b].inode; });
         std::vector<char> system(files.size(), 0);
         if (!o.systemFiles) {
             // One attribute read per file is most of the walk's cost; a large folder shares it

@@ -1,6 +1,7 @@
 #pragma once
 // The one recursive folder walk of the engines: depth first, a folder's matching files in listing
-// order, then each subfolder (visited just before it is entered). Names are matched with
+// order (in a folder of thousands of files, by inode number, which the file system serves
+// faster), then each subfolder (visited just before it is entered). Names are matched with
 // MatchesMask; links to folders are not followed unless asked for.
 
 #include <QString>

@@ -1,7 +1,9 @@
 #pragma once
 // Fast listing of one folder: readdir plus one fstatat per entry, no QFileInfo overhead.
 
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace varnelle::platform {
@@ -37,6 +39,11 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
 /// by type is not statted (statted = false, no size or time), links and unknown types are. About
 /// ten times faster than ListDirectory on large folders; fill in the rest with StatNames.
 bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error = nullptr);
+
+/// Calls visit(name, isDir) for every entry of a folder with its name as the kernel's bytes, so
+/// that a caller matching many names decodes none it does not need. isDir as in
+/// ListDirectoryTypes (a link to a folder counts as one); an entry that vanished is left out.
+bool ForEachEntryType(const QString &folder, const std::function<void(QByteArrayView, bool)> &visit);
 
 /// Stats entries of a folder by their names (links followed), filling size, times and mode. An
 /// entry that is gone keeps statted = false. Returns false when the folder cannot be opened.

@@ -111,6 +111,22 @@ bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, Q
     });
 }
 
+bool ForEachEntryType(const QString &folder, const std::function<void(QByteArrayView, bool)> &visit)
+{
+    return listEntries(folder, nullptr, [&](int fd, const dirent *de) {
+        const char *n = de->d_name;
+        bool isDir = de->d_type == DT_DIR;
+        if (de->d_type != DT_REG && !isDir) {
+            struct stat st;
+            if (::fstatat(fd, n, &st, 0) == 0)
+                isDir = S_ISDIR(st.st_mode);
+            else if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return;
+        }
+        visit(QByteArrayView(n, qsizetype(std::strlen(n))), isDir);
+    });
+}
+
 bool StatNames(const QString &folder, DirEntry *entries, size_t count)
 {
     QByteArray enc;

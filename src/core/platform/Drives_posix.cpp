@@ -365,7 +365,7 @@ QString DriveRootOf(const QString &path)
     const MountEntry *m = mountHolding(mounts, resolvedPath(path));
     if (!m || m->mountPoint == "/")
         return QStringLiteral("/");
-    return DecodePath(m->mountPoint + '/');
+    return DecodePath(QByteArray(m->mountPoint + '/'));
 }
 
 bool GetDriveInfo(const QString &path, DriveInfo *info, QString *error)

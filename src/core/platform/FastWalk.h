@@ -20,6 +20,7 @@ struct RawEntry
     quint32 nameLength = 0;
     EntryKind kind = EntryKind::Unknown;
     bool link = false;  ///< a symbolic link (set by FastDir::resolve, which also follows it for kind)
+    quint64 inode = 0;  ///< as listed (of the link itself for a link)
 };
 
 /// What a stat of one entry gives (links followed; a broken link describes the link itself).

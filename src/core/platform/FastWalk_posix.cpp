@@ -112,7 +112,7 @@ bool FastDir::readAll(std::vector<RawEntry> *entries, std::string *pool) const
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
             const size_t len = std::strlen(name);
-            entries->push_back({quint32(pool->size()), quint32(len), kindOf(d->d_type)});
+            entries->push_back({quint32(pool->size()), quint32(len), kindOf(d->d_type), false, d->d_ino});
             pool->append(name, len + 1);
         }
     }

@@ -6,17 +6,27 @@
 // (Qt's own directory listings skip such names; these helpers let the platform layer handle them.)
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace varnelle::platform {
 
 /// The bytes of a path for the kernel. Fails with a text for an empty path or one holding a NUL
 /// character (which would silently name a different file).
-bool EncodePath(const QString &path, QByteArray *out, QString *error = nullptr);
+bool EncodePath(QStringView path, QByteArray *out, QString *error = nullptr);
 /// The bytes of a path without checks (empty for an empty path).
-QByteArray EncodePath(const QString &path);
+QByteArray EncodePath(QStringView path);
 /// The program's form of a path read from the kernel; lossless for any bytes except NUL.
-QString DecodePath(const QByteArray &bytes);
+QString DecodePath(QByteArrayView bytes);
+/// Where the last component of a path starts (0 without a "/").
+inline qsizetype LeafStart(QStringView path)
+{
+    const char16_t *p = path.utf16();
+    for (qsizetype i = path.size(); i-- > 0;)
+        if (p[i] == u'/')
+            return i + 1;
+    return 0;
+}
 /// True when the path holds an undecodable byte (shown to the user as U+FFFD).
 bool HasUndecodableBytes(const QString &path);
 /// The path for showing: undecodable bytes become U+FFFD, separators native.

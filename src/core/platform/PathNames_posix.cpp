@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 namespace varnelle::platform {
 
 namespace {
@@ -59,7 +61,7 @@ int validSequence(const unsigned char *p, qsizetype left, char32_t *cp)
     return len;
 }
 
-bool hasSurrogate(const QString &path)
+bool hasSurrogate(QStringView path)
 {
     for (const QChar c : path)
         if (c.isSurrogate())
@@ -67,7 +69,7 @@ bool hasSurrogate(const QString &path)
     return false;
 }
 
-bool isAscii(const QByteArray &bytes)
+bool isAscii(QByteArrayView bytes)
 {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -75,11 +77,29 @@ bool isAscii(const QByteArray &bytes)
     return true;
 }
 
+/// An ASCII path narrowed byte for byte into out; false (out unspecified) at the first other char.
+bool narrowAscii(QStringView path, QByteArray *out)
+{
+    out->resize(path.size());
+    char *d = out->data();
+    const char16_t *s = path.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        any |= s[i];
+        d[i] = char(s[i]);
+    }
+    return any < 0x80;
+}
+
 } // namespace
 
-QByteArray EncodePath(const QString &path)
+QByteArray EncodePath(QStringView path)
 {
-    // Without surrogates (nearly every name) the bytes are plain UTF-8, which Qt makes much faster
+    // ASCII (nearly every name) is its own encoding; without surrogates the bytes are plain UTF-8,
+    // which Qt makes fast
+    QByteArray ascii;
+    if (narrowAscii(path, &ascii))
+        return ascii;
     if (!hasSurrogate(path))
         return path.toUtf8();
     QByteArray out;
@@ -101,26 +121,28 @@ QByteArray EncodePath(const QString &path)
     return out;
 }
 
-bool EncodePath(const QString &path, QByteArray *out, QString *error)
+bool EncodePath(QStringView path, QByteArray *out, QString *error)
 {
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("No path given");
         return false;
     }
-    if (path.contains(QChar(u'\0'))) {
+    *out = EncodePath(path);
+    // only a NUL character encodes to a zero byte
+    if (std::memchr(out->constData(), 0, size_t(out->size()))) {
+        out->clear();
         if (error)
-            *error = QStringLiteral("The path \"%1\" contains a NUL character").arg(DisplayPath(path));
+            *error = QStringLiteral("The path \"%1\" contains a NUL character").arg(DisplayPath(path.toString()));
         return false;
     }
-    *out = EncodePath(path);
     return true;
 }
 
-QString DecodePath(const QByteArray &bytes)
+QString DecodePath(QByteArrayView bytes)
 {
     if (isAscii(bytes))
-        return QString::fromLatin1(bytes);  // the common case, converted much faster
+        return QString::fromLatin1(bytes.data(), bytes.size());  // the common case, converted much faster
     QString out;
     out.reserve(bytes.size());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());

@@ -5,6 +5,7 @@
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace varnelle {
@@ -16,11 +17,6 @@ namespace {
 constexpr size_t BatchSize = 256;
 // Open folders kept at once; a deep walk's folders are opened again when the cache is full.
 constexpr qsizetype FolderCacheSize = 128;
-
-qsizetype LeafStart(const QString &path)
-{
-    return path.lastIndexOf(u'/') + 1;
-}
 
 } // namespace
 
@@ -44,8 +40,8 @@ MoveBatch::MoveBatch(const MoveRunOptions &options, ProtocolFile &record, const 
     : m_options(options), m_record(record), m_pins(pins)
 {
     const QString path = record.Path();
-    m_recordName = path.mid(LeafStart(path));
-    m_recordFolder = platform::FolderIdentity(path.left(LeafStart(path)));
+    m_recordName = path.mid(platform::LeafStart(path));
+    m_recordFolder = platform::FolderIdentity(path.left(platform::LeafStart(path)));
 }
 
 MoveBatch::~MoveBatch() = default;
@@ -104,7 +100,7 @@ bool MoveBatch::prepare(RenameItemResult &r, Pending &p)
         r.osError = osError;
         return false;
     };
-    const qsizetype leafAt = LeafStart(r.path);
+    const qsizetype leafAt = platform::LeafStart(r.path);
     // files of one folder mostly come together: no new string or look-up for them
     if (!m_lastSource || QStringView(r.path).left(leafAt) != m_lastSourceFolder) {
         int osError = 0;
@@ -120,16 +116,22 @@ bool MoveBatch::prepare(RenameItemResult &r, Pending &p)
     if (isOwnRecord(r.path, *from, QStringView(r.path).mid(leafAt)))
         return failWith(RenameFailure::OwnRecord);
     p.from = std::move(from);
-    if (!platform::EncodePath(r.path.mid(leafAt), &p.fromLeaf))
+    if (!platform::EncodePath(QStringView(r.path).mid(leafAt), &p.fromLeaf))
         return failWith(RenameFailure::MoveFailed);
     if (!prepareTarget(r, folder, p))
         return failWith(r.reason, r.osError);
     if (p.fromLeaf.contains('\n') || p.fromLeaf.contains('\r') || p.toLeaf.contains('\n') ||
         p.toLeaf.contains('\r') || p.from->bytes.contains('\n') || p.to->bytes.contains('\n'))
         return failWith(RenameFailure::UnrecordableName);
-    p.lines.reserve(p.from->bytes.size() + p.fromLeaf.size() + p.to->bytes.size() + p.toLeaf.size() + 4);
-    p.lines.append(p.from->bytes).append(p.fromLeaf).append("\r\n");
-    p.lines.append(p.to->bytes).append(p.toLeaf).append("\r\n");
+    // one allocation for the pair: this runs for every file of a large batch
+    const QByteArrayView parts[] = {p.from->bytes, p.fromLeaf, "\r\n", p.to->bytes, p.toLeaf, "\r\n"};
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    p.lines.resize(size);
+    char *out = p.lines.data();
+    for (const QByteArrayView part : parts)
+        out = std::copy(part.begin(), part.end(), out);
     return true;
 }
 
@@ -137,8 +139,8 @@ bool MoveBatch::prepare(RenameItemResult &r, Pending &p)
 bool MoveBatch::prepareTarget(RenameItemResult &item, const QString &ownFolder, Pending &p)
 {
     const RenameItemResult &r = item;
-    const qsizetype leafAt = LeafStart(r.target);
-    if (leafAt == r.target.size() || !platform::EncodePath(r.target.mid(leafAt), &p.toLeaf)) {
+    const qsizetype leafAt = platform::LeafStart(r.target);
+    if (leafAt == r.target.size() || !platform::EncodePath(QStringView(r.target).mid(leafAt), &p.toLeaf)) {
         item.reason = RenameFailure::MoveFailed;  // no name, or one the system cannot hold
         return false;
     }
@@ -294,6 +296,10 @@ bool MoveBatch::writeFrom(std::vector<Pending> &batch, size_t first)
     if (first >= batch.size())
         return true;
     QByteArray bytes;
+    qsizetype total = 0;
+    for (size_t k = first; k < batch.size(); ++k)
+        total += batch[k].lines.size();
+    bytes.reserve(total);
     qint64 offset = m_record.Size();
     for (size_t k = first; k < batch.size(); ++k) {
         batch[k].offset = offset;

@@ -106,7 +106,9 @@ Expected<RenameItems, RenameCheck> GatherRenameItems(const TRenameSettings &sett
                                                      JobControl &control)
 {
     auto items = Gather(settings, source, control);
-    if (items)
+    // one walk lists each file once; more masks or a selection may name a file twice
+    const bool oneWalk = !settings.UseFileList && settings.Recursive && Masks(settings.FileExtFilter).size() == 1;
+    if (items && !oneWalk)
         KeepFirstOfEach(items->paths);
     return items;
 }

@@ -1,6 +1,7 @@
 #include "core/rename/RenameOperations.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/PathNames.h"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +19,9 @@ SplitName SplitFileName(QStringView name)
 
 SplitName Split(QStringView path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    SplitName s = SplitFileName(path.mid(slash + 1));
-    s.folder = path.left(slash + 1);
+    const qsizetype leaf = platform::LeafStart(path);
+    SplitName s = SplitFileName(path.mid(leaf));
+    s.folder = path.left(leaf);
     return s;
 }
 
@@ -80,7 +81,7 @@ QString InsertText(const QString &base, const QString &text, int position, TPosi
     if (length < position)
         return base;
     const qsizetype at = from == pfBeginning ? position : length - position;
-    return base.left(at) + text + base.mid(at);
+    return QStringView(base).left(at) + text + QStringView(base).mid(at);
 }
 
 QString CutOut(const QString &base, int count, int position, TPositionFrom from)

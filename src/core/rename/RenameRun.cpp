@@ -8,6 +8,7 @@
 #include "core/common/RecordLock.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 #include "core/rename/MoveBatch.h"
 
 #include <QFileInfo>
@@ -104,7 +105,7 @@ std::shared_ptr<const FolderPins> PinFolders(const QStringList &paths)
     auto pins = std::make_shared<FolderPins>();
     QStringView last;
     for (const QString &path : paths) {
-        const QStringView folder = QStringView(path).left(path.lastIndexOf(u'/') + 1);
+        const QStringView folder = QStringView(path).left(platform::LeafStart(path));
         if (folder.isEmpty() || folder == last)
             continue;  // files of one folder mostly come together
         last = folder;

@@ -18,7 +18,9 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <vector>
 
 using namespace varnelle;
 
@@ -187,7 +189,7 @@ TEST_F(FolderWalkTest, DeepTreesKeepEveryRuleAndNamesKeepTheirBytes)
     ::unlink(QByteArray(platform::EncodePath(root) + odd).constData());  // Qt cannot list it to remove it
 }
 
-TEST_F(FolderWalkTest, ALargeFolderGivesEachFileOnceWithoutItsSystemFiles)
+TEST_F(FolderWalkTest, ALargeFolderGivesEachFileOnceByInodeWithoutItsSystemFiles)
 {
     // large enough for the attribute reads to be shared out; system files in both halves
     const int count = 6000;
@@ -204,6 +206,13 @@ TEST_F(FolderWalkTest, ALargeFolderGivesEachFileOnceWithoutItsSystemFiles)
     FolderWalk::Options o;
     o.mask = "*.dat";
     QStringList got = Walk(o);
+    std::vector<ino_t> inodes;
+    for (const QString &name : got) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(root + name).constData(), &st), 0) << name.toStdString();
+        inodes.push_back(st.st_ino);
+    }
+    EXPECT_TRUE(std::is_sorted(inodes.begin(), inodes.end()));
     got.sort();
     EXPECT_EQ(got, expected);
 

@@ -305,9 +305,9 @@ TEST_F(FileOpsTest, MoveFolderTreeAcrossFileSystems)
     EXPECT_FALSE(exists(p("tree")));
     EXPECT_EQ(readFile(target + "/a.txt"), "a");
     EXPECT_EQ(readFile(target + "/sub/deeper/b.txt"), "b");
-    EXPECT_EQ(readBytes(EncodePath(target + "/sub") + "/raw\xff"), "raw");
+    EXPECT_EQ(readBytes(EncodePath(QString(target + "/sub")) + "/raw\xff"), "raw");
     char link[64] = {};
-    ASSERT_GT(::readlink(EncodePath(target + "/sub/link").constData(), link, sizeof link - 1), 0);
+    ASSERT_GT(::readlink(EncodePath(QString(target + "/sub/link")).constData(), link, sizeof link - 1), 0);
     EXPECT_STREQ(link, "../a.txt");
     const struct stat sub = statOf(target + "/sub");
     EXPECT_EQ(sub.st_mode & 07777, 0750u);

@@ -33,7 +33,7 @@ TEST(UndecodableNamesTest, EveryServiceHandlesBothForms)
     EXPECT_TRUE(SetFileTimes(good, t, &err)) << err.toStdString();
     EXPECT_EQ(GetFileTimes(good)->lastWrite, t.lastWrite);
     EXPECT_EQ(GetFileTimes(good)->creation, t.creation);
-    const QString copy = DecodePath(EncodePath(tmp.path()) + "/copy \xe9");
+    const QString copy = DecodePath(QByteArray(EncodePath(tmp.path()) + "/copy \xe9"));
     EXPECT_TRUE(CopyNoReplace(good, copy, &err)) << err.toStdString();
     EXPECT_EQ(readBytes(EncodePath(copy)), "bytes");
 
