@@ -4,10 +4,10 @@
 # folder and renames every file with renameat2(RENAME_NOREPLACE) (the floor), and against mmv
 # where installed (bench/rename_install_peers.sh). Every timed run gets a fresh hard-linked copy
 # of the folder (copying is not timed); the commands take turns; medians of RUNS runs. Prints wall
-# time ratios and, beside them, CPU time (user + system) ratios.
+# time ratios (each the median of the ratios of a round) and, beside them, CPU time ratios.
 #   bench/rename_cli.sh [build-folder]     env: FILES (default 100000), RUNS (default 7)
-# Each command's times fall in two groups (whether or not the file system's journal commits during
-# the run), so a median wants more than a handful of runs.
+# The times of one command fall in two groups (the machine's speed drifts between two levels), so
+# a median wants more than a handful of runs.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -66,26 +66,30 @@ for ((r = 0; r < RUNS; ++r)); do
   fi
 done
 
-# wall time as asked; the CPU time (user + system) of each process beside it, which other load on
-# the machine disturbs less
+# Wall time as asked; the CPU time (user + system) of each process beside it, which other load on
+# the machine disturbs less. A ratio is the median of the ratios within each round: the machine's
+# speed drifts over minutes, and a command is best compared with the floor run next to it.
+# ratio_median "A1 A2 ..." "B1 B2 ...": the median of Ai / Bi
+ratio_median() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    n = split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= n; ++i) r[i] = x[i] / y[i]
+    for (i = 2; i <= n; ++i) for (j = i; j > 1 && r[j - 1] > r[j]; --j) { t = r[j]; r[j] = r[j - 1]; r[j - 1] = t }
+    printf "%.2f", r[int((n + 1) / 2)]
+  }'
+}
 floor=$(echo "${times[floor]}" | median)
 floorCpu=$(echo "${cpus[floor]}" | median)
 echo "figure cli_rename_floor_${FILES} $floor ms"
 echo "figure cli_rename_floor_${FILES}_cpu $floorCpu ms"
 for name in list recursive mmv floor_attr; do
   [[ -n "${times[$name]:-}" ]] || continue
-  m=$(echo "${times[$name]}" | median)
-  c=$(echo "${cpus[$name]}" | median)
-  echo "figure cli_rename_${name}_${FILES} $m ms"
-  awk -v a="$m" -v b="$floor" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor %.2f ratio\n", n, a / b }'
-  awk -v a="$c" -v b="$floorCpu" -v n="$name" 'BEGIN { printf "figure cli_rename_%s_vs_floor_cpu %.2f ratio\n", n, a / b }'
+  echo "figure cli_rename_${name}_${FILES} $(echo "${times[$name]}" | median) ms"
+  echo "figure cli_rename_${name}_vs_floor $(ratio_median "${times[$name]}" "${times[floor]}") ratio"
+  echo "figure cli_rename_${name}_vs_floor_cpu $(ratio_median "${cpus[$name]}" "${cpus[floor]}") ratio"
 done
 # the recursive rename against its own floor (listing, attribute read and rename per file)
 if [[ -n "${times[floor_attr]:-}" ]]; then
-  fa=$(echo "${times[floor_attr]}" | median)
-  faCpu=$(echo "${cpus[floor_attr]}" | median)
-  m=$(echo "${times[recursive]}" | median)
-  c=$(echo "${cpus[recursive]}" | median)
-  awk -v a="$m" -v b="$fa" 'BEGIN { printf "figure cli_rename_recursive_vs_floor_attr %.2f ratio\n", a / b }'
-  awk -v a="$c" -v b="$faCpu" 'BEGIN { printf "figure cli_rename_recursive_vs_floor_attr_cpu %.2f ratio\n", a / b }'
+  echo "figure cli_rename_recursive_vs_floor_attr $(ratio_median "${times[recursive]}" "${times[floor_attr]}") ratio"
+  echo "figure cli_rename_recursive_vs_floor_attr_cpu $(ratio_median "${cpus[recursive]}" "${cpus[floor_attr]}") ratio"
 fi
