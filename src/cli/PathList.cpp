@@ -64,23 +64,37 @@ void StartPrefetch(const QByteArray &all, char separator, FolderPrefetch *prefet
 bool FolderNames::read(const QString &folder)
 {
     m_folder = folder;
+    std::vector<Slot> entries;
     const bool read = platform::ForEachEntryType(folder, [&](QByteArrayView name, bool isFolder) {
-        m_entries.push_back({quint32(m_pool.size()), quint32(name.size()), isFolder});
+        entries.push_back({0, quint32(m_pool.size()), quint32(name.size()), isFolder});
         m_pool.append(name.data(), size_t(name.size()));
     });
-    // the pool is complete: views into it stay valid
-    m_index.reserve(m_entries.size());
-    for (size_t k = 0; k < m_entries.size(); ++k)
-        m_index.emplace(nameAt(k), k);
+    size_t size = 16;
+    while (size < entries.size() * 2)
+        size *= 2;
+    m_slots.assign(size, Slot());
+    for (Slot &e : entries) {
+        e.hash = hashOf(std::string_view(m_pool).substr(e.offset, e.length));
+        size_t i = e.hash & (size - 1);
+        while (m_slots[i].length != 0)  // names in a folder differ: no duplicate to find
+            i = (i + 1) & (size - 1);
+        m_slots[i] = e;
+    }
     return read;
 }
 
 platform::EntryKind FolderNames::kindOf(std::string_view name) const
 {
-    const auto found = m_index.find(name);
-    if (found == m_index.end())
+    if (m_slots.empty())
         return platform::EntryKind::None;
-    return m_entries[found->second].isFolder ? platform::EntryKind::Folder : platform::EntryKind::File;
+    const quint64 hash = hashOf(name);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].length != 0; i = (i + 1) & mask) {
+        const Slot &s = m_slots[i];
+        if (s.hash == hash && s.length == name.size() && std::string_view(m_pool).substr(s.offset, s.length) == name)
+            return s.isFolder ? platform::EntryKind::Folder : platform::EntryKind::File;
+    }
+    return platform::EntryKind::None;
 }
 
 bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, FolderPrefetch *prefetch,

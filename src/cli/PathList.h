@@ -7,11 +7,11 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace varnelle::cli {
@@ -28,17 +28,20 @@ public:
     platform::EntryKind kindOf(std::string_view name) const;
 
 private:
-    struct Entry
+    // An open-addressing table: a look-up touches one slot and, on a hit, the name in the pool;
+    // these two memory reads are most of its cost on a hundred thousand names.
+    struct Slot
     {
-        quint32 offset, length;  // in the pool
-        bool isFolder;
+        quint64 hash = 0;
+        quint32 offset = 0;     // of the name in the pool
+        quint32 length = 0;     // 0: an empty slot (no entry has an empty name)
+        bool isFolder = false;
     };
-    std::string_view nameAt(size_t i) const { return std::string_view(m_pool).substr(m_entries[i].offset, m_entries[i].length); }
+    static quint64 hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
 
     QString m_folder;
     std::string m_pool;  // the names, back to back
-    std::vector<Entry> m_entries;  // in the folder's order
-    std::unordered_map<std::string_view, size_t> m_index;  // into m_entries
+    std::vector<Slot> m_slots;  // a power of two, at most half full
 };
 
 /// A folder being listed ahead; invalid when none is.
