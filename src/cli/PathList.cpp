@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace varnelle::cli {
 
@@ -53,10 +54,14 @@ void StartPrefetch(const QByteArray &all, char separator, FolderPrefetch *prefet
     if (!IsCleanAbsolute(first))
         return;
     const QString folder = first.left(platform::LeafStart(first));
-    *prefetch = std::async(std::launch::async, [folder] {
-        auto names = std::make_unique<FolderNames>();
-        return names->read(folder) ? std::move(names) : nullptr;
-    });
+    try {
+        *prefetch = std::async(std::launch::async, [folder] {
+            auto names = std::make_unique<FolderNames>();
+            return names->read(folder) ? std::move(names) : nullptr;
+        });
+    } catch (const std::system_error &) {
+        // no thread to be had: the folder is listed when the paths are matched
+    }
 }
 
 } // namespace
