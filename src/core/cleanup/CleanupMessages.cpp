@@ -24,6 +24,7 @@ QString JpegTestMessage(const ItemResult<JpegTestReason> &item, TLanguage langua
     case JpegTestReason::CopyFailed: return LangStr(t::CopyFailed, language).arg(item.path, item.target);
     case JpegTestReason::MoveFailed: return LangStr(t::MoveFailed, language).arg(item.path, item.target);
     case JpegTestReason::RecordFailed: return LangStr(t::RecordFailed, language).arg(item.path);
+    case JpegTestReason::RecordBusy: return LangStr(t::RecordBusy, language).arg(item.path);
     case JpegTestReason::None: break;
     }
     return {};
@@ -37,7 +38,12 @@ QString JpegUndoMessage(const ItemResult<JpegUndoReason> &item, TLanguage langua
 
 QString JpegUndoErrorMessage(JpegUndoError error, TLanguage language)
 {
-    return LangStr(error == JpegUndoError::NotOurs ? t::NotOurRecord : t::NoUndoRecord, language);
+    switch (error) {
+    case JpegUndoError::NotOurs: return LangStr(t::NotOurRecord, language);
+    case JpegUndoError::Busy: return LangStr(t::UndoBusy, language);
+    case JpegUndoError::NoRecord: break;
+    }
+    return LangStr(t::NoUndoRecord, language);
 }
 
 QString JpegReduceMessage(const ItemResult<JpegReduceReason> &item, TLanguage language)

@@ -56,6 +56,12 @@ inline constexpr TLangText MoveFailed =
 inline constexpr TLangText RecordFailed =
     EnDe("%1: the undo record could not be written; the file was not moved.",
          "%1: das Rückgängig-Protokoll konnte nicht geschrieben werden; die Datei wurde nicht verschoben.");
+inline constexpr TLangText RecordBusy =
+    EnDe("%1: the undo record is in use by another run; the file was not moved.",
+         "%1: die Rückgängig-Datei wird von einem anderen Vorgang benutzt; die Datei wurde nicht verschoben.");
+inline constexpr TLangText UndoBusy =
+    EnDe("The undo record is in use by another run. Nothing was changed.",
+         "Die Rückgängig-Datei wird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
 inline constexpr TLangText WriteFailed = EnDe("%1: could not be rewritten.", "%1: konnte nicht neu geschrieben werden.");
 inline constexpr TLangText NoUndoRecord = EnDe("There is nothing to undo.", "Es gibt nichts rückgängig zu machen.");
 inline constexpr TLangText NotOurRecord =

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace varnelle {
 
 namespace {
@@ -104,8 +106,14 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
     JpegTestReport report;
     report.invalidFolder = InvalidFolder(params.destination, params.language);
     const bool move = params.action == InvalidFileAction::Move;
-    MoveRecord record(params.protocolPath);
-    const bool recordOk = params.protocolPath.isEmpty() || record.start();
+    // One run at a time writes the record, whichever tool: a record another run holds is not
+    // touched, and no file is moved without its pair in the record.
+    std::optional<RecordLock> lock;
+    if (!params.protocolPath.isEmpty())
+        lock.emplace(params.protocolPath);
+    const bool busy = lock && !lock->take();
+    MoveRecord record(busy ? QString() : params.protocolPath);
+    const bool recordOk = !busy && (params.protocolPath.isEmpty() || record.start());
     const int width = int(QString::number(params.files.size()).size());
     control.setTotal(params.files.size());
     int number = 1;
@@ -139,6 +147,8 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
         } else if (!move) {
             if (!platform::CopyNoReplace(path, item.target, &error))
                 item.reason = JpegTestReason::CopyFailed;
+        } else if (busy) {
+            item.reason = JpegTestReason::RecordBusy;
         } else if (!recordOk || (!params.protocolPath.isEmpty() && !record.add(path, item.target))) {
             item.reason = JpegTestReason::RecordFailed;
         } else if (!platform::MoveNoReplace(path, item.target, &error)) {
@@ -163,6 +173,12 @@ std::unique_ptr<Job<JpegTestReport>> MakeJpegTestJob(JpegTestParams params)
 
 Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath, JobControl &control)
 {
+    std::optional<RecordLock> lock;
+    if (!protocolPath.isEmpty()) {
+        lock.emplace(protocolPath);
+        if (!lock->take())
+            return unexpected(JpegUndoError::Busy);
+    }
     if (ReadProtocolOwner(protocolPath) != QLatin1String(JpegMoveOwner))
         return unexpected(QFileInfo::exists(protocolPath) ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
     QStringList lines;

@@ -21,7 +21,7 @@ inline constexpr const char *JpegMoveOwner = "JpegMove";
 enum class InvalidFileAction : quint8 { Copy, Move };
 
 /// Why a file could not be tested, or an invalid file could not be copied or moved.
-enum class JpegTestReason : quint8 { None, ReadFailed, FolderFailed, CopyFailed, MoveFailed, RecordFailed };
+enum class JpegTestReason : quint8 { None, ReadFailed, FolderFailed, CopyFailed, MoveFailed, RecordFailed, RecordBusy };
 
 /// Live counters of a test or reduce run, readable from any thread while the job works.
 struct JpegCounters
@@ -58,12 +58,12 @@ QString InvalidName(const QString &fileName, int number, int width, TLanguage la
 JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &control);
 std::unique_ptr<Job<JpegTestReport>> MakeJpegTestJob(JpegTestParams params);
 
-enum class JpegUndoError : quint8 { NoRecord, NotOurs };
+enum class JpegUndoError : quint8 { NoRecord, NotOurs, Busy };
 enum class JpegUndoReason : quint8 { None, MoveFailed };
 using JpegUndoReport = ItemReport<JpegUndoReason>;
 
 /// Moves every file of a "JpegMove" record back to its old path, never replacing; a failing
-/// move is skipped. A record of another owner is left alone.
+/// move is skipped. A record of another owner, or one another run holds, is left alone.
 Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath, JobControl &control);
 
 } // namespace varnelle

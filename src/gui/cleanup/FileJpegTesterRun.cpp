@@ -155,7 +155,7 @@ void TFileJpegTester::searchEnded(const JpegTestReport &report)
     QStringList problems;
     for (const ItemResult<JpegTestReason> &item : report.items)
         if (item.reason == JpegTestReason::ReadFailed || item.reason == JpegTestReason::FolderFailed
-            || item.reason == JpegTestReason::RecordFailed)
+            || item.reason == JpegTestReason::RecordFailed || item.reason == JpegTestReason::RecordBusy)
             problems << JpegTestMessage(item, FLanguage);
     showProblems(problems);
     const bool moved = FInvalidAction->itemIndex() == 1;

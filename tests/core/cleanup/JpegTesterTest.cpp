@@ -4,6 +4,7 @@
 #include "core/cleanup/JpegSegments.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/common/RecordLock.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,6 +125,38 @@ TEST(JpegTester, MoveNeverReplacesAndTheRecordKeepsOnlyMovedFiles)
     QStringList lines;
     ASSERT_TRUE(ProtocolFile::Read(record, &lines));
     EXPECT_EQ(lines, (QStringList{a, dir.path() + "/d/Defekt/Defekt1_a.jpg"}));
+}
+
+TEST(JpegTester, ARecordAnotherRunHoldsIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + "/protocol.txt", dest = dir.path() + "/d";
+    const QString a = writeFile(dir.path() + "/s/a.jpg", "broken");
+    const QString b = writeFile(dir.path() + "/s/b.jpg", "broken too");
+    JobControl control;
+    ASSERT_EQ(SearchInvalidJpegs({{a}, dest, record, InvalidFileAction::Move, lgEnglish, {}}, control).done(), 1);
+    QStringList before;
+    ASSERT_TRUE(ProtocolFile::Read(record, &before));
+    {
+        RecordLock otherRun(record);
+        ASSERT_TRUE(otherRun.take());
+        // a move needs its pair in the record first; a copy needs no record and goes ahead
+        const JpegTestReport moved = SearchInvalidJpegs({{b}, dest, record, InvalidFileAction::Move, lgEnglish, {}}, control);
+        ASSERT_EQ(moved.items.size(), 1u);
+        EXPECT_EQ(moved.items[0].reason, JpegTestReason::RecordBusy);
+        EXPECT_TRUE(QFile::exists(b));
+        EXPECT_EQ(SearchInvalidJpegs({{b}, dest, record, InvalidFileAction::Copy, lgEnglish, {}}, control).done(), 1);
+        EXPECT_EQ(UndoJpegMove(record, control).error(), JpegUndoError::Busy);
+        QStringList lines;
+        ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+        EXPECT_EQ(lines, before);
+        EXPECT_FALSE(QFile::exists(a));
+    }
+    // the holder gone, the first run's undo comes through whole
+    const auto undo = UndoJpegMove(record, control);
+    ASSERT_TRUE(undo.hasValue());
+    EXPECT_EQ(undo->done(), 1);
+    EXPECT_TRUE(QFile::exists(a));
 }
 
 TEST(JpegTester, CopyRunEmptiesTheRecordAndUndoRefusesOtherOwners)
