@@ -32,17 +32,30 @@ double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 
 QString FileName(int i) { return QStringLiteral("Holiday Photo %1 of 2024.jpg").arg(i, 6, 10, QChar(u'0')); }
 
-/// The pure part: one stamp composed per target.
-void BM_Compose(benchmark::State &state)
+/// The stamp both compose benchmarks set: a date and an hour, seven seconds more per target.
+StampRow SampleRow()
 {
     StampRow row;
     row.day = 15;
     row.month = 6;
     row.year = 2005;
     row.hour = 10;
+    return row;
+}
+
+IncrementRow SampleIncrement()
+{
     IncrementRow inc;
     inc.seconds = 7;
     inc.applySeconds = true;
+    return inc;
+}
+
+/// The pure part: one stamp composed per target.
+void BM_Compose(benchmark::State &state)
+{
+    const StampRow row = SampleRow();
+    const IncrementRow inc = SampleIncrement();
     const QDateTime old(QDate(2001, 3, 4), QTime(5, 6, 7), Qt::LocalTime);
     qint64 i = 0;
     for (auto _ : state)
@@ -53,14 +66,8 @@ BENCHMARK(BM_Compose);
 /// The same stamp as the run composes it: wall-clock milliseconds, no QDateTime.
 void BM_ComposeWall(benchmark::State &state)
 {
-    StampRow row;
-    row.day = 15;
-    row.month = 6;
-    row.year = 2005;
-    row.hour = 10;
-    IncrementRow inc;
-    inc.seconds = 7;
-    inc.applySeconds = true;
+    const StampRow row = SampleRow();
+    const IncrementRow inc = SampleIncrement();
     const qint64 old = QDateTime(QDate(2001, 3, 4), QTime(5, 6, 7), Qt::UTC).toMSecsSinceEpoch();
     qint64 i = 0;
     for (auto _ : state)

@@ -31,6 +31,37 @@ QDate composeDate(const QDate &old, const StampRow &row, TAttrChangeMode mode)
                  row.applyDay ? row.day : old.day());
 }
 
+/// A new time of day and the whole days it carries over (none when only the time changes).
+struct DayTime
+{
+    qint64 days, hour, minute, second;
+};
+
+/// The row's fields over the old time, the index's increment added, carried upwards. Wide
+/// integers: many targets times a large increment must not wrap.
+DayTime composeTime(qint64 oldHour, qint64 oldMinute, qint64 oldSecond, const StampRow &row,
+                    const IncrementRow *increment, TAttrChangeMode mode, TTimeFormat format, qint64 index)
+{
+    qint64 hour = oldHour;
+    if (row.applyHour) {
+        hour = Hour24(row.hour, row.pm, format);
+        if (increment && increment->applyHours)
+            hour += index * increment->hours;
+    }
+    qint64 minute = row.applyMinute ? row.minute : oldMinute;
+    qint64 second = row.applySecond ? row.second : oldSecond;
+    if (increment && increment->applyMinutes)
+        minute += index * increment->minutes;
+    if (increment && increment->applySeconds)
+        second += index * increment->seconds;
+    minute += second / 60;
+    second %= 60;
+    hour += minute / 60;
+    minute %= 60;
+    const qint64 days = mode == acmTime ? 0 : hour / 24;
+    return {days, hour % 24, minute, second};
+}
+
 } // namespace
 
 std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow &row, const IncrementRow *increment,
@@ -45,26 +76,8 @@ std::optional<QDateTime> ComposeStamp(const QDateTime &oldLocal, const StampRow 
     if (kind == StampKind::LastAccess)  // never a new time of day
         return sameZone(oldLocal, date, old);
 
-    // Wide integers: many targets times a large increment must not wrap.
-    qint64 hour = old.hour();
-    if (row.applyHour) {
-        hour = Hour24(row.hour, row.pm, format);
-        if (increment && increment->applyHours)
-            hour += index * increment->hours;
-    }
-    qint64 minute = row.applyMinute ? row.minute : old.minute();
-    qint64 second = row.applySecond ? row.second : old.second();
-    if (increment && increment->applyMinutes)
-        minute += index * increment->minutes;
-    if (increment && increment->applySeconds)
-        second += index * increment->seconds;
-    minute += second / 60;
-    second %= 60;
-    hour += minute / 60;
-    minute %= 60;
-    const qint64 days = mode == acmTime ? 0 : hour / 24;
-    hour %= 24;
-    return sameZone(oldLocal, date.addDays(days), QTime(int(hour), int(minute), int(second)));
+    const DayTime t = composeTime(old.hour(), old.minute(), old.second(), row, increment, mode, format, index);
+    return sameZone(oldLocal, date.addDays(t.days), QTime(int(t.hour), int(t.minute), int(t.second)));
 }
 
 namespace {
@@ -104,26 +117,9 @@ std::optional<qint64> ComposeWallStamp(qint64 oldWallMs, const StampRow &row, co
     if (kind == StampKind::LastAccess)
         return base + msOfDay;
 
-    // as in ComposeStamp
-    qint64 hour = msOfDay / 3600000;
-    if (row.applyHour) {
-        hour = Hour24(row.hour, row.pm, format);
-        if (increment && increment->applyHours)
-            hour += index * increment->hours;
-    }
-    qint64 minute = row.applyMinute ? row.minute : msOfDay / 60000 % 60;
-    qint64 second = row.applySecond ? row.second : msOfDay / 1000 % 60;
-    if (increment && increment->applyMinutes)
-        minute += index * increment->minutes;
-    if (increment && increment->applySeconds)
-        second += index * increment->seconds;
-    minute += second / 60;
-    second %= 60;
-    hour += minute / 60;
-    minute %= 60;
-    const qint64 days = mode == acmTime ? 0 : hour / 24;
-    hour %= 24;
-    return base + days * kMsPerDay + ((hour * 60 + minute) * 60 + second) * 1000;
+    const DayTime t = composeTime(msOfDay / 3600000, msOfDay / 60000 % 60, msOfDay / 1000 % 60, row, increment,
+                                  mode, format, index);
+    return base + t.days * kMsPerDay + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000;
 }
 
 } // namespace varnelle

@@ -141,6 +141,11 @@ QString IncludeTrailingPathDelimiter(const QString &path)
     return path + u'/';
 }
 
+bool IsBelow(QStringView path, QStringView folder)
+{
+    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == u'/';
+}
+
 QString ExcludeTrailingPathDelimiter(const QString &path)
 {
     QString result = path;

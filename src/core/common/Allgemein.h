@@ -35,6 +35,8 @@ QString PathJoin(const QString &folder, const QString &name);
 QString IncludeTrailingPathDelimiter(const QString &path);
 /// The path without a trailing "/", except for the root "/".
 QString ExcludeTrailingPathDelimiter(const QString &path);
+/// True when path lies below folder (given without its final "/"), at any depth.
+bool IsBelow(QStringView path, QStringView folder);
 /// Everything up to and including the last "/" (empty without one).
 QString ExtractFilePath(const QString &path);
 /// Everything behind the last "/".

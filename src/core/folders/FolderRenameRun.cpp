@@ -1,5 +1,6 @@
 #include "core/folders/FolderRenameRun.h"
 
+#include "core/common/Allgemein.h"
 #include "core/common/Job.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
@@ -43,17 +44,6 @@ bool validName(QStringView name)
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/');
 }
 
-/// Renaming a folder that holds the record would move the record away under the run.
-bool holdsRecord(const QString &folder, const QString &record)
-{
-    return record.startsWith(folder) && record.size() > folder.size() && record.at(folder.size()) == u'/';
-}
-
-/// True when `path` lies below `folder`.
-bool isBelow(QStringView path, QStringView folder)
-{
-    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == u'/';
-}
 
 /// The run: pairs written a batch ahead of their moves, each move made inside its parent folder
 /// (opened once for all of its folders that come together), each path encoded once.
@@ -142,7 +132,7 @@ bool FolderRun::prepare(qsizetype i, FolderRenameResult &r, Pending &p)
     r.path = m_plan.oldNames.at(i);
     // The new path's parent part has the old one's length (case changes keep it), so what
     // follows it is the new name, also when that holds a "/".
-    const qsizetype parentLength = r.path.lastIndexOf(u'/') + 1;
+    const qsizetype parentLength = platform::LeafStart(r.path);
     const QStringView name = QStringView(m_plan.newNames.at(i)).mid(parentLength);
     r.target = r.path.left(parentLength) + name;
     if (r.target == r.path) {
@@ -154,7 +144,7 @@ bool FolderRun::prepare(qsizetype i, FolderRenameResult &r, Pending &p)
         r.reason = FolderRenameFailure::InvalidName;
         return false;
     }
-    if (holdsRecord(r.path, m_protocolPath)) {
+    if (IsBelow(m_protocolPath, r.path)) {  // the run would move its own record away
         r.outcome = ItemOutcome::Failed;
         r.reason = FolderRenameFailure::OwnRecord;
         return false;
@@ -167,8 +157,8 @@ bool FolderRun::prepare(qsizetype i, FolderRenameResult &r, Pending &p)
         m_encodedFor = m_parents.constLast();
         m_encoded = platform::EncodePath(m_encodedFor);
     }
-    p.from = platform::EncodePath(QStringView(r.path).mid(parentLength).toString());
-    p.to = platform::EncodePath(name.toString());
+    p.from = platform::EncodePath(QStringView(r.path).mid(parentLength));
+    p.to = platform::EncodePath(name);
     return true;
 }
 
@@ -221,7 +211,7 @@ bool FolderRun::moveOne(const Pending &p, FolderRenameResult &r)
     if (err != 0)
         return false;
     // an open folder at or below the renamed one no longer has the path it was opened by
-    if (isBelow(m_openPath, r.path))  // m_openPath ends in "/": the renamed folder itself counts
+    if (IsBelow(m_openPath, r.path))  // m_openPath ends in "/": the renamed folder itself counts
         m_openPath.clear();
     return true;
 }

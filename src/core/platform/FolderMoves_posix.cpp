@@ -87,7 +87,7 @@ bool FolderHandle::openBelow(const FolderHandle &parent, QStringView relative, b
     if (!current.valid())
         return fail(error, sysError(QStringLiteral("Cannot open the folder"), {}, errno));
     for (QStringView part : relative.split(u'/', Qt::SkipEmptyParts)) {
-        const QByteArray name = EncodePath(part.toString());
+        const QByteArray name = EncodePath(part);
         if (part == u"." || part == u"..")
             return fail(error, QStringLiteral("\"%1\" leaves the folder").arg(shown(name)));
         int fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -222,7 +222,7 @@ MoveBatch::FolderRef MoveBatch::folderByPath(const QString &folder, int *osError
 bool MoveBatch::isOwnRecord(const QString &path, const Folder &folder, QStringView leaf) const
 {
     const QString &record = m_record.Path();
-    if (record.startsWith(path) && record.size() > path.size() && record.at(path.size()) == u'/')
+    if (IsBelow(record, path))
         return true;
     if (!folder.holdsRecord || m_recordName.isEmpty())
         return false;
