@@ -1,6 +1,5 @@
 #include "core/common/Allgemein.h"
 
-#include "core/common/FolderWalk.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/Drives.h"
 #include "core/platform/FileAttributes.h"
@@ -318,29 +317,6 @@ QString NearestExistingFolder(const QString &path)
             return {};
         current = folder;
     }
-}
-
-void ListSubfolders(const QString &path, QStringList &list)
-{
-    const QString folder = ExtractFilePath(path);
-    if (folder.isEmpty())
-        return;
-    list.append(folder);
-    FolderWalk::Options options;
-    options.files = false;
-    options.folders = true;
-    list += FolderWalk(options).collect(folder);
-}
-
-void FindFilesRecursive(const QString &folderAndMask, QStringList &list)
-{
-    const QString folder = ExtractFilePath(folderAndMask);
-    const QString mask = ExtractFileName(folderAndMask);
-    if (folder.isEmpty())
-        return;
-    FolderWalk::Options options;
-    options.mask = mask.isEmpty() ? QStringLiteral("*") : mask;
-    list += FolderWalk(options).collect(folder);
 }
 
 bool DriveReady(const QString &root)

@@ -95,15 +95,6 @@ bool InSystemFolder(const QString &path);
 /// relative path, or a root that does not exist).
 QString NearestExistingFolder(const QString &path);
 
-/// Appends the folder part of path (with "/") and then, depth first, every folder below it (with
-/// "/"), skipping names that start with "." and not following linked folders.
-void ListSubfolders(const QString &path, QStringList &list);
-
-/// `folderAndMask` is a folder + "/" + a mask such as "*.mp3" (case-insensitive, "*" and "?").
-/// Appends every matching file of the folder that is not marked as a system file, then repeats
-/// for every subfolder whose name does not start with "." (linked folders are not followed).
-void FindFilesRecursive(const QString &folderAndMask, QStringList &list);
-
 /// True when the file system holding the root answers. Empty roots are not ready.
 bool DriveReady(const QString &root);
 

@@ -220,4 +220,27 @@ QStringList FolderWalk::collect(const QString &folder, JobControl *control) cons
     return out;
 }
 
+void ListSubfolders(const QString &path, QStringList &list)
+{
+    const QString folder = ExtractFilePath(path);
+    if (folder.isEmpty())
+        return;
+    list.append(folder);
+    FolderWalk::Options options;
+    options.files = false;
+    options.folders = true;
+    list += FolderWalk(options).collect(folder);
+}
+
+void FindFilesRecursive(const QString &folderAndMask, QStringList &list)
+{
+    const QString folder = ExtractFilePath(folderAndMask);
+    const QString mask = ExtractFileName(folderAndMask);
+    if (folder.isEmpty())
+        return;
+    FolderWalk::Options options;
+    options.mask = mask.isEmpty() ? QStringLiteral("*") : mask;
+    list += FolderWalk(options).collect(folder);
+}
+
 } // namespace varnelle

@@ -47,4 +47,13 @@ private:
     Options m_options;
 };
 
+/// Appends the folder part of path (with "/") and then, depth first, every folder below it (with
+/// "/"), skipping names that start with "." and not following linked folders.
+void ListSubfolders(const QString &path, QStringList &list);
+
+/// `folderAndMask` is a folder + "/" + a mask such as "*.mp3" (case-insensitive, "*" and "?").
+/// Appends every matching file of the folder that is not marked as a system file, then repeats
+/// for every subfolder whose name does not start with "." (linked folders are not followed).
+void FindFilesRecursive(const QString &folderAndMask, QStringList &list);
+
 } // namespace varnelle

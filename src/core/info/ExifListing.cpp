@@ -99,21 +99,6 @@ void sectionLines(QStringList &out, const QString &path)
 
 } // namespace
 
-Kind KindOf(const QString &path)
-{
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == u"jpg" || ext == u"jpeg" || ext == u"jpe")
-        return Kind::Jpeg;
-    if (ext == u"tif" || ext == u"tiff" || ext == u"nef")
-        return Kind::Tiff;
-    return Kind::None;
-}
-
-void MuteReaderLog()
-{
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-}
-
 QStringList Build(const QString &path, bool verbose, TLanguage language)
 {
     QStringList out;

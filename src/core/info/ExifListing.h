@@ -3,17 +3,12 @@
 // exiv2. Line texts of the listing's frame are fixed; tag names and values are the reader's.
 
 #include "core/common/Allgemein.h"
+#include "core/info/ExifFileKind.h"
 
 #include <QStringList>
 
 namespace varnelle::ExifListing {
 
-enum class Kind { None, Jpeg, Tiff };
-
-/// ".jpg", ".jpeg", ".jpe" are JPEG; ".tif", ".tiff", ".nef" TIFF; anything else is not read.
-Kind KindOf(const QString &path);
-/// Keeps exiv2's warnings about odd files off standard error.
-void MuteReaderLog();
 /// The listing, one entry per line. `verbose` adds the section list and prints the reader's
 /// structure trace instead of the tag lines.
 QStringList Build(const QString &path, bool verbose, TLanguage language);

@@ -1,6 +1,6 @@
 #include "core/info/IptcReader.h"
 
-#include "core/info/ExifListing.h"
+#include "core/info/ExifFileKind.h"
 
 #include <QLocale>
 #include <exiv2/exiv2.hpp>

@@ -1,5 +1,6 @@
 #include "gui/common/SelectDirDlg.h"
 
+#include "core/platform/Drives.h"
 #include "gui/common/DialogStrings.h"
 #include "gui/common/itDialogs.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -170,6 +172,41 @@ void TSelectDirDlg::populate(QTreeWidgetItem *item)
         addFolderItem(item, PathJoin(path, name));
     if (names.isEmpty())
         item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+bool SelectFolder(QString &folder, const QString &title, const QString &prompt, TLanguage language,
+                  QWidget *parent)
+{
+    TSelectDirDlg dialog(title, prompt, language, parent);
+    if (!folder.isEmpty()) {
+        const QString full = QFileInfo(folder).absoluteFilePath();
+        if (!dialog.selectPath(full))
+            dialog.selectPath(QDir::currentPath());
+    }
+    CentreOnScreen(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    folder = dialog.result();
+    return true;
+}
+
+void BrowseFolderForEdit(QLineEdit *edit, TLanguage language)
+{
+    if (!edit)
+        return;
+    QString folder = edit->text();
+    if (!folder.isEmpty()) {
+        const QString full = QFileInfo(folder).absoluteFilePath();
+        if (!DriveReady(platform::DriveRootOf(full))) {
+            edit->setText(QStringLiteral("/"));
+            return;
+        }
+        if (!QFileInfo(full).isDir())
+            folder = NearestExistingFolder(full);
+    }
+    if (SelectFolder(folder, LangStr(DialogStrings::SelectDirectoryTitle, language),
+                     LangStr(DialogStrings::SelectDirectoryPrompt, language), language, edit->window()))
+        edit->setText(folder);
 }
 
 } // namespace varnelle

@@ -3,9 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "gui/common/DialogStrings.h"
 #include "core/common/GradientBands.h"
-#include "core/platform/Drives.h"
 #include "gui/common/BalloonHint.h"
-#include "gui/common/SelectDirDlg.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -352,41 +350,9 @@ bool LangInputQuery(const QString &title, const QString &prompt, QString &text, 
     return true;
 }
 
-// ---- folder chooser ----
-
-bool SelectFolder(QString &folder, const QString &title, const QString &prompt, TLanguage language,
-                  QWidget *parent)
+void CentreOnScreen(QWidget *w)
 {
-    TSelectDirDlg dialog(title, prompt, language, parent);
-    if (!folder.isEmpty()) {
-        const QString full = QFileInfo(folder).absoluteFilePath();
-        if (!dialog.selectPath(full))
-            dialog.selectPath(QDir::currentPath());
-    }
-    centreOnScreen(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    folder = dialog.result();
-    return true;
-}
-
-void BrowseFolderForEdit(QLineEdit *edit, TLanguage language)
-{
-    if (!edit)
-        return;
-    QString folder = edit->text();
-    if (!folder.isEmpty()) {
-        const QString full = QFileInfo(folder).absoluteFilePath();
-        if (!DriveReady(platform::DriveRootOf(full))) {
-            edit->setText(QStringLiteral("/"));
-            return;
-        }
-        if (!QFileInfo(full).isDir())
-            folder = NearestExistingFolder(full);
-    }
-    if (SelectFolder(folder, LangStr(DialogStrings::SelectDirectoryTitle, language),
-                     LangStr(DialogStrings::SelectDirectoryPrompt, language), language, edit->window()))
-        edit->setText(folder);
+    centreOnScreen(w);
 }
 
 // ---- balloon hint ----

@@ -47,11 +47,15 @@ bool LangInputQuery(const QString &title, const QString &prompt, QString &text, 
 /// Modal folder chooser over the local file system. OK: folder := the chosen folder with a
 /// trailing "/", or empty when the chosen place is not a local folder (the "Computer" node).
 /// The no-folder button: folder := empty. Abort: folder unchanged. Returns false on abort.
+/// Built beside its window, in SelectDirDlg.cpp.
 bool SelectFolder(QString &folder, const QString &title, const QString &prompt, TLanguage language,
                   QWidget *parent = nullptr);
 
 /// The folder chooser behind a text box's browse button; the result becomes the box text.
 void BrowseFolderForEdit(QLineEdit *edit, TLanguage language);
+
+/// Moves a window to the centre of its screen's free area.
+void CentreOnScreen(QWidget *w);
 
 /// Balloon hint icons.
 enum TBalloonIcon : int { biNone = 0, biInformation = 1, biWarning = 2, biError = 3 };

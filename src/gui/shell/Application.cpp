@@ -1,9 +1,6 @@
 #include "gui/shell/Application.h"
 
 #include "core/common/CommandAbort.h"
-#include "gui/shell/frmHaupt.h"
-
-#include <QIcon>
 
 #include <cstdio>
 
@@ -29,22 +26,6 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         HandleApplicationException(std::current_exception());
     }
     return false;
-}
-
-int RunProgram(QApplication &app)
-{
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(QStringLiteral("Varnelle"));
-    QApplication::setDesktopFileName(QStringLiteral("varnelle"));
-    if (QIcon::themeSearchPaths().indexOf(QStringLiteral("/usr/share/icons")) < 0)
-        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
-    QIcon::setThemeName(QStringLiteral("Adwaita"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varnelle")));
-
-    TFormHaupt window;
-    window.ShowLanguageDialogAtStart();
-    window.showMaximized();
-    return app.exec();
 }
 
 void SetApplicationErrorHandler(std::function<void(const QString &)> handler)

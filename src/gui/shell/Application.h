@@ -16,11 +16,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-/// The program once its application object exists: style and icon theme, the main window, the
-/// language dialog on a first start, the message loop. Returns the loop's exit code after the
-/// window is gone.
-int RunProgram(QApplication &app);
-
 /// Receives the text of an exception that escaped an event handler. The main window installs one
 /// that shows the text in its status line. Without a handler the text goes to standard error only.
 void SetApplicationErrorHandler(std::function<void(const QString &text)> handler);

@@ -1,4 +1,5 @@
 #include "core/common/Allgemein.h"
+#include "core/common/FolderWalk.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
 

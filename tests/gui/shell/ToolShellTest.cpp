@@ -8,6 +8,7 @@
 #include "gui/common/ToolRegistry.h"
 #include "gui/common/UndoController.h"
 #include "gui/shell/Application.h"
+#include "gui/shell/RunProgram.h"
 #include "gui/shell/frmHaupt.h"
 
 #include <QAction>
