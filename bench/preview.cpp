@@ -1,6 +1,6 @@
 // How long the preview takes to show 100 000 old/new pairs, including the first paint.
 
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

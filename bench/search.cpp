@@ -2,7 +2,7 @@
 // generated here the same way when missing): a name search with the default criteria, content
 // searches with and without case, a threaded search handing its matches over in batches, and how
 // long a stop takes to answer.
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // generated MP3 files against a bare open/pread/close of the last 128 bytes, and the font name
 // reader over 100 font files against reading each whole file.
 #include "core/rename/ID3Tag.h"
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The TrueType/OpenType name reader (and collections) on any file content, in a few block reads.
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include <cstddef>
 #include <cstdint>

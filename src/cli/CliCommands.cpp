@@ -22,7 +22,7 @@
 #include "core/folders/FolderRenameRun.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
-#include "core/rename/RenameConflicts.h"
+#include "core/common/RenameConflicts.h"
 #include "core/rename/RenameStrings.h"
 #include "core/rename/RenameTask.h"
 #include "core/rename/MP3SortRun.h"

@@ -2,7 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "core/platform/PathNames.h"
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include <QDate>
 #include <QDir>

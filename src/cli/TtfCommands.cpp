@@ -2,7 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/ToolArgs.h"
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 namespace varnelle::cli {
 

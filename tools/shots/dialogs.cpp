@@ -8,7 +8,7 @@
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QApplication>
 #include <QDir>

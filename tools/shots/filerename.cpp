@@ -3,7 +3,7 @@
 // into the folder given as argv[1].
 
 #include "gui/rename/FileRenaming.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QApplication>
 #include <QDir>

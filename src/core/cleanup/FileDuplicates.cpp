@@ -3,7 +3,7 @@
 #include "core/cleanup/FileCompare.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/SystemFolders.h"
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -2,7 +2,7 @@
 // The settings of the folder rename tool and what its computation produces.
 
 #include "core/common/Allgemein.h"
-#include "core/rename/RenameSettings.h"
+#include "core/common/NameOptions.h"
 
 #include <QString>
 #include <QStringList>

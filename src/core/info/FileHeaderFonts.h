@@ -2,7 +2,7 @@
 // The font page's data: the names from the TrueType name reader, the sample text, and which font
 // files must be registered for the sample (those outside the system font folder).
 
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include <QString>
 

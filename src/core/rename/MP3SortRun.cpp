@@ -2,7 +2,7 @@
 
 #include "core/common/ProtocolFile.h"
 #include "core/rename/MP3TagTexts.h"
-#include "core/rename/MoveRun.h"
+#include "core/common/MoveRun.h"
 #include "core/rename/RenameItemSource.h"
 #include "core/rename/RenameNames.h"
 #include "core/rename/UniqueNamePlan.h"

@@ -3,7 +3,7 @@
 // every file name.
 
 #include "core/common/Expected.h"
-#include "core/rename/RenameCheck.h"
+#include "core/common/RenameCheck.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,10 +3,28 @@
 // or the explicit file list.
 
 #include "core/common/Expected.h"
-#include "core/rename/RenameCheck.h"
-#include "core/rename/RenameTask.h"
+#include "core/common/ItemSelection.h"
+#include "core/common/Job.h"
+#include "core/common/RenameCheck.h"
+#include "core/rename/RenameSettings.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace varnelle {
+
+/// Copied on the user-interface thread; the job never touches a widget.
+struct RenameSource
+{
+    QList<ExplorerItem> selection;         ///< selected items of the bound list, display order
+    QString currentFolder;                 ///< the folder the list shows (the recursive walk's start)
+    std::optional<QStringList> fileList;   ///< the explicit file list's paths when one is attached
+
+    /// The selection and folder of a list (call on the list's thread); no file list.
+    static RenameSource FromSelection(const ItemSelection &selection);
+};
 
 struct RenameItems
 {

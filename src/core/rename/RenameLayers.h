@@ -2,7 +2,7 @@
 // The computations of the single layers and options; used by ComputeRenamePlan only. Each fills
 // plan.newNames (a copy of the old names when called) or returns the check that ended the command.
 
-#include "core/rename/RenameNames.h"
+#include "core/rename/RenameContext.h"
 
 #include "core/rename/ID3Tag.h"
 

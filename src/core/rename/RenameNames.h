@@ -4,53 +4,10 @@
 // context, so the computation is tested on names alone.
 
 #include "core/common/Expected.h"
-#include "core/rename/RenameCheck.h"
-#include "core/rename/RenameLibrary.h"
-#include "core/rename/RenameTask.h"
-
-#include <QDateTime>
-#include <functional>
+#include "core/common/RenameCheck.h"
+#include "core/rename/RenameContext.h"
 
 namespace varnelle {
-
-/// Where the new names go: each file's own folder, or the destination (keeping the subfolders
-/// below the walk's start folder, except for the counter options).
-class RenameDestination
-{
-public:
-    RenameDestination() = default;
-    RenameDestination(const TRenameSettings &settings, const QString &scanRoot);
-
-    /// The destination check: Ok for a rename in place, else the folder must be given.
-    static Expected<RenameDestination, RenameCheck> Check(const TRenameSettings &settings, const QString &scanRoot);
-
-    bool ownFolder() const { return m_ownFolder; }
-    /// The destination folder with "/" (empty for a rename in place).
-    const QString &folder() const { return m_folder; }
-    /// The folder part (with "/") of the new name of `oldPath`.
-    QString prefix(const QString &oldPath, bool counterOption = false) const;
-
-private:
-    bool m_ownFolder = true;
-    QString m_folder;
-    QString m_scanRoot;
-};
-
-struct RenameContext
-{
-    /// The creation time of a file (else its last write time) in local time; invalid when it
-    /// cannot be read. Used by the date/time option with "creation" values.
-    std::function<QDateTime(const QString &path)> fileTime;
-    /// The loaded rename library's answer for an in-folder name; unset when the library or its
-    /// export was not found.
-    std::function<LibraryName(const QString &fileName)> libraryName;
-    /// New names of the MP3 and TTF layers for a plan whose names are the old ones; unset leaves
-    /// the names as they are.
-    std::function<Expected<QStringList, RenameCheck>(const RenamePlan &, const RenameDestination &)> layerNames;
-};
-
-/// The context that reads file times from the disk (no library).
-RenameContext DiskRenameContext();
 
 /// Computes the new names of the active layer for the gathered files.
 Expected<RenamePlan, RenameCheck> ComputeRenamePlan(const TRenameSettings &settings, QStringList oldNames,

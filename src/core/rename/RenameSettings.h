@@ -3,6 +3,7 @@
 // hold them. The engine reads only this record; the widget (or the command line) fills it.
 
 #include "core/common/Allgemein.h"
+#include "core/common/NameOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,10 +31,6 @@ enum TExtensionCase : quint8 { ecDoNotChange, ecUpperCase, ecLowerCase };
 enum TInsertIndex : quint8 { iiAtTheEnd, iiAtTheBeginning };
 /// "Existing Filenames" of "Complete Existing Filename".
 enum TExistingNames : quint8 { enMainName, enNumberIndex };
-/// "Position From The" / "Remove Digits From The".
-enum TPositionFrom : quint8 { pfBeginning, pfEnd };
-/// "Upper/Lower Case".
-enum TCaseMode : quint8 { cmCapitalize, cmUpperWordBeginnings, cmUpperCase, cmLowerCase, cmInvertCases };
 /// "Employ To" of the case operation.
 enum TCaseApply : quint8 { caFilename, caFileType, caBoth };
 /// "Change Of Order".

@@ -1,5 +1,6 @@
 #include "core/rename/RenameTask.h"
 
+#include "core/common/ProtocolFile.h"
 #include "core/rename/RenameItemSource.h"
 #include "core/rename/RenameLayers.h"
 #include "core/rename/RenameLibrary.h"
@@ -23,6 +24,23 @@ Expected<RenamePlan, RenameCheck> PlanRename(const TRenameSettings &settings, co
     if (plan)
         plan->folders = PinFolders(plan->oldNames);
     return plan;
+}
+
+RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control)
+{
+    MoveRunOptions options;
+    options.protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
+    options.owner = QString::fromLatin1(RenameProtocolOwner);
+    options.copy = settings.Target == rtCopy;
+    options.makeUnique = settings.Layer == rlMP3;
+    options.refuseLinkedSubfolders = settings.Target == rtRename;
+    options.folders = plan.folders;
+    return ApplyMoves(options, plan.oldNames, plan.newNames, control);
+}
+
+RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
+{
+    return UndoMoves(protocolPath, QString::fromLatin1(RenameProtocolOwner), control);
 }
 
 } // namespace varnelle

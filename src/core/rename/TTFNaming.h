@@ -1,7 +1,7 @@
 #pragma once
 // The TTF layer of the rename tool: font files renamed to their full font names.
 
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include <QStringList>
 #include <vector>

@@ -3,7 +3,7 @@
 // then the moves or copies through the shared move run, and the undo of a move run.
 
 #include "core/common/Job.h"
-#include "core/rename/MoveRun.h"
+#include "core/common/MoveRun.h"
 #include "core/sort/SortPlan.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "core/sort/SortSources.h"
 
 #include "core/platform/DirectoryListing.h"
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 namespace varnelle {
 

@@ -7,7 +7,7 @@
 #include "gui/common/UndoController.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/folders/FolderRenaming.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QAction>
 

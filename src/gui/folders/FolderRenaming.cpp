@@ -5,7 +5,7 @@
 #include "gui/common/RadioGroup.h"
 #include "gui/folders/FolderRenameRunner.h"
 #include "gui/folders/FolderRenamingStrings.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "core/common/FileTypes.h"
 
-#include "gui/rename/PreviewStrings.h"
+#include "gui/common/PreviewStrings.h"
 #include "core/common/ExplorerList.h"
 #include "core/common/MessageSink.h"
 #include "core/common/Allgemein.h"

@@ -11,7 +11,7 @@
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/rename/FileRenamingMP3.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QAction>
 #include <QIcon>

@@ -7,7 +7,7 @@
 #include "gui/common/StatusTips.h"
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 #include "gui/rename/FileRenamingStrings.h"
 #include "gui/rename/RenamePreviewRunner.h"
 #include "gui/rename/RenameRunner.h"

@@ -7,7 +7,7 @@
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 #include "gui/rename/MP3Runner.h"
 #include "gui/rename/RenamePreviewRunner.h"
 #include "gui/rename/RenameRunner.h"

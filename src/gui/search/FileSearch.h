@@ -4,7 +4,7 @@
 // match order) and reports progress and a summary in the status line.
 
 #include "core/common/LangText.h"
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -4,7 +4,7 @@
 // on it through ExplorerList like on any file list.
 
 #include "core/common/ExplorerList.h"
-#include "core/search/FoundFile.h"
+#include "core/common/FoundFile.h"
 
 #include <QWidget>
 

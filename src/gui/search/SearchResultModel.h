@@ -3,7 +3,7 @@
 // hundred thousand matches costs a few hundred model updates, not one per file. Size and date are
 // read when a row is first shown.
 
-#include "core/search/FoundFile.h"
+#include "core/common/FoundFile.h"
 
 #include <QAbstractTableModel>
 #include <QList>

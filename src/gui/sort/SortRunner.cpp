@@ -1,6 +1,7 @@
 #include "gui/sort/SortRunner.h"
 
 #include "core/common/MessageSink.h"
+#include "core/common/MoveRunTexts.h"
 #include "core/sort/FileSortingStrings.h"
 #include "core/sort/SortRun.h"
 #include "gui/common/JobHandles.h"
@@ -101,7 +102,7 @@ void SortRunner::applied()
     dispose(m_applyJob);
     busyCursor(false);
     if (report.stopped) {
-        message(RenameCheckText(*report.stopped, m_language), mtWarning);  // the record is busy
+        message(MoveRunCheckText(*report.stopped, m_language), mtWarning);  // the record is busy
     } else {
         // Single failures are not reported: the run went on with the next file.
         Q_EMIT sorted(report.undoPossible);
@@ -129,7 +130,7 @@ void SortRunner::undoEnded()
     dispose(m_undoJob);
     busyCursor(false);
     if (report.refused)
-        message(RenameCheckText(*report.refused, m_language), mtWarning);
+        message(MoveRunCheckText(*report.refused, m_language), mtWarning);
     else
         Q_EMIT undone();
     end();

@@ -3,7 +3,7 @@
 // a worker; the question is asked here; then the files move on a worker again. Messages come from
 // the values on this (the user-interface) thread.
 
-#include "core/rename/RenameTask.h"
+#include "core/common/MoveRunTypes.h"
 #include "core/sort/SortPlan.h"
 #include "core/sort/SortSources.h"
 

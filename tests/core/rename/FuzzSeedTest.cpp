@@ -1,7 +1,7 @@
 // The fuzz targets' seed corpora (and inputs that once broke a reader) through the readers, as
 // ordinary tests: each must parse or be refused cleanly.
 #include "core/rename/ID3Tag.h"
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
-#include "core/rename/MoveRun.h"
+#include "core/common/MoveRun.h"
 #include "core/rename/RenameStrings.h"
 
 #include <sys/mount.h>

@@ -1,7 +1,7 @@
 // Conflict marks before a run: each row's mark on real files.
 #include "RenameTestSupport.h"
 
-#include "core/rename/RenameConflicts.h"
+#include "core/common/RenameConflicts.h"
 
 using namespace varnelle;
 using namespace varnelle::test;

@@ -1,6 +1,6 @@
 #include "TagTestFiles.h"
 
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 #include "core/rename/TTFNaming.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Date bounds at their own grain: days, times of day, or whole values; inclusive.
-#include "core/search/DateWithinBounds.h"
+#include "core/common/DateWithinBounds.h"
 
 #include <gtest/gtest.h>
 

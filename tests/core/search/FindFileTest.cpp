@@ -1,7 +1,7 @@
 // TFindFile on real trees: criteria, edge cases, events and threaded stop.
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Masks and the preparation of target folders.
-#include "core/search/ExcludeMask.h"
-#include "core/search/NameMask.h"
-#include "core/search/SimpleMaskMatch.h"
-#include "core/search/TargetSearch.h"
+#include "core/common/ExcludeMask.h"
+#include "core/common/NameMask.h"
+#include "core/common/SimpleMaskMatch.h"
+#include "core/common/TargetSearch.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

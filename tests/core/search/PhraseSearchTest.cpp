@@ -1,7 +1,7 @@
 // The content test against a byte-by-byte reference of the same rules, in memory and from files
 // read in small and large blocks.
-#include "core/search/ByteMaps.h"
-#include "core/search/PhraseSearch.h"
+#include "core/common/ByteMaps.h"
+#include "core/common/PhraseSearch.h"
 
 #include <QFile>
 #include <QTemporaryDir>

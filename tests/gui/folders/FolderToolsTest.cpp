@@ -8,7 +8,7 @@
 #include "gui/folders/FolderRenaming.h"
 #include "gui/folders/FolderSeries.h"
 #include "gui/folders/FolderStructure.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 #include "gui/shell/frmHaupt.h"
 
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 #include "gui/rename/FileRenamingStrings.h"
 #include "core/rename/FileRenameEngine.h"
 #include "gui/rename/FileList.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 #include "support/FakeExplorerList.h"
 #include "support/ScriptedMessageSink.h"
 

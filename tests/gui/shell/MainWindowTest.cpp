@@ -5,7 +5,7 @@
 #include "core/shell/Settings.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileRenaming.h"
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 #include "gui/common/UndoController.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/frmHaupt.h"

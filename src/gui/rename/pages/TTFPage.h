@@ -3,7 +3,7 @@
 
 #include "gui/rename/pages/RenameOptionPage.h"
 
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 namespace varnelle {
 

@@ -4,7 +4,7 @@
 // result equals a byte-by-byte scan through the byte map: a case-sensitive phrase is found with
 // memmem, a case-blind one by comparing its first and last byte 16 positions at a time.
 
-#include "core/search/ContentCriteria.h"
+#include "core/common/ContentCriteria.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "core/search/PhraseSearch.h"
+#include "core/common/PhraseSearch.h"
 
 #include "core/common/Job.h"
 #include "core/platform/FastWalk.h"
-#include "core/search/ByteMaps.h"
+#include "core/common/ByteMaps.h"
 
 #include <cstring>
 #ifdef __SSE2__

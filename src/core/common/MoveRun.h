@@ -4,25 +4,16 @@
 // record's owner side file names the tool, so one tool never reverts another's record.
 
 #include "core/common/Job.h"
-#include "core/rename/RenameTask.h"
+#include "core/common/MoveRunTypes.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace varnelle {
 
-struct MoveRunOptions
-{
-    QString protocolPath;        ///< the undo record (its lock and owner side file sit beside it)
-    QString owner;               ///< written to the owner side file before the first pair
-    bool copy = false;           ///< copy instead of move: nothing to undo, the record stays empty
-    bool makeUnique = false;     ///< a taken new name gets the first free numbered name at run time
-    /// A new name may lead into subfolders of the file's own folder, but never through a link.
-    bool refuseLinkedSubfolders = true;
-    /// The folders of oldNames as they were when the files were gathered (PinFolders); a folder
-    /// swapped since is refused. Null: the folders are taken as the run finds them.
-    std::shared_ptr<const FolderPins> folders;
-};
+/// Pins the folders of the given paths (one check per folder).
+std::shared_ptr<const FolderPins> PinFolders(const QStringList &paths);
 
 /// Moves (or copies) oldNames[i] to newNames[i] in order; target folders are created as needed.
 /// One run or undo holds the record at a time. A cancel stops between files. Any thread.

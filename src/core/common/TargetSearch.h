@@ -2,8 +2,8 @@
 // A search prepared from the criteria when it starts, so later changes to the criteria do not
 // touch a running search.
 
-#include "core/search/SearchCriteria.h"
-#include "core/search/TargetFolder.h"
+#include "core/common/SearchCriteria.h"
+#include "core/common/TargetFolder.h"
 
 #include <vector>
 

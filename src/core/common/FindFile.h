@@ -7,10 +7,10 @@
 // matches reach the owner's thread in batches, in match order, and all of them before
 // OnSearchFinish.
 
-#include "core/search/FoundFile.h"
-#include "core/search/SearchCriteria.h"
-#include "core/search/SearchSink.h"
-#include "core/search/TargetSearch.h"
+#include "core/common/FoundFile.h"
+#include "core/common/SearchCriteria.h"
+#include "core/common/SearchSink.h"
+#include "core/common/TargetSearch.h"
 
 #include <QList>
 #include <QObject>

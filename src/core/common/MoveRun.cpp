@@ -1,7 +1,7 @@
 // The move run and its undo: files moved or copied one by one in list order, each move recorded
 // in the undo record before it happens (and taken back out when it fails). The rename tool and the
 // sorting tools share it.
-#include "core/rename/MoveRun.h"
+#include "core/common/MoveRun.h"
 
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolFile.h"
@@ -9,7 +9,7 @@
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
-#include "core/rename/MoveBatch.h"
+#include "core/common/MoveBatch.h"
 
 #include <QFileInfo>
 
@@ -142,18 +142,6 @@ RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &old
     return report;
 }
 
-RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control)
-{
-    MoveRunOptions options;
-    options.protocolPath = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
-    options.owner = QString::fromLatin1(RenameProtocolOwner);
-    options.copy = settings.Target == rtCopy;
-    options.makeUnique = settings.Layer == rlMP3;
-    options.refuseLinkedSubfolders = settings.Target == rtRename;
-    options.folders = plan.folders;
-    return ApplyMoves(options, plan.oldNames, plan.newNames, control);
-}
-
 RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, JobControl &control)
 {
     RenameUndoReport report;
@@ -178,12 +166,6 @@ RenameUndoReport UndoMoves(const QString &protocolPath, const QString &owner, Jo
         control.advance();
     }
     return report;
-}
-
-
-RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control)
-{
-    return UndoMoves(protocolPath, QString::fromLatin1(RenameProtocolOwner), control);
 }
 
 } // namespace varnelle

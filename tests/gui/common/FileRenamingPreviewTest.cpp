@@ -1,4 +1,4 @@
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "core/rename/RenameConflicts.h"
+#include "core/common/RenameConflicts.h"
 
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"

@@ -1,6 +1,6 @@
-#include "gui/rename/FileRenamingPreview.h"
+#include "gui/common/FileRenamingPreview.h"
 
-#include "gui/rename/PreviewStrings.h"
+#include "gui/common/PreviewStrings.h"
 #include "gui/common/Gfvcl.h"
 
 #include <QAbstractTableModel>

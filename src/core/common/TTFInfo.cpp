@@ -1,4 +1,4 @@
-#include "core/rename/TTFInfo.h"
+#include "core/common/TTFInfo.h"
 
 #include "core/platform/BlockFile.h"
 

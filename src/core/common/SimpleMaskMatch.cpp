@@ -1,4 +1,4 @@
-#include "core/search/SimpleMaskMatch.h"
+#include "core/common/SimpleMaskMatch.h"
 
 namespace varnelle {
 

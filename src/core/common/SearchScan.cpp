@@ -1,11 +1,11 @@
-#include "core/search/SearchScan.h"
+#include "core/common/SearchScan.h"
 
 #include "core/common/Job.h"
 #include "core/platform/FastWalk.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/PathNames.h"
-#include "core/search/DateWithinBounds.h"
-#include "core/search/NameMask.h"
+#include "core/common/DateWithinBounds.h"
+#include "core/common/NameMask.h"
 
 #include <QDateTime>
 

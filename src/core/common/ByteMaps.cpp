@@ -1,4 +1,4 @@
-#include "core/search/ByteMaps.h"
+#include "core/common/ByteMaps.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/Job.h"
-#include "core/rename/RenameConflicts.h"
+#include "core/common/RenameConflicts.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "core/search/ContentCriteria.h"
+#include "core/common/ContentCriteria.h"
 
-#include "core/search/ByteMaps.h"
+#include "core/common/ByteMaps.h"
 
 namespace varnelle {
 

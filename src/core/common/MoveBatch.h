@@ -5,7 +5,8 @@
 // written ends the run before anything else moves.
 
 #include "core/common/ProtocolFile.h"
-#include "core/rename/MoveRun.h"
+#include "core/common/Job.h"
+#include "core/common/MoveRunTypes.h"
 
 #include <QHash>
 #include <memory>

@@ -5,10 +5,10 @@
 // in that order, and only what a test needs is read: a search by name alone never stats a file.
 // Links to folders are reported but not entered, so a walk cannot loop.
 
-#include "core/search/ExcludeMask.h"
-#include "core/search/PhraseSearch.h"
-#include "core/search/SearchSink.h"
-#include "core/search/TargetSearch.h"
+#include "core/common/ExcludeMask.h"
+#include "core/common/PhraseSearch.h"
+#include "core/common/SearchSink.h"
+#include "core/common/TargetSearch.h"
 
 #include <atomic>
 #include <vector>

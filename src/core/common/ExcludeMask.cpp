@@ -1,6 +1,6 @@
-#include "core/search/ExcludeMask.h"
+#include "core/common/ExcludeMask.h"
 
-#include "core/search/SimpleMaskMatch.h"
+#include "core/common/SimpleMaskMatch.h"
 
 namespace varnelle {
 

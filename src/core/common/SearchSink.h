@@ -1,7 +1,7 @@
 #pragma once
 // Where a running scan reports; called on the thread that runs the scan.
 
-#include "core/search/FoundFile.h"
+#include "core/common/FoundFile.h"
 
 namespace varnelle {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Everything a search looks for; copied as a whole when a search starts.
 
-#include "core/search/AttributeCriteria.h"
-#include "core/search/ContentCriteria.h"
-#include "core/search/DateTimeCriteria.h"
-#include "core/search/FileCriteria.h"
-#include "core/search/SizeCriteria.h"
+#include "core/common/AttributeCriteria.h"
+#include "core/common/ContentCriteria.h"
+#include "core/common/DateTimeCriteria.h"
+#include "core/common/FileCriteria.h"
+#include "core/common/SizeCriteria.h"
 
 namespace varnelle {
 

@@ -1,4 +1,4 @@
-#include "core/search/TargetSearch.h"
+#include "core/common/TargetSearch.h"
 
 #include <QDir>
 

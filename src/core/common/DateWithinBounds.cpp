@@ -1,4 +1,4 @@
-#include "core/search/DateWithinBounds.h"
+#include "core/common/DateWithinBounds.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "core/search/FindFile.h"
+#include "core/common/FindFile.h"
 
 #include "core/common/Job.h"
-#include "core/search/SearchScan.h"
+#include "core/common/SearchScan.h"
 
 #include <QMetaMethod>
 

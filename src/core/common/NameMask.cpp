@@ -1,4 +1,4 @@
-#include "core/search/NameMask.h"
+#include "core/common/NameMask.h"
 
 #include "core/platform/PathNames.h"
 

@@ -1,4 +1,4 @@
-#include "core/rename/MoveBatch.h"
+#include "core/common/MoveBatch.h"
 
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolOwner.h"
