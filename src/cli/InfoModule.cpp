@@ -3,11 +3,11 @@
 #include "cli/InfoCommands.h"
 
 #include "cli/CliCommands.h"
+#include "core/platform/DynamicLibrary.h"
+#include "core/platform/OwnProcess.h"
 
 #include <cstdio>
-#include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 
 namespace varnelle::cli {
 
@@ -18,9 +18,7 @@ using Entry = int (*)(const char *, const QStringList &);
 /// The module's path: beside the program's own file (links resolved), as installed and as built.
 std::string ModulePath()
 {
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = n > 0 ? std::string(self, size_t(n)) : std::string();
+    std::string dir = platform::ProgramFilePath();
     dir.resize(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/') + 1);
     return dir + "varnelle-cli-info.so";
 }
@@ -28,10 +26,10 @@ std::string ModulePath()
 int RunInModule(const char *command, const QStringList &args)
 {
     const std::string path = ModulePath();
-    void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry = module ? reinterpret_cast<Entry>(::dlsym(module, "VarnelleInfoCommand")) : nullptr;
+    const char *why = nullptr;
+    const auto entry = reinterpret_cast<Entry>(platform::ResidentSymbol(path.c_str(), "VarnelleInfoCommand", &why));
     if (!entry) {
-        std::fprintf(stderr, "varnelle-cli: %s: cannot load the information commands: %s\n", command, ::dlerror());
+        std::fprintf(stderr, "varnelle-cli: %s: cannot load the information commands: %s\n", command, why);
         return ExitFailed;
     }
     // left loaded: its static data may still be in use while the program exits

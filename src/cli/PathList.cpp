@@ -2,13 +2,13 @@
 
 #include "cli/CliOptions.h"
 #include "core/platform/DirectoryListing.h"
+#include "core/platform/OwnProcess.h"
 #include "core/platform/PathNames.h"
 
 #include <QHash>
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace varnelle::cli {
@@ -111,8 +111,8 @@ bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, Fo
         return false;
     }
     QByteArray all;
-    if (struct stat st; ::fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode))
-        all.reserve(qsizetype(st.st_size));
+    if (const qint64 size = platform::RegularFileSizeOf(in); size >= 0)
+        all.reserve(qsizetype(size));
     char buffer[1 << 16];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         all.append(buffer, qsizetype(n));

@@ -1,6 +1,7 @@
 #include "cli/ToolArgs.h"
 
 #include "cli/CliCommands.h"
+#include "core/platform/OwnProcess.h"
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace varnelle::cli {
 
@@ -162,7 +162,7 @@ void PrintFields(const QStringList &fields)
 bool AskYes(const QString &question)
 {
     PrintMessage(question);
-    if (!::isatty(STDIN_FILENO))
+    if (!platform::StandardInputIsTerminal())
         return false;
     std::fprintf(stderr, "[y/N] ");
     std::fflush(stderr);

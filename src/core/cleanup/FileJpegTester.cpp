@@ -2,7 +2,7 @@
 
 #include "core/cleanup/CleanupTexts.h"
 #include "core/cleanup/JpegSegments.h"
-#include "core/cleanup/ReadOnlyFile.h"
+#include "core/platform/ReadOnlyFile.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"

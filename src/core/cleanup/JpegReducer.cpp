@@ -1,6 +1,6 @@
 #include "core/cleanup/JpegReducer.h"
 
-#include "core/cleanup/AtomicReplace.h"
+#include "core/platform/AtomicReplace.h"
 #include "core/platform/FileOps.h"
 
 #include <QFile>

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <limits>
-#include <sys/stat.h>
 #include <vector>
 
 namespace varnelle {

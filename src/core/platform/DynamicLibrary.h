@@ -29,4 +29,8 @@ private:
     void *m_handle = nullptr;
 };
 
+/// Loads the file at `path` for the rest of the process (never unloaded) and returns the address
+/// of an exported C symbol; nullptr when either step fails, with *error set to the system's reason.
+void *ResidentSymbol(const char *path, const char *symbol, const char **error);
+
 } // namespace varnelle::platform

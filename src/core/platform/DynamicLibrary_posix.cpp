@@ -87,4 +87,13 @@ bool DynamicLibrary::IsLoaded() const
     return m_handle != nullptr;
 }
 
+void *ResidentSymbol(const char *path, const char *symbol, const char **error)
+{
+    void *module = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    void *entry = module ? ::dlsym(module, symbol) : nullptr;
+    if (!entry && error)
+        *error = ::dlerror();
+    return entry;
+}
+
 } // namespace varnelle::platform

@@ -1,4 +1,4 @@
-#include "core/cleanup/AtomicReplace.h"
+#include "core/platform/AtomicReplace.h"
 
 #include "core/platform/PosixSupport.h"
 

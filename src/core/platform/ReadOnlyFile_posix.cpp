@@ -1,4 +1,4 @@
-#include "core/cleanup/ReadOnlyFile.h"
+#include "core/platform/ReadOnlyFile.h"
 
 #include <QFile>
 #include <cerrno>
