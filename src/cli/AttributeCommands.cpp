@@ -1,6 +1,6 @@
 #include "cli/AttributeCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/attributes/AttributeMessages.h"
 #include "core/attributes/AttributeTask.h"

@@ -1,6 +1,6 @@
 #include "cli/CleanupCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/FileBatch.h"
 #include "core/cleanup/CleanupMessages.h"
 #include "core/cleanup/CleanupTexts.h"

@@ -1,6 +1,6 @@
 #include "cli/FindCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "core/platform/PathNames.h"
 #include "core/common/FindFile.h"
 

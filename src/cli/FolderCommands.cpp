@@ -1,6 +1,6 @@
 #include "cli/FolderCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/common/Job.h"
 #include "core/common/ProtocolFile.h"

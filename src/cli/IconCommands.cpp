@@ -1,6 +1,6 @@
 #include "cli/IconCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/icons/IconExtraction.h"
 #include "core/icons/IconReader.h"

@@ -1,6 +1,6 @@
 #include "cli/Id3Commands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 
 #include <cerrno>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "cli/InfoCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/info/ExifListing.h"
 #include "core/info/FileHeaderFonts.h"

@@ -2,7 +2,7 @@
 // every other command starts without the picture-metadata library and its set-up.
 #include "cli/InfoCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "core/platform/DynamicLibrary.h"
 #include "core/platform/OwnProcess.h"
 

@@ -1,6 +1,6 @@
 #include "cli/Mp3SortCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/CliOptions.h"
 #include "cli/ToolArgs.h"
 #include "core/platform/PathNames.h"

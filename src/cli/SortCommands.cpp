@@ -1,6 +1,6 @@
 #include "cli/SortCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/common/ProtocolFile.h"
 #include "core/platform/FileOps.h"

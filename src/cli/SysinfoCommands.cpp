@@ -1,6 +1,6 @@
 #include "cli/SysinfoCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/platform/Drives.h"
 #include "core/platform/Processor.h"

@@ -1,6 +1,6 @@
 #include "cli/ToolArgs.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "core/platform/OwnProcess.h"
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"

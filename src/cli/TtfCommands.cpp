@@ -1,6 +1,6 @@
 #include "cli/TtfCommands.h"
 
-#include "cli/CliCommands.h"
+#include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/common/TTFInfo.h"
 
