@@ -3,7 +3,6 @@
 #include "core/common/SizeFormat.h"
 
 #include "gui/explorer/ExplorerModel.h"
-#include "gui/explorer/ExplorerPane.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "gui/explorer/ExplorerIcons.h"
 
-#include "gui/explorer/ExplorerModel.h"
+#include "gui/explorer/ExplorerEntry.h"
 
 #include <QApplication>
 #include <QHash>

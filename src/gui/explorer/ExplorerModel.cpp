@@ -75,11 +75,6 @@ QString attributeText(const TExplorerEntry &e)
 
 } // namespace
 
-QString TExplorerEntry::path() const
-{
-    return joinPath(dir, name);
-}
-
 TExplorerModel::TExplorerModel(QObject *parent)
     : QAbstractTableModel(parent),
       m_headers{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),

@@ -6,7 +6,6 @@
 #include "core/platform/DirectoryListing.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/ExplorerModel.h"
-#include "gui/explorer/ExplorerPane.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

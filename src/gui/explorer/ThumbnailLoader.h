@@ -3,7 +3,7 @@
 // cache option on it reads and writes the freedesktop.org thumbnail cache
 // ($XDG_CACHE_HOME/thumbnails/<size>/<md5 of the file URI>.png with Thumb::URI and Thumb::MTime).
 
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/explorer/ThumbnailOptions.h"
 
 #include <QCache>
 #include <QHash>

@@ -1,6 +1,7 @@
 // The run and the undo as reports: an outcome per file, the owner beside the record, refusals.
 #include "RenameTestSupport.h"
 
+#include "core/common/MoveRunTexts.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/rename/RenameTask.h"
@@ -177,3 +178,33 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
 }
 
 } // namespace
+
+// The sorting tools show the move run's record checks through the shared texts: they must read
+// exactly as the rename tool's.
+TEST(MoveRunTexts, RecordChecksReadAsTheRenameToolsAndOthersAreNotTheirs)
+{
+    auto check = [](RenameCheckCode code, const QString &detail = {}, const QString &reason = {}) {
+        RenameCheck c = MakeRenameCheck(code);
+        c.detail = detail;
+        c.reason = reason;
+        return c;
+    };
+    const RenameCheck record[] = {
+        check(RenameCheckCode::RecordBusy, QStringLiteral("/work/Protokoll.txt")),
+        check(RenameCheckCode::RecordOfOtherTool, QStringLiteral("FileSort")),
+        check(RenameCheckCode::RecordNotWritten, QStringLiteral("/work/Protokoll.txt"), QStringLiteral("No space left")),
+        check(RenameCheckCode::RecordUnreadable, QStringLiteral("/work/Protokoll.txt")),
+        check(RenameCheckCode::NoOwnRecord),
+    };
+    for (const TLanguage language : {lgEnglish, lgGerman}) {
+        for (const RenameCheck &c : record) {
+            SCOPED_TRACE(int(c.code));
+            const QString text = MoveRunCheckText(c, language);
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_EQ(text, RenameCheckText(c, language));
+        }
+        for (const RenameCheckCode code : {RenameCheckCode::Cancelled, RenameCheckCode::NoFileMarked,
+                                           RenameCheckCode::FontUnreadable})
+            EXPECT_TRUE(MoveRunCheckText(check(code, QStringLiteral("x")), language).isEmpty());
+    }
+}
