@@ -2,6 +2,7 @@
 
 #include "cli/ExitCodes.h"
 #include "core/platform/PathNames.h"
+#include "core/common/DateWithinBounds.h"
 #include "core/common/FindFile.h"
 
 #include <QDate>
@@ -25,7 +26,9 @@ const char *const FindUsage =
     "subfolders) or \">\" (with them). --attributes lists the allowed attributes: R read-only,\n"
     "A archive, H hidden, S system, D directory (default RAHS: files only). Sizes are bytes, with\n"
     "an optional K, M or G. A time T is YYYY-MM-DD (compares days), HH:MM[:SS] (compares times of\n"
-    "day) or YYYY-MM-DDTHH:MM[:SS], in local time; bounds are inclusive. Prints one full path per\n"
+    "day) or YYYY-MM-DDTHH:MM[:SS] (compares the exact time; a blank may stand for the T), in local\n"
+    "time; bounds are inclusive. Content is looked for in UTF-8 and Windows-1252 text; without\n"
+    "--case-sensitive letters of any alphabet match in either case. Prints one full path per\n"
     "match, ended by a newline, or by NUL with -0.\n";
 
 int FindUsageError(const QString &text)
@@ -51,7 +54,8 @@ bool parseCount(const QString &text, quint64 *out)
     return ok;
 }
 
-/// A bound as a TDateTime number: a date alone is whole days, a time alone a fraction.
+/// A bound as a TDateTime number: a date alone is whole days, a time alone a fraction, a date
+/// with a time the whole value.
 bool parseBound(const QString &text, double *out)
 {
     static const QDate base(1899, 12, 30);
@@ -63,15 +67,18 @@ bool parseBound(const QString &text, double *out)
         *out = time.msecsSinceStartOfDay() / 86400000.0;
         return true;
     }
-    const QDate date = QDate::fromString(t, Qt::ISODate);
+    // the whole text: an ISO date reader would take the date off the front of a date and time
+    const QDate date = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     if (date.isValid()) {
         *out = double(base.daysTo(date));
         return true;
     }
-    const QDateTime dt = QDateTime::fromString(QString(t).replace(u' ', u'T'), Qt::ISODate);
+    QDateTime dt = QDateTime::fromString(QString(t).replace(u' ', u'T'), Qt::ISODate);
     if (!dt.isValid())
         return false;
-    *out = double(base.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    if (dt.timeSpec() != Qt::LocalTime)
+        dt = dt.toLocalTime();  // a time given with its offset or as UTC
+    *out = DateAndTimeBound(double(base.daysTo(dt.date())), dt.time().msecsSinceStartOfDay());
     return true;
 }
 

@@ -96,6 +96,45 @@ TEST_F(AttributeCli, RecursiveFoldersAttributesAndChecks)
         EXPECT_EQ(RunCliProcess(args).code, 64) << args.join(' ').toStdString();
 }
 
+// A link inside the folder leads outside it: the walk leaves the link and what it points at alone.
+TEST_F(AttributeCli, RecursiveRunLeavesLinkedFilesAlone)
+{
+    QFile outside(base + "outside.txt");
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    ASSERT_TRUE(QFile::link(base + "outside.txt", base + "tree/link.txt"));
+    ASSERT_TRUE(QFile::link(base + "outside.txt", base + "tree/sub/deeper-link.txt"));
+    const QDateTime before = LocalWrite("outside.txt");
+    const auto r = RunCliProcess(QStringList{"attributes", "--mode", "all", "--read-only", "--modified",
+                                             "1.2.2003", "4:05:06", "--recursive"} +
+                                 common + QStringList{base + "tree"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(fa::GetFileAttributes(base + "tree/a.txt").value_or(0) & fa::faReadOnly);
+    EXPECT_EQ(LocalWrite("tree/a.txt"), QDateTime(QDate(2003, 2, 1), QTime(4, 5, 6), Qt::LocalTime));
+    EXPECT_EQ(fa::GetFileAttributes(base + "outside.txt").value_or(0), quint32(fa::faNormal));
+    EXPECT_EQ(LocalWrite("outside.txt"), before);
+    QStringList record;
+    ASSERT_TRUE(ProtocolFile::Read(base + "work/Protokoll.txt", &record));
+    EXPECT_FALSE(record.join('\n').contains("link")) << record.join('\n').toStdString();
+}
+
+// In a zone with summer time: a time the clocks skip is set an hour later, not left as it was.
+TEST_F(AttributeCli, ATimeInTheSpringGapIsSetAnHourLater)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");  // the program inherits it
+    const auto r = RunCliProcess(QStringList{"attributes", "--mode", "datetime", "--modified", "29.03.2020 02:30:00"} +
+                                 common + QStringList{base + "tree/a.txt"});
+    if (hadZone)
+        qputenv("TZ", oldZone);
+    else
+        qunsetenv("TZ");
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(fa::GetFileTimes(base + "tree/a.txt").value_or(fa::FileTimes{}).lastWrite,
+              QDateTime(QDate(2020, 3, 29), QTime(1, 30), Qt::UTC));
+}
+
 TEST_F(AttributeCli, UndoLeavesARecordOfAnotherToolAlone)
 {
     const QString record = base + "work/Protokoll.txt";

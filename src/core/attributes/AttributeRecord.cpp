@@ -69,6 +69,45 @@ bool ParseWallStampNumber(const QString &text, std::optional<qint64> *wallMs)
     return true;
 }
 
+QString ExactRecordPath(const QString &protocolPath)
+{
+    return protocolPath + QStringLiteral(".exact");
+}
+
+QString FormatExactLine(const QString &path, const platform::ExactFileState &state)
+{
+    const QString creation = state.creationNs ? QString::number(*state.creationNs) : QStringLiteral("-");
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
+        .arg(QString::number(state.mode, 8), state.hasDosAttrib ? QStringLiteral("1") : QStringLiteral("0"),
+             creation, state.storedCreation ? QStringLiteral("1") : QStringLiteral("0"),
+             QString::number(state.lastWriteNs), QString::number(state.lastAccessNs), path);
+}
+
+bool ParseExactLine(const QString &line, QString *path, platform::ExactFileState *state)
+{
+    const QStringList f = line.split(u'\t');
+    if (f.size() < 7)
+        return false;
+    bool ok[5] = {};
+    platform::ExactFileState s;
+    s.mode = f[0].toUInt(&ok[0], 8);
+    s.hasDosAttrib = f[1] == u"1";
+    if (f[2] != u"-")
+        s.creationNs = f[2].toLongLong(&ok[1]);
+    else
+        ok[1] = true;
+    s.storedCreation = f[3] == u"1";
+    s.lastWriteNs = f[4].toLongLong(&ok[2]);
+    s.lastAccessNs = f[5].toLongLong(&ok[3]);
+    ok[4] = s.mode <= 07777;
+    for (bool b : ok)
+        if (!b)
+            return false;
+    *path = f.mid(6).join(u'\t');  // the path may hold tabs
+    *state = s;
+    return !path->isEmpty();
+}
+
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry)
 {
     QStringList lines{entry.path};

@@ -4,6 +4,7 @@
 // attribute word), the lines a mode needs and no others.
 
 #include "core/attributes/AttributeSettings.h"
+#include "core/platform/FileState.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -35,6 +36,16 @@ QString WallStampNumber(qint64 wallMs);
 bool ParseStampNumber(const QString &text, const QTimeZone &zone, QDateTime *local);
 /// ParseStampNumber giving the wall-clock time in milliseconds (nullopt for 0).
 bool ParseWallStampNumber(const QString &text, std::optional<qint64> *wallMs);
+
+/// The side file beside the record ("<record>.exact") with what its lines cannot hold: per target
+/// the permission bits, whether user.DOSATTRIB existed, and the times in nanoseconds. Its first
+/// line is a version; then one line per recorded target, the path last (tabs between the fields).
+/// A record without it is undone from its own lines.
+QString ExactRecordPath(const QString &protocolPath);
+inline constexpr const char *ExactRecordVersion = "1";
+QString FormatExactLine(const QString &path, const platform::ExactFileState &state);
+/// False for a line that is not one of FormatExactLine's.
+bool ParseExactLine(const QString &line, QString *path, platform::ExactFileState *state);
 
 /// The lines of one target in the order the mode gives.
 QStringList FormatRecordEntry(TAttrChangeMode mode, const AttributeRecordEntry &entry);

@@ -11,6 +11,7 @@
 #include "core/platform/FileTimesAt.h"
 #include "core/platform/PathNames.h"
 
+#include <QFile>
 #include <QTimeZone>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Pending
     AttributeRecordEntry old;        ///< as recorded: local wall-clock times
     QByteArray encoded;              ///< the path's bytes, made once for the read and the change
     platform::RawFileTimes current;  ///< UTC, as read
+    std::optional<platform::ExactFileState> exact;  ///< what the record's lines cannot hold
     bool timesRead = false;
     bool recorded = false;
 };
@@ -42,6 +44,7 @@ Pending readOld(const QString &path, TAttrChangeMode mode, platform::FileTimesAt
 {
     Pending p;
     p.old.path = path;
+    p.exact = platform::ReadExactFileState(path);
     if (!ChangesTimes(mode)) {
         if (const auto attrs = platform::GetFileAttributes(path))
             p.old.attributes = *attrs;
@@ -79,12 +82,7 @@ struct NewTimes
     std::optional<qint64> creation, lastWrite, lastAccess;
 };
 
-std::optional<qint64> toUtc(LocalClock &clock, qint64 wall)
-{
-    return wall == kNoWallStamp ? std::nullopt : clock.toUtc(wall);
-}
-
-/// False when a composed date does not exist.
+/// False when a composed date does not exist: the target keeps every stamp.
 bool composeAll(const TAttributeSettings &s, const Pending &p, qint64 index, LocalClock &clock, NewTimes *out)
 {
     // A file system without birth times still gets a creation time from its last write time.
@@ -95,11 +93,11 @@ bool composeAll(const TAttributeSettings &s, const Pending &p, qint64 index, Loc
                                     s.timeFormat, index);
     const auto a = ComposeWallStamp(*p.old.lastAccess, s.lastAccess, nullptr, StampKind::LastAccess, s.mode, s.timeFormat,
                                     index);
-    if (!c || !w || !a)
-        return false;
-    out->creation = toUtc(clock, *c);
-    out->lastWrite = toUtc(clock, *w);
-    out->lastAccess = toUtc(clock, *a);
+    if (!c || !w || !a || *c == kNoWallStamp || *w == kNoWallStamp || *a == kNoWallStamp)
+        return false;  // a stamp left as it is must not count as set
+    out->creation = clock.toUtc(*c);
+    out->lastWrite = clock.toUtc(*w);
+    out->lastAccess = clock.toUtc(*a);
     return true;
 }
 
@@ -183,6 +181,11 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         report.stopped = AttributeCheck{AttributeCheckCode::RecordNotWritten, s.protocolPath};
         return report;
     }
+    // The exact side file starts anew with the record; without it the undo uses the record alone.
+    ProtocolFile exact(ExactRecordPath(s.protocolPath));
+    bool exactWritten = exact.AppendLines({QLatin1String(ExactRecordVersion)});
+    if (!exactWritten)
+        QFile::remove(ExactRecordPath(s.protocolPath));  // an older run's must not be taken for this one's
     // Local time through one zone, its offset looked up once per span between transitions.
     LocalClock clock(QTimeZone::systemTimeZone());
     control.setTotal(targets.size());
@@ -191,19 +194,25 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
     for (qsizetype start = 0; start < targets.size() && !report.stopped; start += kBatch) {
         const qsizetype end = qMin(targets.size(), start + kBatch);
         batch.clear();
-        QStringList lines;
+        QStringList lines, exactLines;
         platform::FileTimesAt at;  // a folder is held open for one batch only
         for (qsizetype i = start; i < end; ++i) {
             Pending p = readOld(targets.at(i), s.mode, at, clock);
             p.recorded = !hasLineBreak(p.old.path);  // such a line would shift every record after it
-            if (p.recorded)
+            if (p.recorded) {
                 lines << FormatRecordEntry(s.mode, p.old);
+                if (p.exact)
+                    exactLines << FormatExactLine(p.old.path, *p.exact);
+            }
             batch.push_back(std::move(p));
         }
         if (!lines.isEmpty() && !protocol.AppendLines(lines)) {
             report.stopped = AttributeCheck{AttributeCheckCode::RecordNotWritten, s.protocolPath};
             break;
         }
+        // a target missing here is undone from the record's lines
+        if (exactWritten && !exactLines.isEmpty())
+            exactWritten = exact.AppendLines(exactLines);
         for (qsizetype i = start; i < end; ++i) {
             if (control.cancelled()) {
                 report.items.cancelled = true;
@@ -226,6 +235,7 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
             break;
     }
     protocol.Finish();
+    exact.Finish();
     return report;
 }
 

@@ -22,6 +22,7 @@ FolderWalk::Options walkOptions(bool folders)
     o.dotFolders = false;
     o.attributeHiddenFolders = false;
     o.linkedFolders = false;
+    o.linkedFiles = false;  // a link's target may lie outside the folder the user chose
     return o;
 }
 

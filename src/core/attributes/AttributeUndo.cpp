@@ -6,10 +6,13 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/platform/FileAttributes.h"
+#include "core/platform/FileState.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/FileTimesAt.h"
 #include "core/platform/PathNames.h"
 
+#include <QFile>
+#include <QHash>
 #include <QTimeZone>
 
 namespace varnelle {
@@ -35,7 +38,9 @@ QDateTime utcTime(const std::optional<qint64> &ms)
 /// target is made writable for the moment, as in the run.
 bool restoreTimes(const AttributeRecordEntry &e, LocalClock &clock, platform::FileTimesAt &at)
 {
-    auto utc = [&clock](const std::optional<qint64> &wall) { return wall ? clock.toUtc(*wall) : std::nullopt; };
+    auto utc = [&clock](const std::optional<qint64> &wall) {
+        return wall ? std::optional<qint64>(clock.toUtc(*wall)) : std::nullopt;
+    };
     const std::optional<qint64> creation = utc(e.creation), lastWrite = utc(e.lastWrite),
                                 lastAccess = utc(e.lastAccess);
     QByteArray path;
@@ -62,23 +67,58 @@ bool restoreTimes(const AttributeRecordEntry &e, LocalClock &clock, platform::Fi
     return ok;
 }
 
-void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, LocalClock &clock, platform::FileTimesAt &at,
-                ItemResult<AttributeUndoFailure> &r)
+/// The exact side file's targets by path (the first line of a path: its state before the run).
+QHash<QString, platform::ExactFileState> readExact(const QString &protocolPath)
+{
+    QHash<QString, platform::ExactFileState> states;
+    QStringList lines;
+    if (!ProtocolFile::Read(ExactRecordPath(protocolPath), &lines) || lines.isEmpty() ||
+        lines.first() != QLatin1String(ExactRecordVersion))
+        return states;
+    QString path;
+    platform::ExactFileState state;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (ParseExactLine(lines.at(i), &path, &state) && !states.contains(path))
+            states.insert(path, state);
+    return states;
+}
+
+/// Whether the side file's state is the one the record's lines were taken from, and not one of
+/// an older run that was left behind.
+bool sameRun(TAttrChangeMode mode, const AttributeRecordEntry &e, const platform::ExactFileState &x,
+             LocalClock &clock)
+{
+    constexpr qint64 nsPerMs = 1000000;
+    const qint64 writeMs = x.lastWriteNs / nsPerMs - (x.lastWriteNs % nsPerMs < 0 ? 1 : 0);
+    if (ChangesTimes(mode) && (!e.lastWrite || *e.lastWrite != clock.toWall(writeMs)))
+        return false;
+    if (ChangesAttributes(mode) && e.attributes >= 0 &&
+        bool(e.attributes & platform::faReadOnly) != ((x.mode & 0222) == 0))
+        return false;
+    return true;
+}
+
+void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, const platform::ExactFileState *exact,
+                LocalClock &clock, platform::FileTimesAt &at, ItemResult<AttributeUndoFailure> &r)
 {
     if (!IsSafeRecordPath(e.path)) {
         r.outcome = ItemOutcome::Failed;
         r.reason = AttributeUndoFailure::UnsafePath;
         return;
     }
-    if (ChangesTimes(mode) && !restoreTimes(e, clock, at)) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = AttributeUndoFailure::TimesFailed;
-    }
-    if (ChangesAttributes(mode) && e.attributes >= 0 &&
-        !platform::SetFileAttributes(e.path, quint32(e.attributes)) && r.outcome == ItemOutcome::Done) {
-        r.outcome = ItemOutcome::Failed;
-        r.reason = AttributeUndoFailure::AttributesFailed;
-    }
+    auto failWith = [&r](AttributeUndoFailure why) {
+        if (r.outcome == ItemOutcome::Done) {
+            r.outcome = ItemOutcome::Failed;
+            r.reason = why;
+        }
+    };
+    if (ChangesTimes(mode) && !(exact ? platform::RestoreExactTimes(e.path, *exact) : restoreTimes(e, clock, at)))
+        failWith(AttributeUndoFailure::TimesFailed);
+    if (ChangesAttributes(mode) && e.attributes >= 0 && !platform::SetFileAttributes(e.path, quint32(e.attributes)))
+        failWith(AttributeUndoFailure::AttributesFailed);
+    // the word holds read-only as one bit, and setting it leaves a stored word behind
+    if (exact && !platform::RestoreExactMode(e.path, *exact))
+        failWith(AttributeUndoFailure::AttributesFailed);
 }
 
 } // namespace
@@ -116,6 +156,7 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     control.setTotal(qint64(entries.size()));
     // Local time through one zone, its offset looked up once per span between transitions.
     LocalClock clock(QTimeZone::systemTimeZone());
+    const QHash<QString, platform::ExactFileState> exact = readExact(protocolPath);
     platform::FileTimesAt at;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (control.cancelled()) {
@@ -123,7 +164,9 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
             return report;  // the record stays: the rest can still be restored
         }
         ItemResult<AttributeUndoFailure> r;
-        restoreOne(mode, *it, clock, at, r);
+        const auto x = exact.constFind(it->path);
+        const bool useExact = x != exact.cend() && sameRun(mode, *it, *x, clock);
+        restoreOne(mode, *it, useExact ? &*x : nullptr, clock, at, r);
         if ((it - entries.rbegin()) % 256 == 255)
             at.close();  // a folder is held open for a stretch of targets only
         if (r.outcome != ItemOutcome::Done)
@@ -132,6 +175,7 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
         control.advance();
     }
     // Done: the record is spent, so a second undo cannot put the old values back over new ones.
+    QFile::remove(ExactRecordPath(protocolPath));
     ProtocolFile(protocolPath).Empty();
     ClearProtocolOwner(protocolPath);
     return report;

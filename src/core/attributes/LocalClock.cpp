@@ -2,22 +2,17 @@
 
 #include <QDateTime>
 #include <limits>
+#include <optional>
 
 namespace varnelle {
 
 namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
-constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
 // Offsets on either side of a transition differ by less than this, so a wall-clock time whose
 // instant lies this far inside a span cannot also belong to a neighbouring one.
 constexpr qint64 kMargin = 2 * kMsPerDay;
 constexpr size_t kMaxSpans = 64;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    return a / b - (a % b < 0 ? 1 : 0);
-}
 
 } // namespace
 
@@ -58,7 +53,7 @@ qint64 LocalClock::toWall(qint64 utcMs)
     return utcMs + spanAt(utcMs).offsetMs;
 }
 
-std::optional<qint64> LocalClock::toUtc(qint64 wallMs)
+qint64 LocalClock::toUtc(qint64 wallMs)
 {
     auto inside = [wallMs](const Span &s, qint64 *utc) {
         *utc = wallMs - s.offsetMs;
@@ -74,12 +69,18 @@ std::optional<qint64> LocalClock::toUtc(qint64 wallMs)
             return utc;
         }
     }
-    const qint64 day = floorDiv(wallMs, kMsPerDay);
-    const QDateTime dt(QDate::fromJulianDay(kEpochJulianDay + day),
-                       QTime::fromMSecsSinceStartOfDay(int(wallMs - day * kMsPerDay)), m_zone);
-    if (!dt.isValid())
-        return std::nullopt;
-    utc = dt.toMSecsSinceEpoch();
+    // Near a transition: the offsets on either side give the candidates. Both show this wall-clock
+    // time in a repeated hour (the earlier instant is taken); neither in a gap, where the offset
+    // before it moves the time forward by the gap (02:30 becomes 03:30).
+    const qint64 before = spanAt(wallMs - kMargin).offsetMs;
+    const qint64 after = spanAt(wallMs + kMargin).offsetMs;
+    std::optional<qint64> found;
+    for (const qint64 offset : {before, after}) {
+        const qint64 candidate = wallMs - offset;
+        if (toWall(candidate) == wallMs && (!found || candidate < *found))
+            found = candidate;
+    }
+    utc = found ? *found : wallMs - before;
     spanAt(utc);  // the next stamps nearby take the quick way
     return utc;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // UTC <-> wall-clock time of one zone in milliseconds since 1970 (a wall-clock time written as if
 // it were UTC). The zone's offset is looked up once per span between two of its transitions rather
-// than for every stamp, and a wall-clock time near a transition (a gap or a repeated hour) is left
-// to QDateTime, so the results are QDateTime's.
+// than for every stamp. A wall-clock time that does not exist (the gap when clocks go forward)
+// moves forward by the gap; one that exists twice (the repeated hour) is the earlier instant.
 
 #include <QTimeZone>
-#include <optional>
 #include <vector>
 
 namespace varnelle {
@@ -17,8 +16,8 @@ public:
 
     /// The wall-clock time of an instant: what toTimeZone(zone) shows.
     qint64 toWall(qint64 utcMs);
-    /// The instant of a wall-clock time: QDateTime(date, time, zone); nullopt where that is invalid.
-    std::optional<qint64> toUtc(qint64 wallMs);
+    /// The instant of a wall-clock time, gaps and repeated hours resolved as above.
+    qint64 toUtc(qint64 wallMs);
 
 private:
     struct Span

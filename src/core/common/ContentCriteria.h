@@ -1,7 +1,6 @@
 #pragma once
-// A phrase the file must contain. The phrase is matched as UTF-8 bytes through a byte map.
+// A phrase the file must contain, in UTF-8 or Windows-1252 text (PhraseSearch says how).
 
-#include <QByteArray>
 #include <QString>
 
 namespace varnelle {
@@ -12,15 +11,12 @@ public:
     QString phrase() const { return m_phrase; }
     void setPhrase(const QString &phrase);
     bool ignoreCase() const { return m_ignoreCase; }
-    void setIgnoreCase(bool ignore);
+    void setIgnoreCase(bool ignore) { m_ignoreCase = ignore; }
     bool wholeWord() const { return m_wholeWord; }
     void setWholeWord(bool whole) { m_wholeWord = whole; }
 
-    /// The phrase's bytes taken through the current byte map; recomputed on every change.
-    const QByteArray &mappedPhrase() const { return m_mapped; }
-    int phraseLength() const { return int(m_mapped.size()); }
-    /// LowerMap when ignoring case, else SameMap.
-    const unsigned char *byteMap() const;
+    /// The phrase's length in UTF-8 bytes; 0: no content test.
+    int phraseLength() const { return m_length; }
 
     bool operator==(const TContentCriteria &o) const
     {
@@ -28,12 +24,10 @@ public:
     }
 
 private:
-    void remap();
-
     QString m_phrase;
     bool m_ignoreCase = true;
     bool m_wholeWord = false;
-    QByteArray m_mapped;
+    int m_length = 0;
 };
 
 } // namespace varnelle

@@ -48,4 +48,11 @@ bool DateWithinBounds(double value, double before, double after)
     return true;
 }
 
+double DateAndTimeBound(double day, qint64 msOfDay)
+{
+    if (msOfDay == 0)
+        return day + (day < 0 ? -1e-9 : 1e-9);  // about 86 microseconds: the same millisecond
+    return day + double(msOfDay) / kMsPerDay;
+}
+
 } // namespace varnelle

@@ -89,7 +89,7 @@ struct Walker
         QString name;
         for (quint32 i = 0; i < entries.size(); ++i) {
             const RawEntry &e = entries[i];
-            if (e.kind != EntryKind::File)
+            if (e.kind != EntryKind::File || (e.link && !o.linkedFiles))
                 continue;
             if (!everyName) {
                 name.clear();

@@ -19,6 +19,7 @@ public:
     {
         QString mask = QStringLiteral("*");   ///< files must match it ("*", "?", case-insensitive)
         bool files = true;                    ///< visit regular files (also links to them)
+        bool linkedFiles = true;              ///< visit links to regular files
         bool folders = false;                 ///< visit the subfolders that are entered
         bool systemFiles = false;             ///< visit files with the system attribute
         bool dotFolders = false;              ///< enter folders whose name starts with "."

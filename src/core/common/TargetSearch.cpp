@@ -1,5 +1,7 @@
 #include "core/common/TargetSearch.h"
 
+#include "core/platform/FolderMoves.h"
+
 #include <QDir>
 
 namespace varnelle {
@@ -30,21 +32,43 @@ bool takePrefix(QString *entry, bool subfolders)
     return subfolders;
 }
 
-TTargetFolder &findOrCreate(std::vector<TTargetFolder> *folders, const QString &path,
-                            const TFileCriteria &files, bool subfolders)
+/// The target folders with their identities, so that one folder named two ways is one target.
+struct Targets
+{
+    std::vector<TTargetFolder> *folders;
+    std::vector<platform::FolderId> ids;
+};
+
+TTargetFolder &findOrCreate(Targets *t, const QString &path, const TFileCriteria &files, bool subfolders)
 {
     const QString p = targetPath(path);
-    auto it = std::find_if(folders->begin(), folders->end(),
-                           [&](const TTargetFolder &f) { return f.folderPath == p; });
-    if (it == folders->end()) {
-        folders->push_back({});
-        it = folders->end() - 1;
-        it->folderPath = p;
+    std::vector<TTargetFolder> &folders = *t->folders;
+    auto it = std::find_if(folders.begin(), folders.end(), [&](const TTargetFolder &f) { return f.folderPath == p; });
+    if (it == folders.end()) {
+        // a link to a folder, or a path through one, names the same folder
+        const platform::FolderId id = p.isEmpty() ? platform::FolderId{} : platform::FolderIdentity(p);
+        const auto same = id.valid() ? std::find(t->ids.begin(), t->ids.end(), id) : t->ids.end();
+        if (same != t->ids.end()) {
+            it = folders.begin() + (same - t->ids.begin());
+        } else {
+            folders.push_back({});
+            t->ids.push_back(id);
+            it = folders.end() - 1;
+            it->folderPath = p;
+        }
     }
     it->includeSubfolders = subfolders;
     it->minDepth = files.minLevel;
     it->maxDepth = files.maxLevel;
     return *it;
+}
+
+/// Adds the masks a folder does not have yet: the same mask twice would list its files twice.
+void addMasks(TTargetFolder *folder, const QStringList &masks)
+{
+    for (const QString &mask : masks)
+        if (!folder->fileMasks.contains(mask, Qt::CaseInsensitive))
+            folder->fileMasks << mask;
 }
 
 } // namespace
@@ -71,18 +95,19 @@ TTargetSearch TTargetSearch::prepare(const TSearchCriteria &criteria)
         s.attribute.attributes &= ~quint32(ffDirectory);
     const TFileCriteria &files = criteria.files;
     s.excludeMasks = files.excluded;
+    Targets targets{&s.folders, {}};
     for (QString entry : files.included) {
         const bool sub = takePrefix(&entry, files.subfolders);
         const qsizetype slash = entry.lastIndexOf(u'/');
-        TTargetFolder &f = findOrCreate(&s.folders, entry.left(slash + 1), files, sub);
-        f.fileMasks << entry.mid(slash + 1);
+        TTargetFolder &f = findOrCreate(&targets, entry.left(slash + 1), files, sub);
+        addMasks(&f, {entry.mid(slash + 1)});
     }
     const QStringList masks = SplitSearchList(files.fileName, Qt::CaseInsensitive);
     // Folder names differ by case on this file system, so only exact repeats are dropped.
     for (QString location : SplitSearchList(files.location, Qt::CaseSensitive)) {
         const bool sub = takePrefix(&location, files.subfolders);
-        TTargetFolder &f = findOrCreate(&s.folders, location, files, sub);
-        f.fileMasks << masks;
+        TTargetFolder &f = findOrCreate(&targets, location, files, sub);
+        addMasks(&f, masks);
     }
     return s;
 }

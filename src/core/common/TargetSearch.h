@@ -20,8 +20,8 @@ struct TTargetSearch
 
     /// Prepares the target folders: Included entries first, then every location with all masks
     /// of FileName. Masks and locations are split at ";", trimmed, and repeats dropped (masks
-    /// without regard to case); a folder named twice is one target whose masks accumulate and
-    /// whose settings the later entry overwrites. Folders are made absolute against the current
+    /// without regard to case); a folder named twice (also through a link) is one target whose
+    /// masks accumulate without repeats and whose settings the later entry overwrites. Folders are made absolute against the current
     /// folder. With a phrase, folders are never reported.
     static TTargetSearch prepare(const TSearchCriteria &criteria);
 };

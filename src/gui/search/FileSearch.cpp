@@ -2,6 +2,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/platform/Drives.h"
+#include "core/common/DateWithinBounds.h"
 #include "core/search/FileSearchStrings.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/UpDownLong.h"
@@ -299,8 +300,10 @@ void TFileSearch::resizeEvent(QResizeEvent *event)
 double TFileSearch::bound(QCheckBox *dateBox, QDateEdit *date, QCheckBox *timeBox, QTimeEdit *time) const
 {
     const double day = dateBox->isChecked() ? DayNumber(date->date()) : 0;
-    const double fraction = timeBox->isChecked() ? time->time().msecsSinceStartOfDay() / 86400000.0 : 0;
-    return day + fraction;
+    const qint64 ms = timeBox->isChecked() ? time->time().msecsSinceStartOfDay() : 0;
+    if (dateBox->isChecked() && timeBox->isChecked())
+        return DateAndTimeBound(day, ms);  // also at midnight: the whole value, not the day
+    return day + ms / 86400000.0;
 }
 
 TSearchCriteria TFileSearch::Criteria() const

@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace varnelle;
@@ -344,5 +346,163 @@ TEST_F(AttributeRun, KilledRunLeavesARecordThatRestoresEveryChangedTarget)
         ASSERT_EQ(t.lastWrite, before[i].lastWrite) << i;
         ASSERT_EQ(t.lastAccess, before[i].lastAccess) << i;
         ASSERT_EQ(t.creation, before[i].creation) << i;
+    }
+}
+
+namespace {
+
+/// The process runs in another time zone until the end of the scope.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const char *zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+struct StatNs
+{
+    qint64 write = 0, access = 0;
+    mode_t mode = 0;
+};
+
+StatNs ReadNs(const QString &path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return {qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_atim.tv_sec) * 1000000000 + st.st_atim.tv_nsec, mode_t(st.st_mode & 07777)};
+}
+
+bool HasXattr(const QString &path, const char *name)
+{
+    return ::getxattr(QFile::encodeName(path).constData(), name, nullptr, 0) >= 0;
+}
+
+void SetNs(const QString &path, qint64 writeNs, qint64 accessNs)
+{
+    const struct timespec ts[2] = {{time_t(accessNs / 1000000000), long(accessNs % 1000000000)},
+                                   {time_t(writeNs / 1000000000), long(writeNs % 1000000000)}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), ts, 0), 0);
+}
+
+} // namespace
+
+// Undo gives back exactly the permission bits a file had and takes away a stored attribute word
+// that only the run gave it; bits the run did not touch and a word the file had stay as they were.
+TEST_F(AttributeRun, UndoRestoresTheExactModeAndNoStoredWordTheFileNeverHad)
+{
+    struct Case { const char *what; mode_t mode; quint32 stored; TAttrChangeMode run; quint32 set; };
+    const Case cases[] = {
+        {"read-only set on 664", 0664, 0, acmAttributes, fa::faReadOnly},
+        {"read-only set on 640", 0640, 0, acmAttributes, fa::faReadOnly | fa::faArchive},
+        {"read-only cleared on 440", 0440, 0, acmAttributes, 0},
+        {"a word the file had", 0604, fa::faSystem, acmAttributes, fa::faReadOnly},
+        {"times of a read-only file", 0444, 0, acmDateTime, 0},
+        {"both on 660", 0660, 0, acmAttributesDateTime, fa::faReadOnly | fa::faHidden},
+    };
+    DateTimeWithHourSteps(acmDateTime);
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString f = MakeFile(QStringLiteral("m%1.txt").arg(n++), 1000000000, 0644);
+        if (c.stored) {
+            ASSERT_TRUE(fa::SetFileAttributes(f, c.stored));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), c.mode), 0);
+        const quint32 word = Attrs(f);
+        const bool hadWord = HasXattr(f, "user.DOSATTRIB");
+        s.mode = c.run;
+        s.attributes = c.set;
+        ASSERT_FALSE(Run({f}).stopped) << c.what;
+        EXPECT_EQ(Undo().items.done(), 1) << c.what;
+        EXPECT_EQ(ReadNs(f).mode, c.mode) << c.what;
+        EXPECT_EQ(HasXattr(f, "user.DOSATTRIB"), hadWord) << c.what;
+        EXPECT_EQ(Attrs(f), word) << c.what;
+        EXPECT_FALSE(QFile::exists(ExactRecordPath(s.protocolPath))) << c.what;
+    }
+}
+
+// The undo puts back the very instant, nanoseconds included, also in the hour that a change to
+// winter time repeats; a record without its side file still undoes to the millisecond.
+TEST_F(AttributeRun, UndoRestoresTheExactInstantAlsoInTheRepeatedHour)
+{
+    const ZoneScope berlin("Europe/Berlin");
+    const qint64 first = QDateTime(QDate(2023, 10, 29), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch() * 1000000;
+    const qint64 second = first + 3600 * qint64(1000000000);  // 02:30 again, now winter time
+    struct Case { const char *what; qint64 write, access; bool sideFile; };
+    const Case cases[] = {
+        {"summer time, with nanoseconds", first + 123456789, first + 5, true},
+        {"winter time, with nanoseconds", second + 987654321, second + 999999999, true},
+        {"a whole second", first, second, true},
+        {"without the side file: the first 02:30", first + 123456789, first + 7000000, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString f = MakeFile(QStringLiteral("t%1.txt").arg(n++));
+        SetNs(f, c.write, c.access);
+        const fa::FileTimes before = Times(f);
+        DateTimeWithHourSteps(acmDateTime);
+        ASSERT_FALSE(Run({f}).stopped) << c.what;
+        ASSERT_NE(ReadNs(f).write, c.write) << c.what;
+        if (!c.sideFile) {
+            ASSERT_TRUE(QFile::remove(ExactRecordPath(s.protocolPath)));
+        }
+        EXPECT_EQ(Undo().items.done(), 1) << c.what;
+        if (c.sideFile) {
+            EXPECT_EQ(ReadNs(f).write, c.write) << c.what;
+            EXPECT_EQ(ReadNs(f).access, c.access) << c.what;
+        } else {
+            EXPECT_EQ(Times(f).lastWrite, before.lastWrite) << c.what;
+            EXPECT_EQ(Times(f).lastAccess, before.lastAccess) << c.what;
+        }
+        EXPECT_EQ(Times(f).creation, before.creation) << c.what;
+    }
+}
+
+// A time that the clocks skip moves forward by the gap, and is set; a repeated one is its first
+// instant. Composed by the grid and reached by increments alike.
+TEST_F(AttributeRun, TimesInTheGapMoveForwardAndRepeatedOnesTakeTheFirstInstant)
+{
+    const ZoneScope berlin("Europe/Berlin");
+    auto utc = [](int y, int mo, int d, int h, int mi) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+    };
+    struct Case { const char *what; int day, month, year, hour, minute, incHours; QList<QDateTime> expected; };
+    const Case cases[] = {
+        {"in the gap", 29, 3, 2020, 2, 30, 0, {utc(2020, 3, 29, 1, 30), utc(2020, 3, 29, 1, 30)}},
+        {"into the gap by an increment", 29, 3, 2020, 1, 30, 1, {utc(2020, 3, 29, 0, 30), utc(2020, 3, 29, 1, 30)}},
+        {"in the repeated hour", 29, 10, 2023, 2, 30, 0, {utc(2023, 10, 29, 0, 30), utc(2023, 10, 29, 0, 30)}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QStringList files = {MakeFile(QStringLiteral("g%1a.txt").arg(n)), MakeFile(QStringLiteral("g%1b.txt").arg(n))};
+        ++n;
+        s = TAttributeSettings{};
+        s.protocolPath = dir.path() + "/work/Protokoll.txt";
+        s.mode = acmDateTime;
+        s.lastWrite.day = c.day, s.lastWrite.month = c.month, s.lastWrite.year = c.year;
+        s.lastWrite.hour = c.hour, s.lastWrite.minute = c.minute, s.lastWrite.second = 0;
+        s.incLastWrite.hours = c.incHours;
+        s.incLastWrite.applyHours = true;
+        const AttributeRunReport report = Run(files);
+        ASSERT_EQ(report.items.items.size(), 2u) << c.what;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(report.items.items[size_t(i)].outcome, ItemOutcome::Done) << c.what << " " << i;
+            EXPECT_EQ(Times(files[i]).lastWrite, c.expected[i]) << c.what << " " << i;
+        }
     }
 }

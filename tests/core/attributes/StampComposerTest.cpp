@@ -143,6 +143,34 @@ TEST(StampComposer, ADateThatDoesNotExistGivesNoStamp)
     EXPECT_TRUE(ComposeStamp(old, r, nullptr, StampKind::Creation, acmTime, tf24Hours, 0));
 }
 
+// Wall-clock times where a zone changes its offset: a time in the gap moves forward by the gap,
+// a time in the repeated hour is its earlier instant.
+TEST(StampComposer, LocalTimesInGapsAndRepeatedHours)
+{
+    auto utc = [](int y, int mo, int d, int h, int mi) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC).toMSecsSinceEpoch();
+    };
+    struct Case { const char *zone; qint64 wall, expected; const char *what; };
+    const Case cases[] = {
+        {"Europe/Berlin", utc(2020, 3, 29, 2, 30), utc(2020, 3, 29, 1, 30), "gap: 02:30 is 03:30 summer time"},
+        {"Europe/Berlin", utc(2020, 3, 29, 2, 0), utc(2020, 3, 29, 1, 0), "gap: its first moment"},
+        {"Europe/Berlin", utc(2020, 3, 29, 3, 0), utc(2020, 3, 29, 1, 0), "the first time after the gap"},
+        {"Europe/Berlin", utc(2023, 10, 29, 2, 30), utc(2023, 10, 29, 0, 30), "repeated hour: summer time"},
+        {"Europe/Berlin", utc(2023, 10, 29, 3, 0), utc(2023, 10, 29, 2, 0), "after the repeated hour"},
+        {"Europe/Berlin", utc(2023, 10, 29, 1, 59), utc(2023, 10, 28, 23, 59), "before the repeated hour"},
+        {"America/New_York", utc(2021, 3, 14, 2, 15), utc(2021, 3, 14, 7, 15), "gap: 02:15 is 03:15 EDT"},
+        {"America/New_York", utc(2021, 11, 7, 1, 15), utc(2021, 11, 7, 5, 15), "repeated hour: EDT"},
+        {"Australia/Lord_Howe", utc(2021, 10, 3, 2, 15), utc(2021, 10, 2, 15, 45), "half-hour gap"},
+    };
+    for (const Case &c : cases) {
+        LocalClock clock{QTimeZone(c.zone)};
+        EXPECT_EQ(clock.toUtc(c.wall), c.expected) << c.zone << ": " << c.what;
+        LocalClock fresh{QTimeZone(c.zone)};  // also with spans found by an earlier look-up
+        fresh.toUtc(c.wall - 86400000);
+        EXPECT_EQ(fresh.toUtc(c.wall), c.expected) << c.zone << ": " << c.what << " (warm)";
+    }
+}
+
 // The run composes stamps as plain wall-clock milliseconds and converts through a clock that keeps
 // the zone's offset per span; both must give exactly what the QDateTime way gives, also on the
 // days a zone changes its offset.
@@ -198,10 +226,25 @@ TEST(StampComposer, WallClockArithmeticMatchesTheDateTimeWay)
             ASSERT_EQ(got.has_value(), expected.has_value()) << id << " " << utc << " case " << n;
             if (!expected)
                 continue;
-            const auto gotUtc = *got == kNoWallStamp ? std::nullopt : clock.toUtc(*got);
-            ASSERT_EQ(gotUtc.has_value(), expected->isValid()) << id << " " << utc << " case " << n;
-            if (gotUtc) {
-                ASSERT_EQ(*gotUtc, expected->toMSecsSinceEpoch())
+            if (*got == kNoWallStamp) {
+                ASSERT_FALSE(expected->isValid()) << id << " " << utc << " case " << n;
+                continue;
+            }
+            const qint64 gotUtc = clock.toUtc(*got);
+            auto shows = [&](qint64 at) { return wallOf(QDateTime::fromMSecsSinceEpoch(at, Qt::UTC).toTimeZone(zone)); };
+            if (shows(gotUtc) != *got) {
+                // a gap: moved forward by it, which no instant shows
+                ASSERT_GT(shows(gotUtc), *got) << id << " " << utc << " case " << n;
+                // at most a day: a zone once skipped a whole one
+                ASSERT_LE(shows(gotUtc) - *got, 86400000) << id << " " << utc << " case " << n;
+                continue;
+            }
+            bool repeated = false;  // the same wall-clock time half an hour to two hours earlier
+            for (const qint64 shift : {1800000, 3600000, 7200000})
+                repeated = repeated || shows(gotUtc - shift) == *got;
+            ASSERT_FALSE(repeated) << "not the earlier instant: " << id << " " << utc << " case " << n;
+            if (expected->isValid() && shows(expected->toMSecsSinceEpoch()) == *got) {
+                ASSERT_LE(gotUtc, expected->toMSecsSinceEpoch())
                     << id << " " << utc << " case " << n << ": " << expected->toString(Qt::ISODateWithMs).toStdString();
             }
         }

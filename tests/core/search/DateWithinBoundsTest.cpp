@@ -26,6 +26,12 @@ TEST(SearchDates, Grains)
         {"full bound before", day + h14, day + h14, 0, true},
         {"both bounds, inside", day + 0.5, day + 1, day - 1, true},
         {"both bounds, outside", day + 2, day + 1, day - 1, false},
+        {"before a day at midnight: midnight itself", day, DateAndTimeBound(day, 0), 0, true},
+        {"before a day at midnight: a millisecond later", day + 1 / 86400000.0, DateAndTimeBound(day, 0), 0, false},
+        {"before a day at midnight: late that day", day + 0.999, DateAndTimeBound(day, 0), 0, false},
+        {"after a day at midnight: the minute before", day - 1 / 1440.0, 0, DateAndTimeBound(day, 0), false},
+        {"before a day at noon: late that day", day + 0.999, DateAndTimeBound(day, 43200000), 0, false},
+        {"before a day at noon: noon itself", day + 0.5, DateAndTimeBound(day, 43200000), 0, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DateWithinBounds(c.value, c.before, c.after), c.within) << c.what;

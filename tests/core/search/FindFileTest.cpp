@@ -103,6 +103,29 @@ TEST_F(FindFileTest, MasksAndLevels)
     }
 }
 
+// One folder named several ways is searched once; the masks it gets from each naming count once.
+TEST_F(FindFileTest, OneFolderNamedTwiceIsSearchedOnce)
+{
+    ASSERT_TRUE(QFile::link(root + "sub", root + "link"));
+    const QString sub = root + "sub";
+    struct Case { const char *what; QString location; QStringList included; QStringList expected; };
+    const Case cases[] = {
+        {"with and without a trailing slash", sub + ";" + sub + "/", {}, {"sub/d.txt"}},
+        {"with a dot part", sub + ";" + root + "./sub", {}, {"sub/d.txt"}},
+        {"through a link", sub + ";" + root + "link", {}, {"sub/d.txt"}},
+        {"also named as an included entry", sub + "/", {sub + "/?.txt"}, {"sub/d.txt"}},
+        {"two different folders stay two", sub + ";" + root + "Temp", {}, {"Temp/f.txt", "sub/d.txt"}},
+    };
+    for (const Case &k : cases) {
+        TSearchCriteria c;
+        c.files.fileName = QStringLiteral("?.txt");
+        c.files.location = k.location;
+        c.files.included = k.included;
+        c.files.subfolders = false;
+        EXPECT_EQ(sorted(run(c)), k.expected) << k.what;
+    }
+}
+
 TEST_F(FindFileTest, Attributes)
 {
     QFile::setPermissions(root + "b.txt", QFile::ReadOwner | QFile::ReadGroup);

@@ -105,7 +105,7 @@ TEST(SearchMasks, PrepareTargets)
     EXPECT_EQ(s.folders[1].folderPath, QDir::currentPath() + QStringLiteral("/rel/"));
     EXPECT_FALSE(s.folders[1].includeSubfolders);
     EXPECT_EQ(s.folders[2].folderPath, QStringLiteral("/data/"));
-    EXPECT_EQ(s.folders[2].fileMasks, (QStringList{"*.txt", "a.doc", "*.txt", "a.doc"}));
+    EXPECT_EQ(s.folders[2].fileMasks, (QStringList{"*.txt", "a.doc"}));  // the same masks again add nothing
     EXPECT_TRUE(s.folders[2].includeSubfolders);   // "/data/" without prefix came last
     EXPECT_EQ(s.folders[2].minDepth, 2);
     EXPECT_EQ(s.folders[2].maxDepth, 3);

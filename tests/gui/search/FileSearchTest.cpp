@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <time.h>
@@ -127,6 +128,33 @@ TEST_F(FileSearchTest, BeforeDateAloneComparesWholeDays)
     EXPECT_EQ(find(), QStringList({"late.txt"}));
     EXPECT_GT(search->Criteria().timeStamp.modifiedBefore, 0);
     EXPECT_EQ(search->Criteria().timeStamp.createdBefore, 0);
+}
+
+TEST_F(FileSearchTest, DateWithTimeComparesTheWholeValueAlsoAtMidnight)
+{
+    const QDate day(2020, 6, 15);
+    auto touch = [&](const QString &rel, const QDateTime &when) {
+        write(rel, "x");
+        struct utimbuf t;
+        t.actime = t.modtime = when.toSecsSinceEpoch();
+        ASSERT_EQ(utime(QFile::encodeName(root + rel).constData(), &t), 0);
+    };
+    touch("midnight.txt", QDateTime(day, QTime(0, 0)));
+    touch("noon.txt", QDateTime(day, QTime(12, 0)));
+    touch("late.txt", QDateTime(day, QTime(23, 59)));
+    setText("EditFileName", "*.txt");
+    search->findChild<QWidget *>("RadioGroupFindFiles1")->setProperty("checked", true);  // Modified
+    check("CheckBoxBeforeDate", true);
+    check("CheckBoxBeforeTime", true);
+    control<QDateEdit>("PickerBeforeDate")->setDate(day);
+    const struct { QTime before; QStringList expected; } cases[] = {
+        {QTime(0, 0), {"midnight.txt"}},
+        {QTime(12, 0), {"midnight.txt", "noon.txt"}},
+    };
+    for (const auto &c : cases) {
+        control<QTimeEdit>("PickerBeforeTime")->setTime(c.before);
+        EXPECT_EQ(find(), c.expected) << qPrintable(c.before.toString());
+    }
 }
 
 TEST_F(FileSearchTest, ManyMatchesArriveInBatchesAndStopAnswersAtOnce)
