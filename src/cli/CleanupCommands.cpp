@@ -23,7 +23,7 @@ const char *const CleanupUsage =
     "  varnelle-cli duplicates [--mask M] [-0] [--from-file F] DIR...\n"
     "  varnelle-cli empty-folders [--delete] [--from-file F] DIR...\n"
     "  varnelle-cli jpeg-test [--move|--copy] [--dest DIR] [--recursive DIR] [--from-file F] PATH...\n"
-    "      (without --move or --copy: lists the invalid files)\n"
+    "      (without --move or --copy: lists the invalid files; a folder PATH: its JPEG files)\n"
     "  varnelle-cli jpeg-test --undo\n"
     "  varnelle-cli jpeg-reduce [--programs] [--comments] [--linked] [--copies --dest DIR]\n"
     "      [--recursive DIR] [--from-file F] PATH...\n"
@@ -125,7 +125,14 @@ void printOut(const QString &text, char end = '\n')
 
 QStringList jpegTestFiles(const Args &a, JobControl &control)
 {
-    QStringList files = a.paths;
+    // a folder given as a path stands for its own JPEG files, without its subfolders
+    QStringList files;
+    for (const QString &path : a.paths) {
+        if (QFileInfo(path).isDir())
+            files += CollectFiles({path}, QStringLiteral("*.jpg;*.jpeg"), control, nullptr, false);
+        else
+            files << path;
+    }
     if (a.values.contains("--recursive"))
         files += CollectFiles(a.values.value("--recursive"), QStringLiteral("*.jpg;*.jpeg"), control);
     return files;

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,7 +15,9 @@ struct CliResult
     QString err;
 };
 
-CliResult runCli(const QStringList &args, const QString &home)
+/// A run that has not ended after timeoutMs is killed and gets code -1; rssLimitMb makes a
+/// sanitizer build end a run that keeps growing.
+CliResult runCli(const QStringList &args, const QString &home, int timeoutMs = 60000, int rssLimitMb = 0)
 {
     QProcess p;
     p.setProgram(QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
@@ -22,10 +25,16 @@ CliResult runCli(const QStringList &args, const QString &home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", home + "/data");
     env.insert("XDG_CONFIG_HOME", home + "/config");
+    if (rssLimitMb > 0)
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":hard_rss_limit_mb=%1").arg(rssLimitMb));
     p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start();
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             QString::fromUtf8(p.readAllStandardError())};
 }
@@ -107,4 +116,54 @@ TEST(CleanupCli, JpegTestMoveUndoAndReduce)
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.endsWith(" 10\n"));
     EXPECT_EQ(QFileInfo(d + "/tail.jpg").size(), 100);
+}
+
+TEST(CleanupCli, FifosAndDevicesNeverHangACommand)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    const QString out = dir.path() + "/out";
+    write(d + "/empty1", "");
+    write(d + "/empty2", "");
+    write(d + "/good.jpg", QByteArray(98, 'x') + "\xFF\xD9");
+    const QString pipe = d + "/pipe.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString zero = d + "/zero.jpg";
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QStringList common{"--working-dir", dir.path() + "/w", "--language", "en"};
+    QDir().mkpath(dir.path() + "/w");
+    const struct
+    {
+        QStringList args;
+        int code;
+        const char *err;
+    } cases[] = {
+        {{"duplicates", d}, 0, ""},
+        {{"jpeg-test", "--recursive", d}, 0, ""},
+        {{"jpeg-test", pipe}, 1, "pipe.jpg"},
+        {{"jpeg-reduce", "--linked", pipe}, 1, "pipe.jpg"},
+        {{"jpeg-reduce", "--linked", zero}, 1, "zero.jpg"},
+        // the rename tool's copy failures are silent
+        {{"rename", "--yes", "--rule", "case", "--case", "upper", "--target", "copy", "--dest", out, pipe}, 0, ""},
+        {{"sort", "--yes", "--copy", "--criterion", "type", "--dest", out, pipe}, 1, "pipe.jpg: not sorted"},
+    };
+    for (const auto &c : cases) {
+        const CliResult r = runCli(c.args + common, dir.path(), 15000, 2000);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out + "/PIPE.JPG") || QFile::exists(out + "/jpg/pipe.jpg"));
+}
+
+TEST(CleanupCli, JpegTestOfAFolderTestsItsJpegFiles)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    write(d + "/bad.jpg", QByteArray(100, 'x'));
+    write(d + "/good.JPG", QByteArray(98, 'x') + "\xFF\xD9");
+    write(d + "/notes.txt", QByteArray(100, 'x'));
+    write(d + "/sub/deeper.jpg", QByteArray(100, 'x'));
+    const CliResult r = runCli({"jpeg-test", d, "--language", "en"}, dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.out), d + "/bad.jpg\n");
 }

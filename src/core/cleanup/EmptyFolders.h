@@ -1,6 +1,8 @@
 #pragma once
 // The empty-folder cleaner of TFileDuplicates: folders below the roots whose files, in the
-// folder and all its subfolders (dot folders included), add up to 0 bytes.
+// folder and all its subfolders (dot folders included), add up to 0 bytes. Only plain folders
+// are candidates (not hidden, read-only, system or archive), and a folder that cannot be listed,
+// or holds anything that stays, is never empty.
 
 #include "core/cleanup/FileDuplicates.h"
 

@@ -1,6 +1,7 @@
 #include "core/cleanup/FileCompare.h"
 
-#include <QFile>
+#include "core/platform/BlockFile.h"
+
 #include <cstring>
 #include <memory>
 
@@ -19,9 +20,14 @@ char *buffer(int which)
     return buffers[which].get();
 }
 
-QString readError(const QFile &f)
+QString readError(const QString &path, const platform::BlockFile &f)
 {
-    return QStringLiteral("%1: %2").arg(f.fileName(), f.errorString());
+    return QStringLiteral("%1: %2").arg(path, qt_error_string(f.osError()));
+}
+
+bool cancelled(const JobControl *control)
+{
+    return control && control->cancelled();
 }
 
 quint64 mix(quint64 h, quint64 v)
@@ -46,19 +52,21 @@ quint64 hashBytes(quint64 h, const char *p, qint64 n)
     return mix(h, tail ^ quint64(n));
 }
 
-Expected<quint64, QString> hashFile(const QString &path, qint64 limit)
+Expected<quint64, QString> hashFile(const QString &path, qint64 limit, const JobControl *control)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(f));
+    platform::BlockFile f;
+    if (!f.open(path, platform::BlockFile::ReadOnly))
+        return unexpected(readError(path, f));
     char *const buf = buffer(0);
     quint64 h = 0x84222325CBF29CE4ull;
     qint64 total = 0;
     while (limit < 0 || total < limit) {
+        if (cancelled(control))
+            return unexpected(QString());
         const qint64 want = limit < 0 ? Chunk : qMin(Chunk, limit - total);
-        const qint64 n = f.read(buf, want);
+        const qint64 n = f.readAt(total, buf, want);
         if (n < 0)
-            return unexpected(readError(f));
+            return unexpected(readError(path, f));
         if (n == 0)
             break;
         h = hashBytes(h, buf, n);
@@ -69,45 +77,42 @@ Expected<quint64, QString> hashFile(const QString &path, qint64 limit)
 
 } // namespace
 
-Expected<bool, QString> TFileCompare::sameContent(const QString &a, const QString &b)
+Expected<bool, QString> TFileCompare::sameContent(const QString &a, const QString &b, const JobControl *control)
 {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(fa));
-    if (!fb.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(fb));
+    platform::BlockFile fa, fb;
+    if (!fa.open(a, platform::BlockFile::ReadOnly))
+        return unexpected(readError(a, fa));
+    if (!fb.open(b, platform::BlockFile::ReadOnly))
+        return unexpected(readError(b, fb));
     if (fa.size() != fb.size())
         return false;
     char *const pa = buffer(0), *const pb = buffer(1);
-    for (;;) {
-        const qint64 na = fa.read(pa, Chunk);
-        if (na < 0)
-            return unexpected(readError(fa));
-        qint64 nb = 0;
-        // a short read of b is not a difference: fill up to na
-        while (nb < na) {
-            const qint64 r = fb.read(pb + nb, na - nb);
-            if (r < 0)
-                return unexpected(readError(fb));
-            if (r == 0)
-                return false;
-            nb += r;
-        }
-        if (na == 0)
-            return fb.read(pb, 1) == 0;
-        if (std::memcmp(pa, pb, size_t(na)) != 0)
+    for (qint64 pos = 0;; ) {
+        if (cancelled(control))
             return false;
+        const qint64 na = fa.readAt(pos, pa, Chunk);
+        if (na < 0)
+            return unexpected(readError(a, fa));
+        // b is read up to na bytes; fewer means it ended first
+        const qint64 nb = fb.readAt(pos, pb, na == 0 ? 1 : na);
+        if (nb < 0)
+            return unexpected(readError(b, fb));
+        if (na == 0)
+            return nb == 0;
+        if (nb < na || std::memcmp(pa, pb, size_t(na)) != 0)
+            return false;
+        pos += na;
     }
 }
 
-Expected<quint64, QString> TFileCompare::headHash(const QString &path)
+Expected<quint64, QString> TFileCompare::headHash(const QString &path, const JobControl *control)
 {
-    return hashFile(path, HeadBlock);
+    return hashFile(path, HeadBlock, control);
 }
 
-Expected<quint64, QString> TFileCompare::fullHash(const QString &path)
+Expected<quint64, QString> TFileCompare::fullHash(const QString &path, const JobControl *control)
 {
-    return hashFile(path, -1);
+    return hashFile(path, -1, control);
 }
 
 } // namespace varnelle

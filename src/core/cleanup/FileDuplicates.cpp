@@ -1,11 +1,11 @@
 #include "core/cleanup/FileDuplicates.h"
 
 #include "core/cleanup/FileCompare.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/SystemFolders.h"
 #include "core/common/FindFile.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -30,14 +30,16 @@ bool lessNoCase(const QString &a, const QString &b)
 // Splits members (indexes into the run) by a hash; buckets keep the members' order.
 template <class HashFn>
 std::vector<std::vector<int>> splitBy(const std::vector<int> &members, HashFn hash,
-                                      const std::vector<SizedFile> &run, QStringList &unreadable)
+                                      const std::vector<SizedFile> &run, QStringList &unreadable,
+                                      const JobControl &control)
 {
     std::map<quint64, std::vector<int>> buckets;
     std::vector<quint64> order;
     for (int i : members) {
-        const Expected<quint64, QString> h = hash(run[i].path);
+        const Expected<quint64, QString> h = hash(run[i].path, &control);
         if (!h) {
-            unreadable << run[i].path;
+            if (!control.cancelled())
+                unreadable << run[i].path;
             continue;
         }
         auto &b = buckets[*h];
@@ -62,7 +64,7 @@ std::vector<std::vector<int>> confirm(std::vector<int> bucket, const std::vector
         std::vector<int> same{bucket[0]}, rest;
         for (size_t k = 1; k < bucket.size(); ++k) {
             const Expected<bool, QString> eq =
-                TFileCompare::sameContent(run[bucket[0]].path, run[bucket[k]].path);
+                TFileCompare::sameContent(run[bucket[0]].path, run[bucket[k]].path, &control);
             if (!eq)
                 unreadable << run[bucket[k]].path;
             else
@@ -88,7 +90,7 @@ void compareRun(std::vector<SizedFile> &run, DuplicateReport &report, JobControl
     if (run.size() == 2)
         heads.push_back(all);
     else
-        heads = splitBy(all, TFileCompare::headHash, run, report.unreadable);
+        heads = splitBy(all, TFileCompare::headHash, run, report.unreadable, control);
     for (std::vector<int> &head : heads) {
         // small files and pairs: the byte compare costs no more than a full hash
         if (run[0].size <= TFileCompare::HeadBlock || head.size() == 2) {
@@ -96,7 +98,7 @@ void compareRun(std::vector<SizedFile> &run, DuplicateReport &report, JobControl
                 classes.push_back(std::move(c));
             continue;
         }
-        for (std::vector<int> &full : splitBy(head, TFileCompare::fullHash, run, report.unreadable))
+        for (std::vector<int> &full : splitBy(head, TFileCompare::fullHash, run, report.unreadable, control))
             for (auto &c : confirm(std::move(full), run, report.unreadable, control))
                 classes.push_back(std::move(c));
     }
@@ -128,50 +130,67 @@ QStringList NormalizeRoots(const QStringList &roots)
         sorted << r;
     }
     std::sort(sorted.begin(), sorted.end(), lessNoCase);
+    // A root is inside another when that one's folder lies on its real path: a link's target is
+    // where the link leads, not where its name stands. Roots that cannot be found compare by text.
+    std::vector<std::vector<platform::FileId>> chains;
+    for (const QString &r : sorted)
+        chains.push_back(platform::FolderChain(r));
     QStringList out;
-    for (const QString &r : sorted) {
-        const bool inside = std::any_of(sorted.begin(), sorted.end(), [&](const QString &o) {
-            return &o != &r && r.startsWith(o) && (o != r || &o < &r);
-        });
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        bool inside = false;
+        for (qsizetype j = 0; j < sorted.size() && !inside; ++j) {
+            if (j == i)
+                continue;
+            const auto &mine = chains[size_t(i)], &other = chains[size_t(j)];
+            if (mine.empty() || other.empty()) {
+                inside = sorted[i].startsWith(sorted[j]) && (sorted[i] != sorted[j] || j < i);
+                continue;
+            }
+            const auto at = std::find(mine.begin(), mine.end(), other.front());
+            inside = at != mine.end() && (at != mine.begin() || j < i);
+        }
         if (!inside)
-            out << r;
+            out << sorted[i];
     }
     return out;
 }
 
 namespace {
 
-// The one walk behind CollectFiles() and FindDuplicates(): each regular file once, links left out.
-// The link test reads the entry's metadata, so its size comes with it at no extra cost.
+// The one walk behind CollectFiles() and FindDuplicates(): each regular file once by its identity,
+// links, FIFOs, sockets and devices left out. One lstat per match gives kind, size and identity.
 std::vector<SizedFile> collectSized(const QStringList &roots, const QString &mask, JobControl &control,
-                                    std::atomic<qint64> *count)
+                                    std::atomic<qint64> *count, bool subfolders = true)
 {
     QString masks = mask;
     masks.replace(u'|', u';');
     if (masks.trimmed().isEmpty())
         masks = QStringLiteral("*");
     std::vector<SizedFile> files;
-    QSet<QString> seen;
+    QSet<platform::FileId> seen;
     for (const QString &root : NormalizeRoots(roots)) {
         if (control.cancelled())
             break;
         TFindFile find;
         find.criteria().files.fileName = masks;
         find.criteria().files.location = root;
-        find.criteria().files.subfolders = true;
+        find.criteria().files.subfolders = subfolders;
+        // a walk over many folders without a match still sees Abort at every folder
+        find.OnFolderChange = [&](TFindFile *sender, const QString &, TFolderIgnore &) {
+            if (control.cancelled())
+                sender->stopSearch();
+        };
         find.OnFileMatch = [&](TFindFile *sender, const QString &folder, const FoundFile &file) {
             if (control.cancelled()) {
                 sender->stopSearch();
                 return;
             }
             QString path = folder + file.name;
-            if (seen.contains(path))
+            const platform::FileStatus st = platform::StatPath(path, false);
+            if (st.kind != platform::FileKind::Regular || seen.contains(st.id))
                 return;
-            const QFileInfo info(path);
-            if (info.isSymLink())
-                return;
-            seen.insert(path);
-            files.push_back({std::move(path), info.size()});
+            seen.insert(st.id);
+            files.push_back({std::move(path), st.size});
             if (count)
                 count->store(qint64(files.size()));
         };
@@ -187,10 +206,10 @@ DuplicateReport groupSized(std::vector<SizedFile> sized, DuplicateReport report,
 } // namespace
 
 QStringList CollectFiles(const QStringList &roots, const QString &mask, JobControl &control,
-                         std::atomic<qint64> *count)
+                         std::atomic<qint64> *count, bool subfolders)
 {
     QStringList files;
-    for (SizedFile &f : collectSized(roots, mask, control, count))
+    for (SizedFile &f : collectSized(roots, mask, control, count, subfolders))
         files << std::move(f.path);
     return files;
 }
@@ -204,18 +223,23 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
         counters->stage = int(DuplicateStage::ReadSizes);
     std::vector<SizedFile> sized;
     sized.reserve(size_t(files.size()));
+    QSet<platform::FileId> seen;
     for (const QString &path : files) {
         if (control.cancelled()) {
             report.cancelled = true;
             return report;
         }
-        // unreadable files are caught when their first block is hashed
-        const QFileInfo info(path);
-        if (!info.exists()) {
+        // unreadable files are caught when their first block is hashed; a second path of a file
+        // already listed, and whatever is no regular file, is left out
+        const platform::FileStatus st = platform::StatPath(path, true);
+        if (st.kind == platform::FileKind::Missing) {
             report.unreadable << path;
             continue;
         }
-        sized.push_back({path, info.size()});
+        if (st.kind != platform::FileKind::Regular || seen.contains(st.id))
+            continue;
+        seen.insert(st.id);
+        sized.push_back({path, st.size});
     }
     return groupSized(std::move(sized), std::move(report), control, counters);
 }

@@ -56,17 +56,22 @@ struct DuplicateReport
 };
 
 /// Each root once with a trailing "/": sorted without case, and a root inside another dropped.
+/// Roots are compared by identity along their real paths (a link to a folder is not inside the
+/// link's folder); roots that cannot be found compare by text. One stat per folder level.
 QStringList NormalizeRoots(const QStringList &roots);
 
-/// Every regular file matching the mask below the roots, each path once (overlapping masks
-/// report a file once per mask); links are left out, so a file never meets itself.
+/// Every regular file matching the mask below the roots, each file once by its (device, inode):
+/// overlapping masks, a hard link or a root met again through a link list no file twice. Links,
+/// FIFOs, sockets and devices are left out and never opened.
+/// Without subfolders, only the files right in the roots.
 QStringList CollectFiles(const QStringList &roots, const QString &mask, JobControl &control,
-                         std::atomic<qint64> *count = nullptr);
+                         std::atomic<qint64> *count = nullptr, bool subfolders = true);
 
 /// The whole search; control counts the candidates passed in the identity test.
 DuplicateReport FindDuplicates(const DuplicateParams &params, JobControl &control);
 
-/// The duplicate groups of files known by path and size, as FindDuplicates() forms them.
+/// The duplicate groups of files known by path, as FindDuplicates() forms them: each file once by
+/// identity (links followed), whatever is no regular file left out.
 DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
                                 DuplicateCounters *counters = nullptr);
 

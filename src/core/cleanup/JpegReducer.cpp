@@ -1,6 +1,7 @@
 #include "core/cleanup/JpegReducer.h"
 
 #include "core/platform/AtomicReplace.h"
+#include "core/platform/BlockFile.h"
 #include "core/platform/FileOps.h"
 
 #include <QFile>
@@ -41,12 +42,12 @@ JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control
                 item.reason = JpegReduceReason::CopyFailed;
         }
         if (item.reason == JpegReduceReason::None) {
-            QFile f(item.target);
+            // only a regular file is read: a FIFO would hang, a device never end
+            platform::BlockFile f;
             QByteArray data;
-            if (!f.open(QIODevice::ReadOnly)) {
+            if (!f.open(item.target, platform::BlockFile::ReadOnly) || !f.readAt(0, f.size(), &data)) {
                 item.reason = JpegReduceReason::ReadFailed;
             } else {
-                data = f.readAll();
                 f.close();
                 const qint64 saved = ReduceJpegData(data, params.options);
                 if (saved > 0 && !ReplaceFileContent(item.target, data, &error))

@@ -26,6 +26,8 @@ public:
     qint64 size() const { return m_size; }
     /// Up to `length` bytes from `offset` (fewer at the end of the file); false on a read error.
     bool readAt(qint64 offset, qint64 length, QByteArray *out);
+    /// Up to `length` bytes from `offset` into buffer: the count (fewer at the end), -1 on an error.
+    qint64 readAt(qint64 offset, char *buffer, qint64 length);
     /// Writes all of `data` at `offset`; false on failure (a short write counts as one).
     bool writeAt(qint64 offset, const QByteArray &data);
     /// Cuts or extends the file to `length` bytes.

@@ -49,22 +49,35 @@ bool BlockFile::readAt(qint64 offset, qint64 length, QByteArray *out)
         return false;
     }
     out->resize(length);
+    const qint64 got = readAt(offset, out->data(), length);
+    if (got < 0) {
+        out->clear();
+        return false;
+    }
+    out->truncate(got);
+    return true;
+}
+
+qint64 BlockFile::readAt(qint64 offset, char *buffer, qint64 length)
+{
+    if (m_fd < 0 || offset < 0 || length < 0) {
+        m_error = EINVAL;
+        return -1;
+    }
     qint64 got = 0;
     while (got < length) {
-        const ssize_t n = ::pread(m_fd, out->data() + got, size_t(length - got), offset + got);
+        const ssize_t n = ::pread(m_fd, buffer + got, size_t(length - got), offset + got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             m_error = errno;
-            out->clear();
-            return false;
+            return -1;
         }
         if (n == 0)
             break;
         got += n;
     }
-    out->truncate(got);
-    return true;
+    return got;
 }
 
 bool BlockFile::writeAt(qint64 offset, const QByteArray &data)

@@ -25,7 +25,8 @@ struct CopyMonitor
 bool MoveNoReplace(const QString &from, const QString &to, QString *error = nullptr,
                    const CopyMonitor *monitor = nullptr);
 
-/// Copies a file; fails when the target exists. Keeps the last write time and the mode.
+/// Copies a regular file; fails when the target exists, and for a FIFO, socket or device (never
+/// blocking on it). Keeps the last write time and the mode.
 bool CopyNoReplace(const QString &from, const QString &to, QString *error = nullptr,
                    const CopyMonitor *monitor = nullptr);
 

@@ -148,7 +148,8 @@ bool CopyNoReplace(const QString &from, const QString &to, QString *error, const
     QByteArray f, t;
     if (!EncodePath(from, &f, error) || !EncodePath(to, &t, error))
         return false;
-    Fd in(::open(f.constData(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO must not hang the open; it is refused right after
+    Fd in(::open(f.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!in.valid())
         return fail(error, sysError(QStringLiteral("Cannot open"), f, errno));
     struct stat st;

@@ -21,15 +21,16 @@ QString lastError()
 ReadOnlyFile::ReadOnlyFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK keeps a FIFO from hanging the open; only a regular file is kept open.
+    m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0) {
         m_error = lastError();
         return;
     }
     struct stat st;
     const bool statOk = ::fstat(m_fd, &st) == 0;
-    if (!statOk || S_ISDIR(st.st_mode)) {
-        m_error = statOk ? QString::fromLocal8Bit(std::strerror(EISDIR)) : lastError();
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        m_error = statOk ? QString::fromLocal8Bit(std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL)) : lastError();
         ::close(m_fd);
         m_fd = -1;
         return;

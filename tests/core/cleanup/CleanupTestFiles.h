@@ -1,11 +1,18 @@
 #pragma once
-// Generated files for the clean-up tests: plain files and hand-built JPEG byte streams.
+// Generated files for the clean-up tests: plain files, FIFOs and hand-built JPEG byte streams.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnelle::test {
 
@@ -16,6 +23,32 @@ inline QString writeFile(const QString &path, const QByteArray &data)
     if (f.open(QIODevice::WriteOnly))
         f.write(data);
     return path;
+}
+
+inline QString makeFifo(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    ::mkfifo(QFile::encodeName(path).constData(), 0644);
+    return path;
+}
+
+/// Runs work on a thread and says whether it ended within two seconds. When it did not, a reader
+/// stuck on one of the FIFOs is set free (a writer comes and goes), so a hang fails the test
+/// instead of stopping it.
+template <class Work>
+bool endsWithoutBlocking(const QStringList &fifos, Work work)
+{
+    auto done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready)
+        return true;
+    while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        for (const QString &fifo : fifos) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    return false;
 }
 
 inline QByteArray readFile(const QString &path)

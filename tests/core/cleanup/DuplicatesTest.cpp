@@ -154,3 +154,93 @@ TEST(Duplicates, CancelKeepsGroupsFoundSoFar)
     EXPECT_TRUE(r.cancelled);
     EXPECT_TRUE(r.groups.empty());
 }
+
+TEST(Duplicates, AFileReachedTwiceIsOneFile)
+{
+    // d/sub/a and d/other/b hold the same bytes; d/other/link leads to d/sub; d/h/two is a second
+    // name of d/h/one
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    writeFile(d + "/sub/a", "same bytes");
+    writeFile(d + "/sub/c", "other bytes");
+    writeFile(d + "/other/b", "same bytes");
+    writeFile(d + "/h/one", "hard link bytes");
+    ASSERT_TRUE(QFile::link("../sub", d + "/other/link"));
+    ASSERT_EQ(::link(QFile::encodeName(d + "/h/one").constData(), QFile::encodeName(d + "/h/two").constData()), 0);
+    const struct
+    {
+        const char *name;
+        QStringList roots;
+        std::vector<QStringList> groups;
+        qint64 filesToTest;
+    } cases[] = {
+        {"a folder and a link to it", {"/sub", "/other/link"}, {}, 2},
+        {"a link inside a root leads elsewhere", {"/other", "/other/link"}, {{"/other/b", "/other/link/a"}}, 3},
+        {"a link whose target lies inside a root", {"/other/link", ""}, {{"/other/b", "/sub/a"}}, 4},
+        {"a hard link beside its file", {"/h"}, {}, 1},
+    };
+    for (const auto &c : cases) {
+        QStringList roots;
+        for (const QString &r : c.roots)
+            roots << d + r;
+        const DuplicateReport r = find(roots);
+        std::vector<QStringList> groups;
+        for (const DuplicateGroup &g : r.groups) {
+            QStringList names;
+            for (const QString &p : paths(g))
+                names << p.mid(d.size());
+            groups.push_back(names);
+        }
+        EXPECT_EQ(groups, c.groups) << c.name;
+        EXPECT_EQ(r.filesToTest, c.filesToTest) << c.name;
+    }
+}
+
+TEST(Duplicates, NormalizeRootsComparesFoldersNotText)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QDir().mkpath(d + "/sub/deeper");
+    QDir().mkpath(d + "/other");
+    ASSERT_TRUE(QFile::link("../sub", d + "/other/link"));
+    const struct
+    {
+        QStringList in, out;
+    } cases[] = {
+        {{"/other", "/other/link"}, {"/other/", "/other/link/"}},
+        {{"/sub", "/other/link"}, {"/other/link/"}},   // one folder, the first by name stays
+        {{"/other/link/deeper", "/sub"}, {"/sub/"}},
+        {{"/other/link", "/other/../sub/deeper"}, {"/other/link/"}},
+    };
+    for (const auto &c : cases) {
+        QStringList in, out;
+        for (const QString &r : c.in)
+            in << d + r;
+        for (const QString &r : c.out)
+            out << d + r;
+        EXPECT_EQ(NormalizeRoots(in), out) << c.in.join(",").toStdString();
+    }
+}
+
+TEST(Duplicates, AbortEndsTheByteCompareWithinASecond)
+{
+    // sparse files: gigabytes to read, nothing stored
+    for (const int copies : {2, 3}) {
+        QTemporaryDir dir;
+        const QString d = dir.path();
+        QStringList files;
+        for (int i = 0; i < copies; ++i) {
+            QFile f(d + QStringLiteral("/big%1").arg(i));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(8) << 30));
+            files << f.fileName();
+        }
+        JobControl control;
+        auto run = std::async(std::launch::async, [&] { return GroupDuplicates(files, control); });
+        ASSERT_EQ(run.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << copies;
+        control.cancel();
+        const auto cancelledAt = std::chrono::steady_clock::now();
+        const DuplicateReport r = run.get();
+        EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(1)) << copies;
+        EXPECT_TRUE(r.cancelled && r.groups.empty() && r.unreadable.isEmpty()) << copies;
+    }
+}
