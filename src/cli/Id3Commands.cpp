@@ -24,6 +24,7 @@ const char *const Usage =
     "      (1.0, 1.1, or none for a file without tag), separated by tabs\n"
     "  varnelle-cli id3 set [--title S] [--artist S] [--album S] [--year S] [--comment S]\n"
     "      [--track N] [--genre S] [--version 1.0|1.1] FILE...\n"
+    "      (a version 1.0 tag has no track: --track on one needs --version 1.1)\n"
     "  varnelle-cli id3 remove FILE...\n"
     "  varnelle-cli id3 from-names --fields F[,F...] [--sign C] [--genre S] [--comment S] FILE...\n"
     "      F is album, artist, title, track or year, in the order they appear in the names\n"
