@@ -154,8 +154,8 @@ TEST_F(FolderCli, StructureRoundTripsAnyFolderName)
     QDir().mkpath(root + "/src");
     for (const QByteArray &name : {QByteArray(" lead"), QByteArray("\ttab"), QByteArray("two\nlines"),
                                    QByteArray("raw\xFF"), QByteArray("plain")}) {
-        ASSERT_EQ(::mkdir((src + name).constData(), 0755), 0);
-        ASSERT_EQ(::mkdir((src + name + "/" + name).constData(), 0755), 0);
+        ASSERT_EQ(::mkdir(QByteArray(src + name).constData(), 0755), 0);
+        ASSERT_EQ(::mkdir(QByteArray(src + name + "/" + name).constData(), 0755), 0);
     }
     CliResult read = Run({"structure", "read", root + "/src"});
     ASSERT_EQ(read.code, 0) << qPrintable(read.err);

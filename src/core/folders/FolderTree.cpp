@@ -206,7 +206,7 @@ OrdReadResult ReadOrd(const QByteArray &bytes)
         while (level < line.size() && (line.at(level) == '\t' || line.at(level) == ' '))
             ++level;
         QString name;
-        if (!unquotedName(QByteArrayView(line).mid(level), &name))
+        if (!unquotedName(QByteArrayView(line).sliced(level), &name))
             name = QString::fromUtf8(line.mid(level));
         if (name.isEmpty())
             continue;

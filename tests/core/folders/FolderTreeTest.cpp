@@ -89,12 +89,12 @@ TEST(FolderTree, EveryFolderNameSurvivesTheTemplate)
 {
     QTemporaryDir dir;
     const QByteArray from = QFile::encodeName(dir.path()) + "/from/";
-    const QByteArray names[] = {" lead",    "\ttab",       "two\nlines", "cr\r",     "bad\xFF\xFEbytes",
+    const QByteArray names[] = {" lead",    "\ttab",       "two\nlines", "cr\r",     "bad\xFF\xFE" "bytes",
                                 "\"quoted\"", "back\\slash", "Grün",       "trail  ", "plain"};
     ASSERT_EQ(::mkdir(from.constData(), 0755), 0);
     for (const QByteArray &name : names) {
-        ASSERT_EQ(::mkdir((from + name).constData(), 0755), 0) << name.constData();
-        ASSERT_EQ(::mkdir((from + name + "/" + name).constData(), 0755), 0) << name.constData();
+        ASSERT_EQ(::mkdir(QByteArray(from + name).constData(), 0755), 0) << name.constData();
+        ASSERT_EQ(::mkdir(QByteArray(from + name + "/" + name).constData(), 0755), 0) << name.constData();
     }
     const FolderNodes nodes = ReadFolderTree(dir.path() + "/from");
     ASSERT_EQ(nodes.size(), std::size(names));
