@@ -151,7 +151,8 @@ TEST_F(Id3Cli, TextOutsideTheCodePageIsReportedNotWrittenAsQuestionMarks)
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("message: Das Feld Interpret für die Datei ") + c)) << r.err.toStdString();
     EXPECT_EQ(ReadBytes(c), Audio());
-    EXPECT_EQ(Cli({"id3", "show", a}).out, "\t\t\t\tx\t0\tRock\t1.1\n") << "the run went on with the next file";
+    // the run went on with the next file (track 0 reads back as version 1.0)
+    EXPECT_EQ(Cli({"id3", "show", a}).out, "\t\t\t\tx\t0\tRock\t1.0\n");
 }
 
 TEST_F(Id3Cli, TrackOnVersion10EmptyFieldsAndFailedRemoval)

@@ -103,7 +103,9 @@ TEST(InfoCli, FontInfoOnAFileThatIsNoFont)
     {
         QString path;
         const char *why;
-    } cases[] = {{text, "not a font file"}, {fake, "no name table"}, {dir.path() + QStringLiteral("/gone.ttf"), "no such file"}};
+    } cases[] = {{text, "not a font file"},
+                 {fake, "no name table"},
+                 {dir.path() + QStringLiteral("/gone.ttf"), "no such file"}};
     for (const Case &c : cases) {
         const CliRun r = InfoCli({QStringLiteral("font-info"), c.path});
         EXPECT_EQ(r.code, 1) << c.why;
