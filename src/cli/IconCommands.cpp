@@ -109,6 +109,11 @@ int RunIcons(const QStringList &args)
             PrintFields({found[i].file, QString::number(found[i].index), r.target});
         }
     }
+    if (!report.cancelled && report.items.size() < icons.size()) {
+        PrintMessage(QStringLiteral("stopped after a failed write: %1 icon(s) not saved")
+                         .arg(icons.size() - report.items.size()));
+        status = ExitFailed;
+    }
     return status;
 }
 

@@ -24,6 +24,7 @@ const char *const Usage =
     "      (1.0, 1.1, or none for a file without tag), separated by tabs\n"
     "  varnelle-cli id3 set [--title S] [--artist S] [--album S] [--year S] [--comment S]\n"
     "      [--track N] [--genre S] [--version 1.0|1.1] FILE...\n"
+    "      (a version 1.0 tag has no track: --track on one needs --version 1.1)\n"
     "  varnelle-cli id3 remove FILE...\n"
     "  varnelle-cli id3 from-names --fields F[,F...] [--sign C] [--genre S] [--comment S] FILE...\n"
     "      F is album, artist, title, track or year, in the order they appear in the names\n"
@@ -42,6 +43,11 @@ QString StatusText(const ID3Outcome &o)
     case ID3Status::NotMP3: return QStringLiteral("not an MP3 file, left untouched");
     case ID3Status::TooShort: return QStringLiteral("shorter than 128 bytes, left untouched");
     case ID3Status::BadTrack: return QStringLiteral("the track is not a number");
+    case ID3Status::TitleNotEncodable:
+    case ID3Status::ArtistNotEncodable:
+    case ID3Status::AlbumNotEncodable:
+    case ID3Status::YearNotEncodable:
+    case ID3Status::CommentNotEncodable: return QStringLiteral("a field holds characters an ID3 tag cannot store");
     case ID3Status::OpenFailed:
     case ID3Status::ReadFailed:
     case ID3Status::WriteFailed: return qt_error_string(o.osError);
@@ -49,13 +55,19 @@ QString StatusText(const ID3Outcome &o)
     return {};
 }
 
-/// Prints a write result the way the tool reports it; true when it was written.
-bool Report(const QString &path, const ID3Outcome &o, TLanguage language)
+/// Prints a write result the way the tool reports it; true when it was written. `removal` takes
+/// the removal's own failure text.
+bool Report(const QString &path, const ID3Outcome &o, TLanguage language, bool removal = false)
 {
     if (o.ok())
         return true;
+    if (IsNotEncodable(o.status)) {
+        PrintMessage(MP3TagTexts::NotEncodableText(path, o.status, language));  // one message naming the field
+        return false;
+    }
     if (o.status == ID3Status::WriteFailed || (o.status == ID3Status::OpenFailed && o.osError != ENOENT))
-        PrintMessage(MP3TagTexts::WriteFailureText(path, false, language));
+        PrintMessage(removal ? MP3TagTexts::RemoveFailureText(path, language)
+                             : MP3TagTexts::WriteFailureText(path, false, language));
     PrintFileError(path, StatusText(o));
     return false;
 }
@@ -117,6 +129,8 @@ int Set(ToolArgs &a)
         a.fail(QStringLiteral("--genre: \"%1\" is not in the genre table").arg(genre));
     if (hasVersion && version != u"1.0" && version != u"1.1")
         a.fail(QStringLiteral("--version must be 1.0 or 1.1"));
+    if (hasTrack && hasVersion && version == u"1.0")
+        a.fail(QStringLiteral("--track needs version 1.1: version 1.0 has no track"));
     for (const auto &[name, setter] : setters)
         a.text(name);
     QStringList files;
@@ -138,6 +152,13 @@ int Set(ToolArgs &a)
             tag.SetGenre(genre);
         if (hasVersion)
             tag.SetVersion10(version == u"1.0");
+        if (hasTrack && tag.Version10() && !(hasVersion && version == u"1.1")) {
+            // a 1.0 tag has no byte for the track: say so rather than drop it
+            PrintFileError(path, QStringLiteral("its tag is version 1.0, which has no track; "
+                                                "add --version 1.1 to write one (file left unchanged)"));
+            status = ExitFailed;
+            continue;
+        }
         if (hasTrack)
             tag.SetTrack(QString::number(n));
         if (!Report(path, tag.Save(), language))
@@ -157,7 +178,7 @@ int Remove(ToolArgs &a)
         const ID3Outcome o = TID3Tag::RemoveTag(path);
         if (o.status == ID3Status::NoTag)
             PrintFileError(path, StatusText(o));
-        else if (!Report(path, o, language))
+        else if (!Report(path, o, language, true))
             status = ExitFailed;
     }
     return status;
@@ -190,8 +211,10 @@ int FromNames(ToolArgs &a)
 {
     MP3TagParams p;
     p.Mode = MP3TagMode::Filename;
-    const QStringList words = a.text("--fields").split(u',', Qt::SkipEmptyParts);
-    if (words.isEmpty() || words.size() > 5)
+    // An empty field ("track,,title") stays a field without content: the writer's own check says so.
+    const QString fieldList = a.text("--fields");
+    const QStringList words = fieldList.split(u',');
+    if (fieldList.isEmpty() || words.size() > 5)
         a.fail(QStringLiteral("--fields needs one to five of album, artist, title, track, year"));
     const std::pair<const char *, TagField> known[] = {{"album", TagField::Album}, {"artist", TagField::Artist},
                                                        {"title", TagField::Title}, {"track", TagField::Track},
@@ -200,7 +223,7 @@ int FromNames(ToolArgs &a)
     for (int i = 0; i < p.FieldCount; ++i) {
         bool found = false;
         for (const auto &[word, field] : known)
-            if (words.at(i) == QLatin1String(word)) {
+            if (words.at(i) == QLatin1String(word) || (words.at(i).isEmpty() && field == TagField::None)) {
                 p.Fields[size_t(i)] = field;
                 found = true;
             }

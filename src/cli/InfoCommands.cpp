@@ -312,6 +312,16 @@ int RunFontInfo(const QStringList &args)
             status = ExitFailed;
             continue;
         }
+        // A file that is no font (or cannot be read) says so instead of printing empty names.
+        if (const auto names = TTTFInfo::ReadFile(path); !names) {
+            const TTFOutcome &o = names.error();
+            const QString why = o.status == TTFStatus::NotFont     ? QStringLiteral("not a font file")
+                                : o.status == TTFStatus::NoNameTable ? QStringLiteral("not a font: no name table found")
+                                                                     : qt_error_string(o.osError);
+            PrintFileError(path, why);
+            status = ExitFailed;
+            continue;
+        }
         if (!first)
             plain(QString());
         first = false;

@@ -2,6 +2,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
+#include "core/common/CreatedFolders.h"
 #include "core/common/ProtocolFile.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
@@ -141,18 +142,21 @@ void PrintPlan(const SortPlan &plan)
 
 int RunPlanned(const TSortParams &p, const SortPlan &plan, const QString &record, TLanguage lang, bool yes)
 {
-    const QStringList failed = CreateSortFolders(plan);
+    QStringList created;
+    const QStringList failed = CreateSortFolders(plan, &created);
     if (p.criterion == scFileSize)
         for (const QString &f : failed)
             PrintMessage(LangStr(FileSortingStrings::FolderNotBuilt, lang).arg(f));
     const QString question = SortConfirmText(p.action, lang);
     if (yes)
         PrintMessage(question);
-    else if (!AskYes(question))
+    else if (!AskYes(question)) {
+        RemoveEmptyCreatedFolders(created);
         return ExitFailed;
+    }
     platform::ForceDirectories(ExtractFilePath(record));  // a fresh working folder has no record yet
     JobControl control;
-    const RenameRunReport report = ApplySort(record, p.action, plan, control);
+    const RenameRunReport report = ApplySort(record, p.action, plan, control, created);
     if (report.stopped) {
         PrintMessage(RenameCheckText(*report.stopped, lang));
         return ExitCheck;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace varnelle::test;
 
 namespace {
@@ -127,6 +129,44 @@ TEST_F(FolderCli, StructureReadsATreeAndCreatesItElsewhere)
     EXPECT_EQ(refused.code, 2);
     EXPECT_TRUE(refused.err.contains("line 2")) << qPrintable(refused.err);
     EXPECT_FALSE(QFileInfo::exists(root + "/other"));
+}
+
+// A name with a line break cannot go into the record: that folder alone is left with a message.
+TEST_F(FolderCli, ANameWithALineBreakSkipsOnlyThatFolder)
+{
+    for (const char *f : {"/a", "/b\nc", "/d"})
+        QDir().mkpath(root + f);
+    CliResult run = Run(QStringList{"folder-rename", "--rule", "case", "--case", "upper", "--yes", root + "/a",
+                                    root + "/b\nc", root + "/d"} + Common());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains("the undo record cannot hold a name with a line break")) << qPrintable(run.err);
+    EXPECT_FALSE(run.err.contains("could not be written")) << qPrintable(run.err);
+    EXPECT_EQ(Tree(root), (QStringList{"A", "D", "b\nc"}));
+    CliResult undo = Run(QStringList{"undo"} + Common());
+    ASSERT_EQ(undo.code, 0) << qPrintable(undo.err);
+    EXPECT_EQ(Tree(root), (QStringList{"a", "b\nc", "d"}));
+}
+
+// Leading blanks and tabs, line breaks and bytes that are not UTF-8 survive read and create.
+TEST_F(FolderCli, StructureRoundTripsAnyFolderName)
+{
+    const QByteArray src = QFile::encodeName(root) + "/src/";
+    QDir().mkpath(root + "/src");
+    for (const QByteArray &name : {QByteArray(" lead"), QByteArray("\ttab"), QByteArray("two\nlines"),
+                                   QByteArray("raw\xFF"), QByteArray("plain")}) {
+        ASSERT_EQ(::mkdir(QByteArray(src + name).constData(), 0755), 0);
+        ASSERT_EQ(::mkdir(QByteArray(src + name + "/" + name).constData(), 0755), 0);
+    }
+    CliResult read = Run({"structure", "read", root + "/src"});
+    ASSERT_EQ(read.code, 0) << qPrintable(read.err);
+    EXPECT_TRUE(read.rawOut.contains("\r\nplain\r\n\tplain\r\n")) << read.rawOut.constData();
+    QFile t(work + "/all.ord");
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(read.rawOut);
+    t.close();
+    CliResult create = Run({"structure", "create", work + "/all.ord", root + "/dst"});
+    ASSERT_EQ(create.code, 0) << qPrintable(create.err);
+    EXPECT_EQ(Run({"structure", "read", root + "/dst"}).rawOut, read.rawOut);
 }
 
 } // namespace

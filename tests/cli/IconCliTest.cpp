@@ -1,5 +1,6 @@
 // varnelle-cli icons as a script uses it.
 #include "CliRunner.h"
+#include "core/platform/ScratchMount.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +34,19 @@ TEST(IconCli, ListsAndSavesWithoutReplacing)
 
     EXPECT_EQ(RunCliProcess({"icons", "save", "--format", "png", fixtures + "three.ico"}).code, 64);
     EXPECT_EQ(RunCliProcess({"icons", "--help"}).code, 0);
+}
+
+// A full disk: the run stops at the first failed write and leaves no empty files behind.
+TEST(IconCli, SaveStopsAtAFullDisk)
+{
+    VARNELLE_SCRATCH_MOUNT(small, "tmpfs", "size=16k");
+    const QString three = QStringLiteral(VARNELLE_FIXTURES "/fuzz/icons/three.ico");
+    const auto save = RunCliProcess({"icons", "save", "--dest", small.path() + "/out", three, three, three, three});
+    EXPECT_EQ(save.code, 1);
+    EXPECT_TRUE(save.err.contains("write failed")) << save.err.toStdString();
+    EXPECT_TRUE(save.err.contains("stopped after a failed write")) << save.err.toStdString();
+    const QFileInfoList files = QDir(small.path() + "/out").entryInfoList(QDir::Files);
+    EXPECT_LT(files.size(), 12);
+    for (const QFileInfo &f : files)
+        EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
 }

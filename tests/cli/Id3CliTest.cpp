@@ -3,6 +3,7 @@
 
 #include "cli/CliRunner.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,69 @@ TEST_F(Id3Cli, ChecksPrintTheirMessages)
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
     }
+}
+
+// Tag text is Windows-1252: ’ – € are written as such, a character it lacks is one message that
+// names file and field, exit 1, and that file keeps its bytes (the other files are written).
+TEST_F(Id3Cli, TextOutsideTheCodePageIsReportedNotWrittenAsQuestionMarks)
+{
+    const QString a = mp3("a.mp3", RawTag("Old", "Old"));
+    const QString b = mp3("b.mp3");
+    Result r = Cli({"id3", "set", "--title", QString::fromUtf8("Don’t Stop – Live €"), a});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(Cli({"id3", "show", a}).out, QString::fromUtf8("Don’t Stop – Live €\tOld\t\t\t\t0\t\t1.0\n"));
+    EXPECT_EQ(ReadBytes(a).mid(1000 + 3, 19), QByteArray("Don\x92t Stop \x96 Live \x80"));
+
+    const QByteArray aBefore = ReadBytes(a), bBefore = ReadBytes(b);
+    r = Cli({"id3", "set", "--artist", QString::fromUtf8("Дельфин"), "--language", "en", a, b});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count("message: "), 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("message: The artist for the file " + a + " holds characters an ID3 tag cannot store."))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains('?'));
+    EXPECT_EQ(ReadBytes(a), aBefore);
+    EXPECT_EQ(ReadBytes(b), bBefore) << "no tag appended either";
+
+    const QString c = mp3(QString::fromUtf8("03-Дельфин-Spring.mp3"));
+    r = Cli({"id3", "from-names", "--fields", "track,artist,title", "--sign", "-", "--genre", "Rock", "--comment",
+             "x", "--language", "de", c, a});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("message: Das Feld Interpret für die Datei ") + c)) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(c), Audio());
+    // the run went on with the next file (track 0 reads back as version 1.0)
+    EXPECT_EQ(Cli({"id3", "show", a}).out, "\t\t\t\tx\t0\tRock\t1.0\n");
+}
+
+TEST_F(Id3Cli, TrackOnVersion10EmptyFieldsAndFailedRemoval)
+{
+    const QString v10 = mp3("v10.mp3", RawTag("T", "A"));
+    const QByteArray before = ReadBytes(v10);
+    Result r = Cli({"id3", "set", "--track", "7", v10});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("version 1.0, which has no track")) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(v10), before);
+    r = Cli({"id3", "set", "--track", "7", "--version", "1.0", v10});
+    EXPECT_EQ(r.code, 64);
+    EXPECT_TRUE(r.err.contains("version 1.0 has no track")) << r.err.toStdString();
+    r = Cli({"id3", "set", "--track", "7", "--version", "1.1", v10});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(Cli({"id3", "show", v10}).out, "T\tA\t\t\t\t7\t\t1.1\n");
+
+    const QString named = mp3("07-Queen-Intro.mp3");
+    for (const char *fields : {"track,,title", "track,artist,", ",artist"}) {
+        r = Cli({"id3", "from-names", "--fields", fields, "--sign", "-", "--language", "en", named});
+        EXPECT_EQ(r.code, 2) << fields;
+        EXPECT_TRUE(r.err.contains("message: You haven`t selected the content for all data fields yet !")) << fields;
+        EXPECT_EQ(ReadBytes(named), Audio()) << fields;
+    }
+
+    // a folder named like an MP3 cannot be opened for writing
+    const QString folder = dir.path() + "/folder.mp3";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    r = Cli({"id3", "remove", "--language", "de", folder});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("message: ID3 Tag konnte nicht entfernt werden.")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QString::fromUtf8("übertragen"))) << r.err.toStdString();
 }
 
 TEST_F(Id3Cli, TtfShow)

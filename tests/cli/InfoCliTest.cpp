@@ -4,6 +4,7 @@
 #include "cli/CliRunner.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST(InfoCli, FontInfo)
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(u"family: DejaVu Sans\n"));
     EXPECT_TRUE(r.out.contains(u"full name: DejaVu Sans\n"));
+}
+
+// A file that is no font says so and fails instead of printing empty names.
+TEST(InfoCli, FontInfoOnAFileThatIsNoFont)
+{
+    QTemporaryDir dir;
+    const QString text = dir.path() + QStringLiteral("/notes.txt");
+    const QString fake = dir.path() + QStringLiteral("/fake.ttf");
+    for (const QString &path : {text, fake}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no font here");
+    }
+    struct Case
+    {
+        QString path;
+        const char *why;
+    } cases[] = {{text, "not a font file"},
+                 {fake, "no name table"},
+                 {dir.path() + QStringLiteral("/gone.ttf"), "no such file"}};
+    for (const Case &c : cases) {
+        const CliRun r = InfoCli({QStringLiteral("font-info"), c.path});
+        EXPECT_EQ(r.code, 1) << c.why;
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(c.path + QStringLiteral(": ")) && r.err.contains(QLatin1String(c.why)))
+            << r.err.toStdString();
+    }
 }
 
 } // namespace

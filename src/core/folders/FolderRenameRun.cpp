@@ -95,7 +95,6 @@ void FolderRun::run(JobControl &control)
         m_batch.clear();
         m_parents.clear();
         m_record.clear();
-        bool unrecordable = false;
         for (; k < count && qsizetype(m_batch.size()) < BatchSize; ++k) {
             if (control.cancelled()) {
                 m_report.items.cancelled = true;
@@ -105,10 +104,12 @@ void FolderRun::run(JobControl &control)
             const qsizetype i = m_plan.recursive ? count - 1 - k : k;
             FolderRenameResult r;
             Pending p;
-            const bool pending = prepare(i, r, p);
+            bool pending = prepare(i, r, p);
             if (pending && !m_record.queue(m_encoded, p.from, p.to)) {
-                unrecordable = true;  // without its pair the move could not be undone
-                break;
+                // without its pair the move could not be undone: this folder stays, the run goes on
+                pending = false;
+                r.outcome = ItemOutcome::Failed;
+                r.reason = FolderRenameFailure::Unrecordable;
             }
             p.item = qsizetype(m_report.items.items.size());
             m_report.items.items.push_back(std::move(r));
@@ -119,10 +120,6 @@ void FolderRun::run(JobControl &control)
         }
         if (!m_batch.empty())
             flush(control);
-        if (unrecordable && !m_stopped) {
-            m_report.stopped = FolderCheck{FolderCheckCode::RecordNotWritten, m_protocolPath};
-            m_stopped = true;
-        }
     }
 }
 

@@ -20,6 +20,7 @@ enum class FolderRenameFailure : quint8 {
     OwnRecord,    ///< the folder holds the undo record
     MoveFailed,   ///< taken, in use, no permission
     UnsafePath,   ///< undo: a relative path or one with ".."
+    Unrecordable, ///< the old or new name holds a line break, which the record cannot hold
 };
 
 using FolderRenameResult = ItemResult<FolderRenameFailure>;

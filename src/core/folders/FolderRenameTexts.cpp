@@ -38,7 +38,11 @@ QString FolderFailureText(const FolderRenameResult &item, bool undo, TLanguage l
     const QString path = platform::DisplayPath(item.path);
     switch (item.reason) {
     case FolderRenameFailure::InvalidName:
-        return LangStr(FS::InvalidName, language).arg(path, item.target.mid(item.target.lastIndexOf(u'/') + 1));
+        // the failure text of any other folder, naming the whole intended name ("/" and all)
+        return LangStr(FS::RenameFailed, language) + u'\r'
+               + LangStr(FS::RenameFailedDetail, language).replace(QLatin1String("%s"), platform::DisplayPath(item.target));
+    case FolderRenameFailure::Unrecordable:
+        return LangStr(FS::Unrecordable, language).arg(path);
     case FolderRenameFailure::OwnRecord:
         return LangStr(FS::OwnRecord, language).arg(path);
     case FolderRenameFailure::UnsafePath:

@@ -20,8 +20,9 @@ inline constexpr TLangText RenameFailed =
     EnDe("Folder couldn`t be renamed.", "Verzeichnis konnte nicht umbenannt werden.");
 inline constexpr TLangText RenameFailedDetail = EnDe("Maybe the folder %s\ris write protected or in use.",
                                                      "Möglicherweise ist das Verzeichnis %s\rschreibgeschützt oder in Gebrauch.");
-inline constexpr TLangText InvalidName = EnDe("The folder %1\rcannot be named \"%2\".",
-                                              "Das Verzeichnis %1\rkann nicht \"%2\" heißen.");
+inline constexpr TLangText Unrecordable =
+    EnDe("The folder %1\rwas not renamed: the undo record cannot hold a name with a line break.",
+         "Das Verzeichnis %1\rwurde nicht umbenannt: Die Rückgängig-Datei kann keinen Namen mit Zeilenumbruch aufnehmen.");
 inline constexpr TLangText OwnRecord = EnDe("The folder %1\rholds the undo record and is left as it is.",
                                             "Das Verzeichnis %1\renthält die Rückgängig-Datei und bleibt unverändert.");
 inline constexpr TLangText UndoFailed = EnDe("The folder %1\rcouldn`t be given its old name %2 again.",

@@ -5,6 +5,7 @@
 #include "core/common/Job.h"
 #include "core/folders/FolderNameRules.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -14,10 +15,87 @@ namespace varnelle {
 
 namespace {
 
+// Names the plain form cannot carry go in quotes with backslash escapes: blanks or tabs in front
+// (they would count as levels), line breaks and other control characters, bytes that are not
+// UTF-8, a byte-order mark or a quote in front. Every other name stays as it is, readable.
+bool needsQuotes(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const QChar first = name.front();
+    if (first == u' ' || first == u'\t' || first == u'"' || first == QChar(0xFEFF))
+        return true;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    return platform::HasUndecodableBytes(name);
+}
+
+QByteArray quotedName(const QString &name)
+{
+    const bool rawBytes = platform::HasUndecodableBytes(name);
+    QByteArray out("\"");
+    for (const char c : platform::EncodePath(name)) {
+        const quint8 b = quint8(c);
+        switch (c) {
+        case '\\': out += "\\\\"; continue;
+        case '"': out += "\\\""; continue;
+        case '\t': out += "\\t"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\r': out += "\\r"; continue;
+        default: break;
+        }
+        if (b < 0x20 || b == 0x7F || (rawBytes && b >= 0x80))
+            out += "\\x" + QByteArray::number(b, 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out + '"';
+}
+
+/// The name of a quoted line; false when the text is not a well-formed quoted name (it is then
+/// read as a plain name, as templates written before quoting are).
+bool unquotedName(QByteArrayView text, QString *name)
+{
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return false;
+    QByteArray bytes;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            return false;
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++i + 1 >= text.size())
+            return false;
+        switch (text[i]) {
+        case '\\': bytes += '\\'; break;
+        case '"': bytes += '"'; break;
+        case 't': bytes += '\t'; break;
+        case 'n': bytes += '\n'; break;
+        case 'r': bytes += '\r'; break;
+        case 'x': {
+            bool ok = false;
+            const int b = i + 3 < text.size() ? text.sliced(i + 1, 2).toByteArray().toInt(&ok, 16) : 0;
+            if (!ok)
+                return false;
+            bytes += char(b);
+            i += 2;
+            break;
+        }
+        default: return false;
+        }
+    }
+    *name = platform::DecodePath(bytes);
+    return true;
+}
+
 void writeNodes(const FolderNodes &nodes, int level, QByteArray &out)
 {
     for (const FolderNode &node : nodes) {
-        out += QByteArray(level, '\t') + node.name.toUtf8() + "\r\n";
+        out += QByteArray(level, '\t') + (needsQuotes(node.name) ? quotedName(node.name) : node.name.toUtf8()) + "\r\n";
         writeNodes(node.children, level + 1, out);
     }
 }
@@ -127,7 +205,9 @@ OrdReadResult ReadOrd(const QByteArray &bytes)
         int level = 0;
         while (level < line.size() && (line.at(level) == '\t' || line.at(level) == ' '))
             ++level;
-        const QString name = QString::fromUtf8(line.mid(level));
+        QString name;
+        if (!unquotedName(QByteArrayView(line).sliced(level), &name))
+            name = QString::fromUtf8(line.mid(level));
         if (name.isEmpty())
             continue;
         auto fail = [&](OrdError e) {

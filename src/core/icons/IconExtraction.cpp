@@ -127,6 +127,8 @@ IconSaveReport SaveIcons(const std::vector<IconBitmap> &icons, const QString &ta
         }
         report.items.push_back(std::move(r));
         control.advance();
+        if (written == isWriteFailed)
+            break;  // a full disk fails every icon after it too: stop at the first
     }
     return report;
 }

@@ -66,7 +66,8 @@ QString IconTargetFolder(const QString &destination, const QString &workingDirec
 using IconSaveReport = ItemReport<int>;
 
 /// Saves icon i as <target><n>.ico (or .bmp), n the first free number from i upward; the target
-/// folder is created with its missing levels. A cancel stops after the current icon.
+/// folder is created with its missing levels. A cancel stops after the current icon; a failed write
+/// (its partial file removed) stops the run, so the report then lists fewer items than icons.
 IconSaveReport SaveIcons(const std::vector<IconBitmap> &icons, const QString &targetFolder, IconFormat format,
                          JobControl &control);
 

@@ -146,13 +146,12 @@ qint64 WriteNew(const QString &fileName, const QByteArray &bytes)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return isCannotCreate;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.remove();
-        return isWriteFailed;
-    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    if (file.error() != QFileDevice::NoError) {
-        file.remove();
+    if (!written || file.error() != QFileDevice::NoError) {
+        // QFile::remove() refuses while the failed close's error is set: unlink by name (the file
+        // is ours, made just now)
+        QFile::remove(fileName);
         return isWriteFailed;
     }
     return bytes.size();

@@ -41,6 +41,8 @@ bool ForceDirectories(const QString &folder, QString *error = nullptr);
 
 bool FileExists(const QString &path);       ///< a file (not a folder) exists at path
 bool DirectoryExists(const QString &path);  ///< a folder exists at path
+/// Removes a folder only when it is empty; false when it holds anything or cannot be removed.
+bool RemoveEmptyFolder(const QString &folder);
 
 /// Moves a file or folder (a link itself, not its target) to the freedesktop.org trash: the home
 /// trash, or for another file system the trash at its top folder; where that cannot be made, the

@@ -257,4 +257,10 @@ bool DirectoryExists(const QString &path)
     return ::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool RemoveEmptyFolder(const QString &folder)
+{
+    QByteArray p;
+    return EncodePath(folder, &p) && ::rmdir(p.constData()) == 0;
+}
+
 } // namespace varnelle::platform

@@ -1,6 +1,7 @@
 #include "core/rename/ID3Tag.h"
 
 #include "core/common/FileTypes.h"
+#include "core/common/Windows1252.h"
 #include "core/platform/BlockFile.h"
 #include "core/rename/ID3Genres.h"
 
@@ -24,15 +25,19 @@ QString FieldText(QByteArrayView block, int at, int length)
         bytes.truncate(zero);
     while (!bytes.isEmpty() && quint8(bytes.back()) <= 0x20)
         bytes.chop(1);
-    return QString::fromLatin1(bytes);
+    return DecodeWindows1252(bytes);
 }
 
-void PutField(QByteArray &block, int at, int length, const QString &text)
+/// Writes the first `kept` characters padded with spaces; false when the code page cannot hold one
+/// of them (what is cut off is never written, so it is not checked).
+bool PutField(QByteArray &block, int at, int length, const QString &text, int kept)
 {
-    // Characters outside Latin-1 become "?" (what toLatin1 gives them).
-    const QByteArray bytes = text.left(length).toLatin1();
+    QByteArray bytes;
+    if (!EncodeWindows1252(QStringView(text).left(kept), &bytes))
+        return false;
     for (int i = 0; i < length; ++i)
         block[at + i] = i < bytes.size() ? bytes[i] : ' ';
+    return true;
 }
 
 ID3Outcome Failure(ID3Status status, int osError = 0)
@@ -81,11 +86,22 @@ Expected<QByteArray, ID3Status> TID3Tag::BuildBlock(const ID3Fields &f)
     block[0] = 'T';
     block[1] = 'A';
     block[2] = 'G';
-    PutField(block, TitleAt, 30, f.Title);
-    PutField(block, ArtistAt, 30, f.Artist);
-    PutField(block, AlbumAt, 30, f.Album);
-    PutField(block, YearAt, 4, f.Year);
-    PutField(block, CommentAt, 30, f.Comment);
+    // Version 1.1 keeps 28 comment characters: bytes 125 and 126 carry the zero and the track.
+    const struct
+    {
+        int at, length, kept;
+        const QString &text;
+        ID3Status failure;
+    } fields[] = {
+        {TitleAt, 30, 30, f.Title, ID3Status::TitleNotEncodable},
+        {ArtistAt, 30, 30, f.Artist, ID3Status::ArtistNotEncodable},
+        {AlbumAt, 30, 30, f.Album, ID3Status::AlbumNotEncodable},
+        {YearAt, 4, 4, f.Year, ID3Status::YearNotEncodable},
+        {CommentAt, 30, f.Version10 ? 30 : 28, f.Comment, ID3Status::CommentNotEncodable},
+    };
+    for (const auto &field : fields)
+        if (!PutField(block, field.at, field.length, field.text, field.kept))
+            return unexpected(field.failure);
     if (!f.Version10) {
         bool ok = false;
         const int track = f.Track.trimmed().toInt(&ok);
@@ -130,9 +146,19 @@ ID3Outcome TID3Tag::WriteFile(const QString &path, const ID3Fields &fields)
     bool hasTag = false;
     if (const ID3Outcome opened = OpenForChange(path, file, &hasTag); !opened.ok())
         return opened;
-    const qint64 at = hasTag ? file.size() - BlockSize : file.size();
-    if (!file.writeAt(at, *block))
-        return Failure(ID3Status::WriteFailed, file.osError());
+    const qint64 oldSize = file.size();
+    const qint64 at = hasTag ? oldSize - BlockSize : oldSize;
+    QByteArray oldBlock;
+    if (hasTag && !file.readAt(at, BlockSize, &oldBlock))
+        return Failure(ID3Status::ReadFailed, file.osError());
+    if (!file.writeAt(at, *block)) {
+        // A full disk may take part of the block: never leave a torn tag behind.
+        const int error = file.osError();
+        if (hasTag)
+            file.writeAt(at, oldBlock);
+        file.truncate(oldSize);
+        return Failure(ID3Status::WriteFailed, error);
+    }
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ID3 version 1.0/1.1 tag: the fixed 128-byte block at the end of an MP3 file. Tag bytes are
-// Latin-1. Reading costs one open and one read of the last 128 bytes; writing rewrites only that
+// Windows-1252. Reading costs one open and one read of the last 128 bytes; writing rewrites only that
 // block or appends it; removing cuts it off. All calls are synchronous and safe on any thread
 // (one TID3Tag per thread).
 
@@ -34,7 +34,19 @@ enum class ID3Status : quint8 {
     ReadFailed,
     WriteFailed,
     BadTrack,     ///< the track text is not a number: nothing written
+    // A field holds a character Windows-1252 cannot hold: nothing written.
+    TitleNotEncodable,
+    ArtistNotEncodable,
+    AlbumNotEncodable,
+    YearNotEncodable,
+    CommentNotEncodable,
 };
+
+/// True for the *NotEncodable statuses.
+constexpr bool IsNotEncodable(ID3Status s)
+{
+    return s >= ID3Status::TitleNotEncodable && s <= ID3Status::CommentNotEncodable;
+}
 
 struct ID3Outcome
 {
@@ -59,13 +71,16 @@ public:
     // --- the block format, without files ---
     /// The fields of a block, or nothing when it is not 128 bytes starting with "TAG".
     static std::optional<ID3Fields> ParseBlock(QByteArrayView block);
-    /// The 128 bytes for the fields; fails with BadTrack for version 1.1 and a non-numeric track.
+    /// The 128 bytes for the fields; fails with BadTrack for version 1.1 and a non-numeric track,
+    /// and with a *NotEncodable status for the first field whose written part Windows-1252 cannot hold.
     static Expected<QByteArray, ID3Status> BuildBlock(const ID3Fields &fields);
 
     // --- one call per file ---
     /// Any file may be read; one shorter than 128 bytes or without "TAG" reads as untagged.
     static Expected<ID3Read, ID3Outcome> ReadFile(const QString &path);
-    /// Rewrites the block in place or appends one. MP3 files of 128 bytes or more only.
+    /// Rewrites the block in place or appends one. MP3 files of 128 bytes or more only. A symbolic
+    /// link is followed (the link stays); hard links keep sharing the bytes. A failed or short write
+    /// puts the old length and bytes back.
     static ID3Outcome WriteFile(const QString &path, const ID3Fields &fields);
     /// Cuts the block off; NoTag when there is none.
     static ID3Outcome RemoveTag(const QString &path);

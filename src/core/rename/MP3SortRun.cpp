@@ -1,5 +1,7 @@
 #include "core/rename/MP3SortRun.h"
 
+#include "core/common/Allgemein.h"
+#include "core/common/CreatedFolders.h"
 #include "core/common/ProtocolFile.h"
 #include "core/rename/MP3TagTexts.h"
 #include "core/common/MoveRun.h"
@@ -51,7 +53,7 @@ RenameRunReport ApplySortByArtist(const TRenameSettings &settings, const MP3Sort
     options.makeUnique = true;
     // the artist folders lie under the user's destination, not under the file's own folder
     options.refuseLinkedSubfolders = false;
-    QStringList oldNames, newNames;
+    QStringList oldNames, newNames, folders;
     oldNames.reserve(qsizetype(plan.items.size()));
     newNames.reserve(qsizetype(plan.items.size()));
     // only the moving files: a skipped file must not get a fresh name of its own
@@ -60,8 +62,13 @@ RenameRunReport ApplySortByArtist(const TRenameSettings &settings, const MP3Sort
             continue;
         oldNames.append(item.source);
         newNames.append(item.target);
+        folders.append(ExtractFilePath(item.target));
     }
-    return ApplyMoves(options, oldNames, newNames, control);
+    // an artist folder the run makes and moves nothing into does not stay behind
+    const QStringList created = MissingFolders(folders);
+    RenameRunReport report = ApplyMoves(options, oldNames, newNames, control);
+    RemoveEmptyCreatedFolders(created);
+    return report;
 }
 
 RenameUndoReport UndoSortByArtist(const QString &protocolPath, JobControl &control)

@@ -31,6 +31,7 @@ inline constexpr TLangText NoFileFound = EnDe("No file found !", "Keine Datei ge
 inline constexpr TLangText MaybeProtected = EnDe("Maybe the file %s\ris write protected or in use.",
                                                  "Möglicherweise ist die Datei %s\rschreibgeschützt oder in Gebrauch.");
 inline constexpr TLangText NotInserted = EnDe("ID3 Tag couldn`t be inserted.", "ID3 Tag konnte nicht übertragen werden.");
+inline constexpr TLangText NotRemoved = EnDe("ID3 Tag couldn`t be removed.", "ID3 Tag konnte nicht entfernt werden.");
 inline constexpr TLangText NotChanged = EnDe("Data couldn`t be changed.", "Daten konnten nicht geändert werden.");
 
 inline constexpr TLangText SaveQuestion = EnDe("Do you want to save the changes ?", "Möchten Sie die Änderungen speichern?");
@@ -43,6 +44,16 @@ inline constexpr TLangText SortNoUndo = EnDe("This action cannot be canceled !",
 
 inline constexpr TLangText RemoveQuestion = EnDe("Do you really want to remove the id3 tag?",
                                                  "Soll der ID3-Tag wirklich entfernt werden?");
+
+/// A field the tag cannot hold: %1 the field, %2 the file.
+inline constexpr TLangText NotEncodable =
+    EnDe("The %1 for the file %2\rholds characters an ID3 tag cannot store.\rThe file was left unchanged.",
+         "Das Feld %1 für die Datei %2\renthält Zeichen, die ein ID3-Tag nicht speichern kann.\rDie Datei wurde nicht geändert.");
+inline constexpr TLangText FieldTitle = EnDe("title", "Titel");
+inline constexpr TLangText FieldArtist = EnDe("artist", "Interpret");
+inline constexpr TLangText FieldAlbum = EnDe("album", "Album");
+inline constexpr TLangText FieldYear = EnDe("year", "Jahr");
+inline constexpr TLangText FieldComment = EnDe("comment", "Kommentar");
 
 /// The message of a check (B1 to B6 and the panel's own checks).
 inline QString CheckText(MP3TagCheck check, TLanguage language)
@@ -60,6 +71,21 @@ inline QString CheckText(MP3TagCheck check, TLanguage language)
     return {};
 }
 
+/// The one message for a field the tag cannot hold; empty for any other status.
+inline QString NotEncodableText(const QString &path, ID3Status status, TLanguage language)
+{
+    const TLangText *field = nullptr;
+    switch (status) {
+    case ID3Status::TitleNotEncodable: field = &FieldTitle; break;
+    case ID3Status::ArtistNotEncodable: field = &FieldArtist; break;
+    case ID3Status::AlbumNotEncodable: field = &FieldAlbum; break;
+    case ID3Status::YearNotEncodable: field = &FieldYear; break;
+    case ID3Status::CommentNotEncodable: field = &FieldComment; break;
+    default: return {};
+    }
+    return LangStr(NotEncodable, language).arg(LangStr(*field, language), path);
+}
+
 /// "ID3 Tag couldn`t be inserted." for the bulk writer, "Data couldn`t be changed." for the
 /// editor, each with the line that names the file.
 inline QString WriteFailureText(const QString &path, bool editor, TLanguage language)
@@ -67,6 +93,21 @@ inline QString WriteFailureText(const QString &path, bool editor, TLanguage lang
     QString second = LangStr(MaybeProtected, language);
     second.replace(QLatin1String("%s"), path);
     return LangStr(editor ? NotChanged : NotInserted, language) + u'\r' + second;
+}
+
+/// "ID3 Tag couldn`t be removed." with the line that names the file.
+inline QString RemoveFailureText(const QString &path, TLanguage language)
+{
+    QString second = LangStr(MaybeProtected, language);
+    second.replace(QLatin1String("%s"), path);
+    return LangStr(NotRemoved, language) + u'\r' + second;
+}
+
+/// The message for a failed write: the field's own text when the tag cannot hold it, else the
+/// failure text above.
+inline QString WriteFailureText(const QString &path, ID3Status status, bool editor, TLanguage language)
+{
+    return IsNotEncodable(status) ? NotEncodableText(path, status, language) : WriteFailureText(path, editor, language);
 }
 
 } // namespace varnelle::MP3TagTexts

@@ -1,7 +1,6 @@
 #include "core/rename/TTFNaming.h"
 
 #include "core/common/Allgemein.h"
-#include "core/rename/MP3Naming.h"
 
 namespace varnelle {
 
@@ -11,8 +10,13 @@ QStringList TTFNewNames(const QStringList &oldPaths, const QStringList &prefixes
     for (qsizetype i = 0; i < oldPaths.size() && i < prefixes.size() && i < fullNames.size(); ++i) {
         if (fullNames.at(i).isEmpty() || !TTTFInfo::IsFontName(oldPaths.at(i)))
             continue;
-        const QString ext = ExtractFileExt(oldPaths.at(i)).toLower();
-        result[i] = prefixes.at(i) + CleanNameComponent(fullNames.at(i) + ext);
+        // The reader's byte filter already dropped what a name cannot hold; the slash goes again
+        // only so that no name can leave its folder.
+        QString name = fullNames.at(i);
+        name.remove(u'/');
+        if (name.isEmpty())
+            continue;
+        result[i] = prefixes.at(i) + name + ExtractFileExt(oldPaths.at(i)).toLower();
     }
     return result;
 }

@@ -1,11 +1,14 @@
 #include "core/sort/SortRun.h"
 
+#include "core/common/CreatedFolders.h"
 #include "core/platform/FileOps.h"
 
 namespace varnelle {
 
-QStringList CreateSortFolders(const SortPlan &plan)
+QStringList CreateSortFolders(const SortPlan &plan, QStringList *created)
 {
+    if (created)
+        *created = MissingFolders(plan.folders);
     QStringList failed;
     for (const QString &folder : plan.folders)
         if (!platform::ForceDirectories(folder))
@@ -14,7 +17,7 @@ QStringList CreateSortFolders(const SortPlan &plan)
 }
 
 RenameRunReport ApplySort(const QString &protocolPath, TSortAction action, const SortPlan &plan,
-                          JobControl &control)
+                          JobControl &control, const QStringList &createdFolders)
 {
     // A file that stays is not handed on: the run would give it a numbered name of its own.
     QStringList sources, destinations;
@@ -29,7 +32,9 @@ RenameRunReport ApplySort(const QString &protocolPath, TSortAction action, const
     options.owner = QString::fromLatin1(SortProtocolOwner);
     options.copy = action == saCopy;
     options.makeUnique = true;
-    return ApplyMoves(options, sources, destinations, control);
+    RenameRunReport report = ApplyMoves(options, sources, destinations, control);
+    RemoveEmptyCreatedFolders(createdFolders);
+    return report;
 }
 
 RenameUndoReport UndoSort(const QString &protocolPath, JobControl &control)

@@ -14,13 +14,16 @@ namespace varnelle {
 inline constexpr const char *SortProtocolOwner = "FileSort";
 
 /// Makes the plan's folders with all missing levels; returns those that could not be made.
-QStringList CreateSortFolders(const SortPlan &plan);
+/// `created` gets the levels that did not exist before (parents first), for ApplySort or
+/// RemoveEmptyCreatedFolders to take back those left empty.
+QStringList CreateSortFolders(const SortPlan &plan, QStringList *created = nullptr);
 
 /// Moves (or copies) every file whose destination differs from its source, in plan order; a taken
 /// name gets the first free "_n" name, nothing is ever replaced. Move pairs go to the record at
-/// protocolPath ahead of each move; a copy run leaves it empty. Any thread.
+/// protocolPath ahead of each move; a copy run leaves it empty. At the end the folders of
+/// `createdFolders` that nothing went into are removed again. Any thread.
 RenameRunReport ApplySort(const QString &protocolPath, TSortAction action, const SortPlan &plan,
-                          JobControl &control);
+                          JobControl &control, const QStringList &createdFolders = {});
 
 /// Moves the files of the last sorting move run back; refuses another tool's record. Any thread.
 RenameUndoReport UndoSort(const QString &protocolPath, JobControl &control);

@@ -92,7 +92,7 @@ void MP3Runner::writeEnded()
         show(MP3TagTexts::CheckText(*result.planCheck, l));
     for (const auto &item : result.report.items)
         if (item.outcome == ItemOutcome::Failed)
-            show(MP3TagTexts::WriteFailureText(item.path, false, l));
+            show(MP3TagTexts::WriteFailureText(item.path, item.reason, false, l));
     end();
 }
 

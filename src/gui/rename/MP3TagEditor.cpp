@@ -234,9 +234,9 @@ void MP3TagEditor::SaveTagChanges()
     m_tag.SetVersion10(f.Version10);
     m_save->setEnabled(false);
     m_changed = false;
-    if (!m_tag.Save().ok())
-        sink().LangMessageDlg(MP3TagTexts::WriteFailureText(m_file, true, m_language), mtInformation, mbOK,
-                              m_language);
+    if (const ID3Outcome saved = m_tag.Save(); !saved.ok())
+        sink().LangMessageDlg(MP3TagTexts::WriteFailureText(m_file, saved.status, true, m_language), mtInformation,
+                              mbOK, m_language);
 }
 
 void MP3TagEditor::RemoveTagOfCurrent()

@@ -1,5 +1,6 @@
 #include "gui/sort/SortRunner.h"
 
+#include "core/common/CreatedFolders.h"
 #include "core/common/MessageSink.h"
 #include "core/common/MoveRunTexts.h"
 #include "core/sort/FileSortingStrings.h"
@@ -27,7 +28,7 @@ SortPrepared Prepare(const TSortParams &params, const SortSource &source, JobCon
     }
     out.plan = std::move(plan.value());
     // The folders are made before the question, as the tool always did.
-    out.failedFolders = CreateSortFolders(out.plan);
+    out.failedFolders = CreateSortFolders(out.plan, &out.createdFolders);
     return out;
 }
 
@@ -82,16 +83,20 @@ void SortRunner::prepared()
             message(LangStr(FileSortingStrings::FolderNotBuilt, m_language).arg(folder), mtWarning);
     if (!m_sink ||
         m_sink->LangMessageDlg(SortConfirmText(m_params.action, m_language), mtWarning, mbYes | mbNo, m_language) != mrYes) {
+        RemoveEmptyCreatedFolders(p.createdFolders);
         end();
         return;
     }
     m_plan = std::move(p.plan);
+    m_createdFolders = std::move(p.createdFolders);
     const QString record = m_record;
     const TSortAction action = m_params.action;
     const SortPlan plan = m_plan;
+    const QStringList created = m_createdFolders;
     busyCursor(true);
-    m_applyJob = std::make_unique<Job<RenameRunReport>>(
-        [record, action, plan](JobControl &control) { return ApplySort(record, action, plan, control); });
+    m_applyJob = std::make_unique<Job<RenameRunReport>>([record, action, plan, created](JobControl &control) {
+        return ApplySort(record, action, plan, control, created);
+    });
     connect(m_applyJob.get(), &JobBase::finished, this, &SortRunner::applied);
     m_applyJob->start();
 }

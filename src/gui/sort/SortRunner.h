@@ -19,6 +19,7 @@ struct SortPrepared
     std::optional<SortCheck> check;   ///< set when the run ends here
     SortPlan plan;
     QStringList failedFolders;        ///< folders that could not be made
+    QStringList createdFolders;       ///< folders made for the run, taken back when left empty
 };
 
 class SortRunner : public QObject
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<Job<RenameRunReport>> m_applyJob;
     std::unique_ptr<Job<RenameUndoReport>> m_undoJob;
     SortPlan m_plan;
+    QStringList m_createdFolders;
 };
 
 } // namespace varnelle

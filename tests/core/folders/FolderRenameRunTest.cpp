@@ -208,6 +208,44 @@ TEST_F(FolderRun, NamesThatCannotBeFolderNamesFailWithoutARecordedPair)
     EXPECT_EQ(Tree(), (QStringList{"Documents", "x"}));
 }
 
+// An invalid new name gets the tool's one failure text, naming the whole intended name.
+TEST_F(FolderRun, AnInvalidNewNameIsReportedWithTheFailureTextAndTheWholeName)
+{
+    Make({"x"});
+    FolderRenameParams slash;
+    slash.series = "x";
+    slash.replaceBy = "a/b";
+    const FolderRenameReport report = ApplyFolderRename(Plan(slash, Selected({"x"})), record, control);
+    ASSERT_EQ(report.items.items.size(), 1u);
+    EXPECT_EQ(FolderFailureText(report.items.items[0], false, lgEnglish),
+              "Folder couldn`t be renamed.\rMaybe the folder " + root + "a/b\ris write protected or in use.");
+    EXPECT_EQ(FolderFailureText(report.items.items[0], false, lgGerman),
+              QString::fromUtf8("Verzeichnis konnte nicht umbenannt werden.\rMöglicherweise ist das Verzeichnis ") + root
+                  + QString::fromUtf8("a/b\rschreibgeschützt oder in Gebrauch."));
+}
+
+// The record holds one path per line: a folder whose name has a line break is left with its own
+// message, and the folders after it are still renamed and undone.
+TEST_F(FolderRun, ANameWithALineBreakSkipsThatFolderOnly)
+{
+    Make({"a", "b\nc", "d"});
+    FolderRenameParams p;
+    p.rule = FolderRule::Case;
+    p.caseMode = cmUpperCase;
+    const FolderRenameReport report = ApplyFolderRename(Plan(p, Selected({"a", "b\nc", "d"})), record, control);
+    EXPECT_FALSE(report.stopped);
+    ASSERT_EQ(report.items.items.size(), 3u);
+    EXPECT_EQ(report.items.items[1].outcome, ItemOutcome::Failed);
+    EXPECT_EQ(report.items.items[1].reason, FolderRenameFailure::Unrecordable);
+    EXPECT_EQ(FolderFailureText(report.items.items[1], false, lgEnglish),
+              "The folder " + root + "b\nc\rwas not renamed: the undo record cannot hold a name with a line break.");
+    EXPECT_FALSE(FolderFailureText(report.items.items[1], false, lgGerman).isEmpty());
+    EXPECT_EQ(Tree(), (QStringList{"A", "D", "b\nc"}));
+    EXPECT_EQ(RecordLines(), (QStringList{root + "a", root + "A", root + "d", root + "D"}));
+    EXPECT_EQ(UndoFolderRename(record, control).items.failed(), 0);
+    EXPECT_EQ(Tree(), (QStringList{"a", "b\nc", "d"}));
+}
+
 TEST_F(FolderRun, ABusyRecordOrOneThatCannotBeWrittenStopsBeforeAnythingMoves)
 {
     Make({"a"});

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sys/stat.h>
+
 using namespace varnelle;
 
 namespace {
@@ -78,6 +81,38 @@ TEST(FolderTree, TemplateRoundTripAndListing)
     EXPECT_EQ(Shape(back.nodes), Shape(nodes));
     EXPECT_EQ(ReadOrdFile(work + "none.ord").error, OrdError::Unreadable);
     EXPECT_TRUE(ListTemplates(QString()).isEmpty());
+}
+
+// Names the plain line form cannot carry (blanks or tabs in front, line breaks, bytes that are not
+// UTF-8, a quote in front) survive read -> template -> create; plain names stay plain lines.
+TEST(FolderTree, EveryFolderNameSurvivesTheTemplate)
+{
+    QTemporaryDir dir;
+    const QByteArray from = QFile::encodeName(dir.path()) + "/from/";
+    const QByteArray names[] = {" lead",    "\ttab",       "two\nlines", "cr\r",     "bad\xFF\xFE" "bytes",
+                                "\"quoted\"", "back\\slash", "Grün",       "trail  ", "plain"};
+    ASSERT_EQ(::mkdir(from.constData(), 0755), 0);
+    for (const QByteArray &name : names) {
+        ASSERT_EQ(::mkdir(QByteArray(from + name).constData(), 0755), 0) << name.constData();
+        ASSERT_EQ(::mkdir(QByteArray(from + name + "/" + name).constData(), 0755), 0) << name.constData();
+    }
+    const FolderNodes nodes = ReadFolderTree(dir.path() + "/from");
+    ASSERT_EQ(nodes.size(), std::size(names));
+    const QByteArray ord = WriteOrd(nodes);
+    for (const char *plain : {"\r\nplain\r\n\tplain\r\n", "\r\nGrün\r\n", "\r\nback\\slash\r\n", "\r\ntrail  \r\n"})
+        EXPECT_TRUE(ord.contains(plain)) << plain;
+    const OrdReadResult back = ReadOrd(ord);
+    ASSERT_EQ(back.error, OrdError::None) << back.line;
+    JobControl control;
+    const StructureReport made = CreateFolderStructure(back.nodes, dir.path() + "/to", control);
+    EXPECT_EQ(made.items.failed(), 0);
+    EXPECT_EQ(made.created, int(2 * std::size(names)));
+    for (const QByteArray &name : names) {
+        const QByteArray made2 = QFile::encodeName(dir.path()) + "/to/" + name + "/" + name;
+        struct stat st;
+        EXPECT_EQ(::stat(made2.constData(), &st), 0) << name.constData();
+    }
+    EXPECT_EQ(WriteOrd(ReadFolderTree(dir.path() + "/to")), ord);
 }
 
 TEST(FolderTree, CreateMakesTheTreeKeepsWhatExistsAndReportsWhatItCannot)

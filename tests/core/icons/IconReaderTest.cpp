@@ -3,6 +3,7 @@
 #include "core/icons/IconExtraction.h"
 #include "core/icons/IconReader.h"
 #include "core/icons/IconsToFile.h"
+#include "core/platform/ScratchMount.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,30 @@ TEST(IconSave, TakesTheFirstFreeNumberFromItsIndex)
     EXPECT_TRUE(b.startsWith("BM"));
     EXPECT_EQ(U32(b, 18), 16u);
     EXPECT_EQ(quint8(b[54 + 15 * 48 + 1]), 0xFF);  // top-left pixel (last row stored) is green
+}
+
+// A full disk: the first write that fails removes its partial file and ends the run, instead of
+// leaving one empty file per remaining icon.
+TEST(IconSave, AFullDiskStopsAtTheFirstFailedWrite)
+{
+    VARNELLE_SCRATCH_MOUNT(small, "tmpfs", "size=64k");
+    const std::vector<IconBitmap> icons(200, Filled(64, {0x123456}));  // at least a 4 KiB page each
+    JobControl control;
+    for (const IconFormat format : {IconFormat::Icon, IconFormat::Bitmap}) {
+        const QString target = small.path() + (format == IconFormat::Icon ? "/ico/" : "/bmp/");
+        const IconSaveReport report = SaveIcons(icons, target, format, control);
+        ASSERT_FALSE(report.items.empty());
+        ASSERT_LT(report.items.size(), icons.size());
+        EXPECT_EQ(report.items.back().outcome, ItemOutcome::Failed);
+        EXPECT_EQ(report.items.back().reason, isWriteFailed);
+        EXPECT_FALSE(QFile::exists(report.items.back().target)) << "the partial file is gone";
+        const QFileInfoList written = QDir(target).entryInfoList(QDir::Files);
+        EXPECT_EQ(written.size(), qsizetype(report.items.size() - 1));
+        for (const QFileInfo &f : written)
+            EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
+        for (const QFileInfo &f : written)
+            QFile::remove(f.filePath());  // room for the next format
+    }
 }
 
 TEST(IconSearch, CollectsAndReadsInOrder)

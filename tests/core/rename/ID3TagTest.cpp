@@ -1,14 +1,18 @@
 #include "TagTestFiles.h"
 
+#include "core/platform/ScratchMount.h"
 #include "core/rename/ID3Genres.h"
 #include "core/rename/ID3Tag.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnelle {
 namespace {
@@ -97,7 +101,67 @@ TEST(ID3Block, BuildsPaddedFieldsTrackAndGenre)
     EXPECT_EQ(TID3Tag::BuildBlock(f).error(), ID3Status::BadTrack);
     f.Title = QString::fromUtf8("日本 Café");
     f.Track = "1";
-    EXPECT_EQ(TID3Tag::BuildBlock(f)->mid(3, 8), QByteArray("?? Caf\xE9 "));
+    EXPECT_EQ(TID3Tag::BuildBlock(f).error(), ID3Status::TitleNotEncodable) << "never written as \"?\"";
+}
+
+// Tag bytes are Windows-1252 both ways: 0x80-0x9F are typographic characters, not controls, and a
+// character the code page lacks is refused by field instead of becoming "?".
+TEST(ID3Block, TextIsWindows1252BothWays)
+{
+    const QString typographic = QString::fromUtf8("Don’t Stop – Live €");
+    const QByteArray typographicBytes("Don\x92t Stop \x96 Live \x80");
+    const std::optional<ID3Fields> read = TID3Tag::ParseBlock(RawTag(typographicBytes, "\x93Hi\x94 \x85", "", "", "\x8A\x9F", 2));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Title, typographic);
+    EXPECT_EQ(read->Artist, QString::fromUtf8("“Hi” …"));
+    EXPECT_EQ(read->Comment, QString::fromUtf8("ŠŸ"));
+
+    ID3Fields f;
+    f.Title = typographic;
+    f.Artist = QString::fromUtf8("Café Ärzte");
+    const QByteArray block = *TID3Tag::BuildBlock(f);
+    EXPECT_EQ(block.mid(3, typographicBytes.size()), typographicBytes);
+    EXPECT_EQ(block.mid(33, 10), QByteArray("Caf\xE9 \xC4rzte"));
+
+    // Every byte a field may hold reads and writes back as itself, the five unassigned ones too.
+    QByteArray all;
+    for (int b = 0x21; b <= 0xFF; ++b)
+        all += char(b);
+    for (qsizetype at = 0; at < all.size(); at += 30) {
+        const QByteArray bytes = all.mid(at, 30);
+        const std::optional<ID3Fields> back = TID3Tag::ParseBlock(RawTag(bytes, ""));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(TID3Tag::BuildBlock(*back)->mid(3, bytes.size()), bytes) << at;
+    }
+
+    struct Case
+    {
+        const char *name;
+        QString ID3Fields::*field;
+        QString text;
+        bool version10;
+        ID3Status expected;
+    };
+    const QString cyrillic = QString::fromUtf8("Дельфин");
+    const Case cases[] = {
+        {"title", &ID3Fields::Title, cyrillic, false, ID3Status::TitleNotEncodable},
+        {"artist", &ID3Fields::Artist, cyrillic, false, ID3Status::ArtistNotEncodable},
+        {"album", &ID3Fields::Album, QString::fromUtf8("Émoji 🎵"), false, ID3Status::AlbumNotEncodable},
+        {"year", &ID3Fields::Year, QString::fromUtf8("２０２０"), false, ID3Status::YearNotEncodable},
+        {"comment", &ID3Fields::Comment, QString::fromUtf8("Ω"), true, ID3Status::CommentNotEncodable},
+        {"a character past the 30 written is cut off, not refused", &ID3Fields::Title,
+         QString(30, u'x') + cyrillic, false, ID3Status::Ok},
+        {"version 1.1 writes 28 comment characters", &ID3Fields::Comment, QString(28, u'c') + u'Ω', false,
+         ID3Status::Ok},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ID3Fields fields;
+        fields.*c.field = c.text;
+        fields.Version10 = c.version10;
+        const Expected<QByteArray, ID3Status> built = TID3Tag::BuildBlock(fields);
+        EXPECT_EQ(built ? ID3Status::Ok : built.error(), c.expected);
+    }
 }
 
 TEST(ID3Genres, TableAndLookup)
@@ -259,6 +323,72 @@ TEST_F(ID3TagTest, WritesWhereTheBlockIsNowAndNeverBlocksOnAFifo)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(TID3Tag::ReadFile(fifo).error().status, ID3Status::OpenFailed);
     EXPECT_EQ(TID3Tag::RemoveTag(fifo).status, ID3Status::OpenFailed);
+}
+
+TEST_F(ID3TagTest, AFieldTheTagCannotHoldLeavesTheFileUnchanged)
+{
+    const QByteArray tagged = Audio() + RawTag("Old", "Old");
+    const QByteArray bare = Audio();
+    for (const QByteArray &bytes : {tagged, bare}) {
+        const QString p = file("song.mp3", bytes);
+        TID3Tag tag;
+        ASSERT_TRUE(tag.SetFileName(p).ok());
+        tag.SetTitle("New");
+        tag.SetArtist(QString::fromUtf8("Дельфин"));
+        EXPECT_EQ(tag.Save().status, ID3Status::ArtistNotEncodable);
+        EXPECT_EQ(ReadBytes(p), bytes);
+        EXPECT_TRUE(tag.Dirty()) << "nothing was written";
+    }
+}
+
+// A symbolic link is written through (it stays a link); hard links keep sharing the one file.
+TEST_F(ID3TagTest, LinksAreWrittenThroughTheirOneFile)
+{
+    const QString real = file("real.mp3", Audio());
+    const QString symlink = dir.path() + "/link.mp3";
+    const QString hard = dir.path() + "/hard.mp3";
+    ASSERT_TRUE(QFile::link(real, symlink));
+    ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(hard).constData()), 0);
+    ID3Fields f;
+    f.Title = "Through";
+    ASSERT_TRUE(TID3Tag::WriteFile(symlink, f).ok());
+    EXPECT_TRUE(QFileInfo(symlink).isSymLink());
+    EXPECT_EQ(TID3Tag::ReadFile(real)->fields.Title, "Through");
+    f.Title = "Hard";
+    ASSERT_TRUE(TID3Tag::WriteFile(hard, f).ok());
+    EXPECT_EQ(ReadBytes(real), ReadBytes(hard));
+    EXPECT_EQ(TID3Tag::ReadFile(symlink)->fields.Title, "Hard");
+    struct stat a, b;
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(hard).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 2u);
+    ASSERT_TRUE(TID3Tag::RemoveTag(symlink).ok());
+    EXPECT_EQ(ReadBytes(hard), Audio());
+    EXPECT_TRUE(QFileInfo(symlink).isSymLink());
+}
+
+// On a full file system the appended block may be cut short: the file gets its old length back.
+TEST_F(ID3TagTest, AFullDiskLeavesNoTornTag)
+{
+    VARNELLE_SCRATCH_MOUNT(small, "tmpfs", "size=64k");
+    // 50 bytes before a page end: the first part of the block still fits, the rest does not
+    const QByteArray audio = Audio(4096 - 50);
+    const QString p = small.path() + "/song.mp3";
+    ASSERT_TRUE(WriteBytes(p, audio));
+    QFile filler(small.path() + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    filler.close();
+    TID3Tag tag;
+    ASSERT_TRUE(tag.SetFileName(p).ok());
+    tag.SetTitle("Torn?");
+    const ID3Outcome outcome = tag.Save();
+    EXPECT_EQ(outcome.status, ID3Status::WriteFailed);
+    EXPECT_EQ(outcome.osError, ENOSPC);
+    EXPECT_EQ(ReadBytes(p), audio);
 }
 
 TEST_F(ID3TagTest, UnreadableFileNeverKeepsThePreviousValues)

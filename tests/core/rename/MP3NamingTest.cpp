@@ -78,6 +78,18 @@ TEST(MP3Naming, ReadingCountsUnreadableAndForeignFilesAsUntagged)
     EXPECT_EQ(tags[2], ID3Fields());
 }
 
+// Tags written on Windows hold Windows-1252 bytes: the names get ’ – € …, never control characters.
+TEST(MP3Naming, WindowsTagBytesBecomeTheirCharactersInNames)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.mp3";
+    ASSERT_TRUE(test::WriteBytes(a, test::Audio() + test::RawTag("Don\x92t Stop \x96 Live \x80", "Queen\x85")));
+    const std::vector<ID3Fields> tags = ReadTagsForNaming({a});
+    ASSERT_EQ(tags.size(), 1u);
+    const QStringList names = MP3NewNames({a}, {dir.path() + "/"}, tags, nfArtistTitle);
+    EXPECT_EQ(names, QStringList{dir.path() + QString::fromUtf8("/Queen… - Don’t Stop – Live €.mp3")});
+}
+
 TEST(MP3SortPlan, TagsForTheSortKeepUnreadableApart)
 {
     QTemporaryDir dir;

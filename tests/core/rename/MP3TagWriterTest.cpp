@@ -189,6 +189,29 @@ TEST_F(MP3TagWriterFiles, UnreadableFilesAreSkippedAndTheRunGoesOn)
     EXPECT_TRUE(cancelled.run().cancelled);
 }
 
+TEST_F(MP3TagWriterFiles, AFieldTheTagCannotHoldFailsThatFileOnly)
+{
+    const QString russian = mp3(QString::fromUtf8("01-Дельфин-Spring.mp3"));
+    const QString typographic = mp3(QString::fromUtf8("02-Queen-Don’t Stop – Live €.mp3"));
+    const QByteArray before = test::ReadBytes(russian);
+    const MP3TagReport r = run(NameParams({TagField::Track, TagField::Artist, TagField::Title}), {russian, typographic});
+    ASSERT_EQ(r.items.size(), 2u);
+    EXPECT_EQ(r.items[0].outcome, ItemOutcome::Failed);
+    EXPECT_EQ(r.items[0].reason, ID3Status::ArtistNotEncodable);
+    EXPECT_EQ(test::ReadBytes(russian), before);
+    EXPECT_EQ(r.items[1].outcome, ItemOutcome::Done);
+    EXPECT_EQ(TID3Tag::ReadFile(typographic)->fields.Title, QString::fromUtf8("Don’t Stop – Live €"));
+
+    using MP3TagTexts::WriteFailureText;
+    EXPECT_EQ(WriteFailureText("/m/a.mp3", ID3Status::ArtistNotEncodable, false, lgEnglish),
+              "The artist for the file /m/a.mp3\rholds characters an ID3 tag cannot store.\rThe file was left unchanged.");
+    EXPECT_EQ(WriteFailureText("/m/a.mp3", ID3Status::CommentNotEncodable, true, lgGerman),
+              QString::fromUtf8("Das Feld Kommentar für die Datei /m/a.mp3\renthält Zeichen, die ein ID3-Tag nicht "
+                                "speichern kann.\rDie Datei wurde nicht geändert."));
+    EXPECT_EQ(WriteFailureText("/m/a.mp3", ID3Status::WriteFailed, true, lgEnglish),
+              "Data couldn`t be changed.\rMaybe the file /m/a.mp3\ris write protected or in use.");
+}
+
 TEST(MP3TagTexts, MessagesInBothLanguages)
 {
     using namespace MP3TagTexts;

@@ -142,6 +142,28 @@ TEST(TTFNaming, FullNamesBecomeFileNamesInTheirFolder)
     EXPECT_EQ(TTFNewNames(old, prefixes, full), expected);
 }
 
+// The reader's byte filter decides what a full name keeps; the name cleaner of other layers
+// must not drop more (parentheses, "&", "+") nor leave a double blank behind.
+TEST(TTFNaming, TheFullNameKeepsWhatTheReadersFilterKept)
+{
+    QTemporaryDir dir;
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Foo (TT) Bold & More+1", "Foo (TT) Bold & More+1.ttf"},
+        {"Sans: Bold/Italic", "Sans BoldItalic.ttf"},
+        {"a%b$c!d,e'f", "a%b$c!d,e'f.ttf"},
+    };
+    for (const auto &[full, expected] : cases) {
+        SCOPED_TRACE(full.toStdString());
+        const QString font = dir.path() + "/font.ttf";
+        ASSERT_TRUE(WriteBytes(font, MakeFont(MacRecords(full))));
+        const Expected<QStringList, TTFReadFailure> names = ReadFullNames({font});
+        ASSERT_TRUE(names);
+        EXPECT_EQ(TTFNewNames({font}, {dir.path() + "/"}, *names), QStringList{dir.path() + "/" + expected});
+    }
+    EXPECT_EQ(TTFNewNames({"/f/a.ttf"}, {"/f/"}, {"x/../y"}), QStringList{"/f/x..y.ttf"}) << "never leaves its folder";
+    EXPECT_EQ(TTFNewNames({"/f/a.ttf"}, {"/f/"}, {"/"}), QStringList{"/f/a.ttf"});
+}
+
 TEST(TTFNaming, AFontThatCannotBeOpenedEndsTheLayer)
 {
     QTemporaryDir dir;

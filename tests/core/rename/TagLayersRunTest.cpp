@@ -172,6 +172,29 @@ TEST_F(TagLayersRun, SortMovesIntoArtistFoldersAndUndoes)
     EXPECT_EQ(music("sorted/Queen"), (QStringList{"e.mp3"}));
 }
 
+// An artist folder (and a destination) the run made but moved nothing into does not stay behind.
+TEST_F(TagLayersRun, SortRemovesTheFoldersItMadeAndLeftEmpty)
+{
+    settings.Destination = path("new/sorted");
+    const QStringList files = {mp3("a.mp3", RawTag("One", "Queen")), mp3("b.mp3", RawTag("Two", "Gone"))};
+    const auto plan = PlanSortByArtist(settings, select(files), control);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(QFile::remove(files.at(1)));  // vanished after the plan: its move fails
+    const RenameRunReport report = ApplySortByArtist(settings, *plan, control);
+    EXPECT_EQ(report.items.done(), 1);
+    EXPECT_EQ(music("new/sorted/Queen"), (QStringList{"a.mp3"}));
+    EXPECT_FALSE(QFileInfo::exists(path("new/sorted/Gone")));
+
+    // nothing at all moves: every level the run made goes again
+    settings.Destination = path("fresh/sorted");
+    const QString c = mp3("c.mp3", RawTag("Three", "Nobody"));
+    const auto none = PlanSortByArtist(settings, select({c}), control);
+    ASSERT_TRUE(none);
+    ASSERT_TRUE(QFile::remove(c));
+    ApplySortByArtist(settings, *none, control);
+    EXPECT_FALSE(QFileInfo::exists(path("fresh"))) << "the destination levels the run made go too";
+}
+
 TEST_F(TagLayersRun, SortCopiesWithoutRecordAndNeedsDestination)
 {
     const QStringList files = {mp3("a.mp3", RawTag("One", "Queen"))};

@@ -121,6 +121,30 @@ TEST_F(SortRunTest, CopyLeavesTheSourcesAndAnEmptyRecord)
     EXPECT_TRUE(ReadProtocolOwner(record).isEmpty());
 }
 
+// A folder made for the run that nothing went into goes again at the end; one that was there
+// before, or that got a file, stays.
+TEST_F(SortRunTest, FoldersTheRunMadeAndLeftEmptyAreRemoved)
+{
+    write("s/a.txt");
+    write("s/b.jpg");
+    write("s/c.png");
+    QDir().mkpath(root + QStringLiteral("out/png"));  // the user's own, empty
+    TSortParams p;
+    p.criterion = scFileType;
+    p.root = root + QStringLiteral("out/");
+    const SortPlan sp = plan(p, {"s/a.txt", "s/b.jpg", "s/c.png"});
+    QStringList created;
+    EXPECT_TRUE(CreateSortFolders(sp, &created).isEmpty());
+    EXPECT_EQ(created, (QStringList{root + "out/txt", root + "out/jpg"}));
+    QFile::remove(root + QStringLiteral("s/b.jpg"));  // gone before the run: nothing moves into jpg
+    QFile::remove(root + QStringLiteral("s/c.png"));
+    const RenameRunReport report = ApplySort(record, saMove, sp, control, created);
+    EXPECT_EQ(report.items.done(), 1);
+    EXPECT_TRUE(exists("out/txt/a.txt"));
+    EXPECT_FALSE(exists("out/jpg"));
+    EXPECT_TRUE(exists("out/png")) << "not made by the run";
+}
+
 TEST_F(SortRunTest, CollectsSelectionOrRecursiveSearch)
 {
     write("s/a.txt", 7);

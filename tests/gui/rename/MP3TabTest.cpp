@@ -193,6 +193,20 @@ TEST_F(MP3TabTest, SaveFailureNamesTheFileAndLanguageKeepsVersion)
     EXPECT_EQ(sink.LastText(), "Data couldn`t be changed.\rMaybe the file " + a + "\ris write protected or in use.");
 }
 
+TEST_F(MP3TabTest, AnArtistTheTagCannotHoldIsNamedAndTheFileKept)
+{
+    const QString a = mp3("a.mp3", RawTag("Song", "Band"));
+    const QByteArray before = test::ReadBytes(a);
+    tool.setActiveLayer(rlMP3);
+    tool.setLanguage(lgEnglish);
+    tool.SetCurrentFile(a);
+    child<QLineEdit>(tool, "EditArtist")->setText(QString::fromUtf8("Дельфин"));
+    tool.SaveTagChanges();
+    EXPECT_EQ(sink.LastText(), "The artist for the file " + a
+                                   + "\rholds characters an ID3 tag cannot store.\rThe file was left unchanged.");
+    EXPECT_EQ(test::ReadBytes(a), before);
+}
+
 TEST_F(MP3TabTest, TTFTabShowsTheNamesOfTheCurrentFont)
 {
     const QString font = path("music/f.ttf");
