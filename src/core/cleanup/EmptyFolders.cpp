@@ -1,17 +1,13 @@
 #include "core/cleanup/EmptyFolders.h"
 
+#include "core/platform/DirectoryListing.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
 namespace varnelle {
 
 namespace {
-
-constexpr QDir::Filters AllEntries =
-    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 struct Walk
 {
@@ -25,14 +21,17 @@ struct Walk
     bool visit(const QString &folder)
     {
         bool isEmpty = true;
-        const QFileInfoList entries = QDir(folder).entryInfoList(AllEntries, QDir::Name);
-        for (const QFileInfo &e : entries) {
+        // the platform's listing: Qt's own leaves out names that are not UTF-8, and a folder
+        // holding only such a file is not empty
+        std::vector<platform::DirEntry> entries;
+        platform::ListDirectory(folder, &entries);
+        for (const platform::DirEntry &e : entries) {
             if (control.cancelled())
                 return false;
-            if (e.isSymLink()) {
+            if (e.isLink) {
                 isEmpty = false;
-            } else if (e.isDir()) {
-                const QString sub = e.absoluteFilePath() + u'/';
+            } else if (e.isDir) {
+                const QString sub = folder + e.name + u'/';
                 found << sub;
                 if (counters)
                     counters->foldersToTest = found.size();
@@ -43,7 +42,7 @@ struct Walk
                     ++counters->tested;
                 if (!subEmpty)
                     isEmpty = false;
-            } else if (e.size() > 0 || !e.isFile()) {
+            } else if (e.size > 0 || !e.isFile()) {
                 isEmpty = false;
             }
         }

@@ -1,6 +1,7 @@
 #include "core/cleanup/FileCompare.h"
 
-#include <QFile>
+#include "core/cleanup/ReadOnlyFile.h"
+
 #include <cstring>
 #include <memory>
 
@@ -19,9 +20,10 @@ char *buffer(int which)
     return buffers[which].get();
 }
 
-QString readError(const QFile &f)
+// Opened through the platform's names: a name that is not UTF-8 still opens its own file.
+QString readError(const QString &path, const ReadOnlyFile &f)
 {
-    return QStringLiteral("%1: %2").arg(f.fileName(), f.errorString());
+    return QStringLiteral("%1: %2").arg(path, f.errorString());
 }
 
 quint64 mix(quint64 h, quint64 v)
@@ -48,17 +50,17 @@ quint64 hashBytes(quint64 h, const char *p, qint64 n)
 
 Expected<quint64, QString> hashFile(const QString &path, qint64 limit)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(f));
+    ReadOnlyFile f(path);
+    if (!f.isOpen())
+        return unexpected(readError(path, f));
     char *const buf = buffer(0);
     quint64 h = 0x84222325CBF29CE4ull;
     qint64 total = 0;
     while (limit < 0 || total < limit) {
         const qint64 want = limit < 0 ? Chunk : qMin(Chunk, limit - total);
-        const qint64 n = f.read(buf, want);
+        const qint64 n = f.readAt(total, buf, want);
         if (n < 0)
-            return unexpected(readError(f));
+            return unexpected(readError(path, f));
         if (n == 0)
             break;
         h = hashBytes(h, buf, n);
@@ -71,30 +73,26 @@ Expected<quint64, QString> hashFile(const QString &path, qint64 limit)
 
 Expected<bool, QString> TFileCompare::sameContent(const QString &a, const QString &b)
 {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(fa));
-    if (!fb.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unexpected(readError(fb));
+    ReadOnlyFile fa(a), fb(b);
+    if (!fa.isOpen())
+        return unexpected(readError(a, fa));
+    if (!fb.isOpen())
+        return unexpected(readError(b, fb));
     if (fa.size() != fb.size())
         return false;
     char *const pa = buffer(0), *const pb = buffer(1);
-    for (;;) {
-        const qint64 na = fa.read(pa, Chunk);
+    for (qint64 at = 0;; at += Chunk) {
+        // readAt fills up to the end of the file, so equal files give equal counts
+        const qint64 na = fa.readAt(at, pa, Chunk);
         if (na < 0)
-            return unexpected(readError(fa));
-        qint64 nb = 0;
-        // a short read of b is not a difference: fill up to na
-        while (nb < na) {
-            const qint64 r = fb.read(pb + nb, na - nb);
-            if (r < 0)
-                return unexpected(readError(fb));
-            if (r == 0)
-                return false;
-            nb += r;
-        }
+            return unexpected(readError(a, fa));
+        const qint64 nb = fb.readAt(at, pb, Chunk);
+        if (nb < 0)
+            return unexpected(readError(b, fb));
+        if (na != nb)
+            return false;
         if (na == 0)
-            return fb.read(pb, 1) == 0;
+            return true;
         if (std::memcmp(pa, pb, size_t(na)) != 0)
             return false;
     }

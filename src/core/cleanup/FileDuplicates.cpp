@@ -1,11 +1,11 @@
 #include "core/cleanup/FileDuplicates.h"
 
 #include "core/cleanup/FileCompare.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/SystemFolders.h"
 #include "core/search/FindFile.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -167,11 +167,11 @@ std::vector<SizedFile> collectSized(const QStringList &roots, const QString &mas
             QString path = folder + file.name;
             if (seen.contains(path))
                 return;
-            const QFileInfo info(path);
-            if (info.isSymLink())
+            platform::DirEntry info;
+            if (!platform::StatEntry(path, &info) || info.isLink)
                 return;
             seen.insert(path);
-            files.push_back({std::move(path), info.size()});
+            files.push_back({std::move(path), info.size});
             if (count)
                 count->store(qint64(files.size()));
         };
@@ -210,12 +210,12 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
             return report;
         }
         // unreadable files are caught when their first block is hashed
-        const QFileInfo info(path);
-        if (!info.exists()) {
+        platform::DirEntry info;
+        if (!platform::StatEntry(path, &info) || info.type == platform::EntryType::Link) {
             report.unreadable << path;
             continue;
         }
-        sized.push_back({path, info.size()});
+        sized.push_back({path, info.size});
     }
     return groupSized(std::move(sized), std::move(report), control, counters);
 }

@@ -1,6 +1,7 @@
 #include "core/cleanup/ReadOnlyFile.h"
 
-#include <QFile>
+#include "core/platform/PathNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ QString lastError()
 
 ReadOnlyFile::ReadOnlyFile(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = platform::EncodePath(path);
     m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) {
         m_error = lastError();

@@ -2,7 +2,10 @@
 #include "CleanupTestFiles.h"
 #include "core/cleanup/EmptyFolders.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace varnelle;
@@ -50,4 +53,20 @@ TEST(EmptyFolders, LinksAreContentAndSystemFoldersStay)
     EXPECT_EQ(FindEmptyFolders({d}, control).folders, QStringList{d + "/target"});
     const DeleteReport del = TrashFolders({"/usr/share"}, control);
     EXPECT_EQ(del.items[0].reason, DeleteReason::SystemFolder);
+}
+
+TEST(EmptyFolders, AFileWhoseNameIsNotUtf8IsContent)
+{
+    QTemporaryDir dir;
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QString d = dir.path();
+    QDir().mkpath(d + "/holder");
+    QDir().mkpath(d + "/empty");
+    std::FILE *f = std::fopen(QByteArray(QFile::encodeName(d) + "/holder/caf\xe9.txt").constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("data", f);
+    std::fclose(f);
+    JobControl control;
+    EXPECT_EQ(FindEmptyFolders({d}, control).folders, QStringList{d + "/empty"});
 }
