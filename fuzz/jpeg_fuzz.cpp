@@ -1,5 +1,6 @@
-// The JPEG marker walk and the section list on any file content: no crash, no read outside the
-// file, every recorded offset inside it.
+// The JPEG marker walk, the section list and the EXIF listing on any file content: no crash, no
+// exception out of the listing, no read outside the file, every recorded offset inside it.
+#include "core/info/ExifListing.h"
 #include "core/info/FileHeaderJPEG.h"
 
 #include <cstddef>
@@ -30,5 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         last = s.offset;
     }
+    for (const bool verbose : {false, true})
+        if (ExifListing::BuildFromBytes(bytes, ExifListing::Kind::Jpeg, QStringLiteral("f.jpg"), verbose, lgEnglish)
+                .isEmpty())
+            __builtin_trap();
     return 0;
 }

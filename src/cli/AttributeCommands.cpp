@@ -5,7 +5,10 @@
 #include "core/attributes/AttributeMessages.h"
 #include "core/attributes/AttributeTask.h"
 #include "core/common/ProtocolFile.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
+#include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
 #include <QFileInfo>
@@ -150,12 +153,13 @@ AttributeSource makeSource(const QStringList &paths, bool recursive)
         return source;
     }
     for (const QString &p : paths) {
-        const QFileInfo info(p);
-        if (!info.exists()) {
+        // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
+        platform::DirEntry info;
+        if (!platform::StatEntry(p, &info) || info.type == platform::EntryType::Link) {
             PrintFileError(p, QStringLiteral("no such file or folder"));
             continue;
         }
-        source.selection.append({p, info.fileName(), true, info.isDir()});
+        source.selection.append({p, p.mid(platform::LeafStart(p)), true, info.isDir});
     }
     return source;
 }
@@ -192,7 +196,7 @@ int RunAttributes(const QStringList &args)
     QStringList paths;
     if (!a.requireFiles(AttributesUsage, &paths))
         return ExitUsage;
-    if (s.recursive && (paths.size() != 1 || !QFileInfo(paths.first()).isDir()))
+    if (s.recursive && (paths.size() != 1 || !platform::DirectoryExists(paths.first())))
         return ArgsError(QStringLiteral("--recursive needs exactly one folder PATH"), AttributesUsage);
 
     JobControl control;

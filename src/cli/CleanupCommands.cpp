@@ -2,14 +2,15 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/FileBatch.h"
+#include "cli/ToolArgs.h"
 #include "core/cleanup/CleanupMessages.h"
 #include "core/cleanup/CleanupTexts.h"
 #include "core/cleanup/EmptyFolders.h"
 #include "core/common/ProtocolFile.h"
+#include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QSet>
 #include <QTextStream>
 #include <cstdio>
@@ -17,6 +18,12 @@
 namespace varnelle::cli {
 
 namespace {
+
+// QFileInfo would spell a name that is not UTF-8 anew; the current folder is joined as text
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
 
 const char *const CleanupUsage =
     "usage:\n"
@@ -63,21 +70,17 @@ Args parse(const QStringList &args, const QStringList &flagNames, const QStringL
             a.error = QStringLiteral("unknown option \"%1\"").arg(s);
             return a;
         } else {
-            a.paths << QFileInfo(s).absoluteFilePath();
+            a.paths << absolute(s);
         }
     }
     for (const QString &file : a.values.value("--from-file")) {
-        QFile f;
-        const bool ok = file == u"-" ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(file), f.open(QIODevice::ReadOnly));
-        if (!ok) {
-            a.error = QStringLiteral("cannot read \"%1\"").arg(file);
+        QStringList listed;
+        if (!ReadPathLines(file, &listed)) {
+            a.error = QStringLiteral("cannot read \"%1\"").arg(platform::DisplayPath(file));
             return a;
         }
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const QString p = QString::fromLocal8Bit(line).remove(u'\r');
-            if (!p.isEmpty())
-                a.paths << QFileInfo(p).absoluteFilePath();
-        }
+        for (const QString &p : std::as_const(listed))
+            a.paths << absolute(p);
     }
     return a;
 }
@@ -118,7 +121,8 @@ void printErr(const QString &text)
 
 void printOut(const QString &text, char end = '\n')
 {
-    const QByteArray b = text.toLocal8Bit();
+    // a path goes out as the bytes of its name, so a script can use it
+    const QByteArray b = platform::EncodePath(text);
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
     std::fputc(end, stdout);
 }
@@ -160,7 +164,7 @@ int listInvalidJpegs(const Args &a, JobControl &control)
     int failed = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (results[size_t(i)] == Invalid) {
-            out.buffer() += files.at(i).toLocal8Bit();
+            out.buffer() += platform::EncodePath(files.at(i));
             out.buffer() += '\n';
             out.lineDone();
         } else if (results[size_t(i)] == ReadFailed) {

@@ -20,6 +20,7 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/folders/FolderRenameRun.h"
+#include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 #include "core/common/RenameConflicts.h"
@@ -115,7 +116,7 @@ bool MakeSource(const QStringList &paths, bool recursive, FolderPrefetch *prefet
                 QString *error)
 {
     if (recursive) {
-        if (paths.size() != 1 || !QFileInfo(paths.first()).isDir()) {
+        if (paths.size() != 1 || !platform::DirectoryExists(paths.first())) {
             *error = QStringLiteral("--recursive needs exactly one folder PATH");
             return false;
         }

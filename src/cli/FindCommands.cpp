@@ -1,6 +1,7 @@
 #include "cli/FindCommands.h"
 
 #include "cli/ExitCodes.h"
+#include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/common/DateWithinBounds.h"
 #include "core/common/FindFile.h"
@@ -168,7 +169,7 @@ int RunFind(const QStringList &args)
     int status = ExitOk;
     for (const QString &location : SplitSearchList(criteria.files.location, Qt::CaseSensitive)) {
         const QString path = location.mid(location.startsWith(u'<') || location.startsWith(u'>') ? 1 : 0);
-        if (!QFileInfo(path).isDir()) {
+        if (!platform::DirectoryExists(path)) {
             std::fprintf(stderr, "varnelle-cli find: cannot read the folder \"%s\"\n",
                          qPrintable(QDir::toNativeSeparators(path)));
             status = ExitFailed;

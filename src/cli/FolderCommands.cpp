@@ -9,6 +9,8 @@
 #include "core/folders/FolderRenameTexts.h"
 #include "core/folders/FolderSeriesTexts.h"
 #include "core/folders/FolderStructureTexts.h"
+#include "core/platform/DirectoryListing.h"
+#include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
@@ -129,12 +131,13 @@ FolderSource sourceOf(const QStringList &paths, bool recursive)
 {
     FolderSource source;
     for (const QString &p : paths) {
-        const QFileInfo info(p);
-        if (!info.exists()) {
+        // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
+        platform::DirEntry info;
+        if (!platform::StatEntry(p, &info) || info.type == platform::EntryType::Link) {
             PrintFileError(p, QStringLiteral("no such folder"));
             continue;
         }
-        source.selection.append({p, info.fileName(), true, info.isDir()});
+        source.selection.append({p, p.mid(platform::LeafStart(p)), true, info.isDir});
     }
     source.currentFolder = recursive || paths.isEmpty() ? QString() : QFileInfo(paths.first()).absolutePath();
     return source;
@@ -171,7 +174,7 @@ int RunFolderRename(const QStringList &args)
     QStringList paths;
     if (!a.requireFiles(RenameUsage, &paths))
         return ExitUsage;
-    if (p.recursive && (paths.size() != 1 || !QFileInfo(paths.first()).isDir()))
+    if (p.recursive && (paths.size() != 1 || !platform::DirectoryExists(paths.first())))
         return ArgsError(QStringLiteral("--recursive needs exactly one folder PATH"), RenameUsage);
     JobControl control;
     const auto folders = GatherFolders(sourceOf(paths, p.recursive), p.recursive, &control);
@@ -242,7 +245,7 @@ int RunStructure(const QStringList &args)
     if (!a.requireFiles(StructureUsage, &paths))
         return ExitUsage;
     if (verb == u"read") {
-        if (paths.size() != 1 || !QFileInfo(paths.first()).isDir())
+        if (paths.size() != 1 || !platform::DirectoryExists(paths.first()))
             return ArgsError(QStringLiteral("read needs one folder DIR"), StructureUsage);
         const QByteArray bytes = WriteOrd(ReadFolderTree(paths.first()));
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -11,7 +11,9 @@
 #include "core/info/IptcReader.h"
 #include "core/info/PictureSave.h"
 #include "core/platform/FileAttributes.h"
+#include "core/platform/FileOps.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -120,7 +122,7 @@ int needOneFile(const QStringList &files)
 {
     if (files.size() != 1)
         return ArgsError(QStringLiteral("exactly one FILE is needed"), Usage);
-    if (!QFileInfo(files.first()).isFile()) {
+    if (!platform::FileExists(files.first())) {
         PrintFileError(files.first(), QStringLiteral("no such file"));
         return ExitFailed;
     }
@@ -273,11 +275,14 @@ int RunIptc(const QStringList &args)
     QString error;
     if (!applyFields(entries, changes, &error))
         return ArgsError(error, Usage);
+    // the name as given: the save dialog's extension rule is for names typed into it
     const QFileInfo target(out);
-    const PictureSaveTarget t =
-        PictureSave::CheckTarget(target.absolutePath(), target.fileName(), src);
-    if (t.check == PictureSaveCheck::NameEmpty)
+    if (target.fileName().trimmed().isEmpty())
         return ArgsError(QStringLiteral("--out names no file"), Usage);
+    PictureSaveTarget t;
+    t.path = QDir::cleanPath(QDir::current().absoluteFilePath(out));
+    if (platform::FileExists(t.path))
+        t.check = PictureSaveCheck::TargetExists;
     const bool overwrite = t.check == PictureSaveCheck::TargetExists
                            && (a.flag("--yes")
                                || AskYes(LangStr(InfoTexts::OverwriteQuestion, lgEnglish)
@@ -307,7 +312,7 @@ int RunFontInfo(const QStringList &args)
     int status = ExitOk;
     bool first = true;
     for (const QString &path : files) {
-        if (!QFileInfo(path).isFile()) {
+        if (!platform::FileExists(path)) {
             PrintFileError(path, QStringLiteral("no such file"));
             status = ExitFailed;
             continue;

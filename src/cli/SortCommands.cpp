@@ -4,6 +4,7 @@
 #include "cli/ToolArgs.h"
 #include "core/common/CreatedFolders.h"
 #include "core/common/ProtocolFile.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/rename/RenameTask.h"
@@ -12,7 +13,7 @@
 #include "core/sort/SortRun.h"
 #include "core/sort/SortSources.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include <cstdio>
 #include <limits>
@@ -115,15 +116,16 @@ SortSource MakeSource(const QStringList &paths, bool recursive, const QString &f
         return source;
     }
     for (const QString &p : paths) {
-        const QFileInfo info(p);
-        if (!info.exists()) {
+        // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
+        platform::DirEntry info;
+        if (!platform::StatEntry(p, &info) || info.type == platform::EntryType::Link) {
             PrintFileError(p, QStringLiteral("no such file"));
             continue;
         }
         ExplorerItem item;
         item.path = p;
-        item.name = info.fileName();
-        item.folder = info.isDir();
+        item.name = p.mid(platform::LeafStart(p));
+        item.folder = info.isDir;
         item.selected = true;
         source.selection << item;
     }
@@ -195,11 +197,11 @@ int RunSort(const QStringList &args)
     QStringList paths;
     if (!a.requireFiles(SortUsage, &paths))
         return ExitUsage;
-    if (recursive && (paths.size() != 1 || !QFileInfo(paths.first()).isDir()))
+    if (recursive && (paths.size() != 1 || !platform::DirectoryExists(paths.first())))
         return ArgsError(QStringLiteral("--recursive needs exactly one folder PATH"), SortUsage);
     if (dest.isEmpty() && !recursive)
         return ArgsError(QStringLiteral("sort needs --dest DIR"), SortUsage);
-    p.root = SortRoot(dest.isEmpty() ? QString() : QFileInfo(dest).absoluteFilePath(), paths.first());
+    p.root = SortRoot(dest.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(dest)), paths.first());
 
     JobControl control;
     const auto files = CollectSortFiles(MakeSource(paths, recursive, filter), control);

@@ -3,6 +3,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
 #include "core/platform/Drives.h"
+#include "core/platform/FileOps.h"
 #include "core/platform/Processor.h"
 #include "core/sysinfo/DriveInfos.h"
 #include "core/sysinfo/FileStatistic.h"
@@ -131,7 +132,7 @@ int RunStats(const QStringList &args)
     const QStringList paths = a.files();
     if (!a.error().isEmpty())
         return ArgsError(a.error(), StatsUsage);
-    if (paths.size() != 1 || !QFileInfo(paths.first()).isDir())
+    if (paths.size() != 1 || !platform::DirectoryExists(paths.first()))
         return ArgsError(QStringLiteral("stats %1 needs one existing folder").arg(args.first()), StatsUsage);
     JobControl control;
     InterruptScope interrupt(control);

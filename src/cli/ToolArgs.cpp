@@ -6,7 +6,6 @@
 #include "core/shell/Settings.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 #include <iostream>
@@ -57,12 +56,8 @@ QStringList ToolArgs::files()
     QStringList paths = m_paths;
     if (has("--from-file")) {
         const QString list = text("--from-file");
-        QStringList lines;
-        if (!ReadLines(list, &lines))
-            fail(QStringLiteral("cannot read the list %1").arg(list));
-        for (const QString &l : std::as_const(lines))
-            if (!l.isEmpty())
-                paths.append(l);
+        if (!ReadPathLines(list, &paths))
+            fail(QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(list)));
     }
     const QDir cwd = QDir::current();
     for (QString &p : paths)
@@ -90,13 +85,45 @@ void ToolArgs::fail(const QString &text)
         m_error = text;
 }
 
+namespace {
+
+// The whole list file (or standard input); a pipe works too.
+bool readAllOf(const QString &path, QByteArray *all)
+{
+    std::FILE *in = path == u"-" ? stdin : std::fopen(platform::EncodePath(path).constData(), "rb");
+    if (!in)
+        return false;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        all->append(buffer, qsizetype(n));
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin)
+        std::fclose(in);
+    return !failed;
+}
+
+} // namespace
+
+bool ReadPathLines(const QString &path, QStringList *paths)
+{
+    QByteArray all;
+    if (!readAllOf(path, &all))
+        return false;
+    for (QByteArray line : all.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            paths->append(platform::DecodePath(line));
+    }
+    return true;
+}
+
 bool ReadLines(const QString &path, QStringList *lines)
 {
-    QFile f;
-    const bool ok = path == u"-" ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(path), f.open(QIODevice::ReadOnly));
-    if (!ok)
+    QByteArray bytes;
+    if (!readAllOf(path, &bytes))
         return false;
-    QString all = QString::fromUtf8(f.readAll());
+    QString all = QString::fromUtf8(bytes);
     all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     *lines = all.split(u'\n');
     if (!lines->isEmpty() && lines->last().isEmpty())

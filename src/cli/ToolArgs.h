@@ -41,6 +41,9 @@ private:
 
 /// Reads a text file's lines (UTF-8; CR LF or LF; a last empty line dropped); false on failure.
 bool ReadLines(const QString &path, QStringList *lines);
+/// Reads a list of paths, one per line ("-": standard input): the bytes of each line are the
+/// file's name, so names that are not UTF-8 still name their files. Empty lines are dropped.
+bool ReadPathLines(const QString &path, QStringList *paths);
 /// "varnelle-cli: <text>" and the usage, on standard error; returns ExitUsage.
 int ArgsError(const QString &text, const char *usage);
 /// "message: <text>" on standard error, line breaks as spaces.

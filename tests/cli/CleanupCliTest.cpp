@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -166,4 +167,96 @@ TEST(CleanupCli, JpegTestOfAFolderTestsItsJpegFiles)
     const CliResult r = runCli({"jpeg-test", d, "--language", "en"}, dir.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out), d + "/bad.jpg\n");
+
+namespace {
+
+// Runs a shell line with $CLI as the program, so arguments can be raw bytes (printf escapes).
+CliResult runShell(const QByteArray &line, const QString &home)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral("/bin/sh"));
+    p.setArguments({"-c", QString::fromLatin1(line)});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("CLI", QStringLiteral(VARNELLE_BINARY_DIR "/src/varnelle-cli"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(home);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray rawRead(const QByteArray &path)
+{
+    QByteArray out;
+    if (std::FILE *f = std::fopen(path.constData(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            out.append(buf, qsizetype(n));
+        std::fclose(f);
+    }
+    return out;
+}
+
+void rawWrite(const QByteArray &path, const QByteArray &data)
+{
+    std::FILE *f = std::fopen(path.constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(data.constData(), 1, size_t(data.size()), f);
+    std::fclose(f);
+}
+
+} // namespace
+
+TEST(CleanupCli, NamesThatAreNotUtf8NameTheirOwnFiles)
+{
+    QTemporaryDir dir;
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QByteArray d = QFile::encodeName(dir.path());
+    const QByteArray photo = QByteArray(98, 'x') + "\xFF\xD9";
+    rawWrite(d + "/a\xff.jpg", photo + "tail");
+    rawWrite(d + "/a\xef\xbf\xbd.jpg", photo + "other");
+    rawWrite(d + "/b\xe9.jpg", photo + "tail");   // Latin-1
+    rawWrite(d + "/list.txt", d + "/b\xe9.jpg\n");
+    // an argument, and a line of a --from-file list
+    CliResult r = runShell("\"$CLI\" jpeg-reduce --linked --language en \"$(printf 'a\\377.jpg')\"", dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    r = runShell("\"$CLI\" jpeg-reduce --linked --language en --from-file list.txt", dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(rawRead(d + "/a\xff.jpg"), photo);
+    EXPECT_EQ(rawRead(d + "/a\xef\xbf\xbd.jpg"), photo + "other");
+    EXPECT_EQ(rawRead(d + "/b\xe9.jpg"), photo);
+    // the tester reads them too: complete files are not listed, nothing is unreadable
+    r = runShell("\"$CLI\" jpeg-test --language en \"$(printf 'b\\351.jpg')\" \"$(printf 'a\\377.jpg')\"", dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.constData();
+}
+
+TEST(CleanupCli, JpegReduceRefusesWhatItMustNotRewrite)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/t";
+    const QByteArray photo = QByteArray(98, 'x') + "\xFF\xD9";
+    write(d + "/locked.jpg", photo + "tail");
+    QFile::setPermissions(d + "/locked.jpg", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    write(d + "/free.jpg", photo + "tail");
+    const QStringList common{"--language", "en", "--linked"};
+    CliResult r = runCli(QStringList{"jpeg-reduce", d + "/locked.jpg", d + "/free.jpg"} + common, dir.path());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(d + "/locked.jpg: is write-protected and was left as it is.")) << r.err.toStdString();
+    QFile locked(d + "/locked.jpg");
+    ASSERT_TRUE(locked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(locked.readAll(), photo + "tail");
+    EXPECT_EQ(QFileInfo(d + "/free.jpg").size(), 100);
+    // copies into the files' own folder would be the originals
+    write(d + "/own.jpg", photo + "tail");
+    r = runCli(QStringList{"jpeg-reduce", "--copies", "--dest", d, d + "/own.jpg"} + common, dir.path());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("the destination directory is the file's own folder")) << r.err.toStdString();
+    EXPECT_EQ(QFileInfo(d + "/own.jpg").size(), 104);
 }

@@ -4,7 +4,11 @@
 #include "cli/CliRunner.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace varnelle {
@@ -88,6 +92,37 @@ TEST_F(Id3Cli, FromNamesAndFromAlbumWithFileLists)
     r = Cli({"id3", "from-album", "--titles", titles, "--artists", artists, "--album", "Live", "--year", "1986", a, b});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(Cli({"id3", "show", a, b}).out, "One\tX\tLive\t1986\t\t1\t\t1.1\nTwo\tY\tLive\t1986\t\t2\t\t1.1\n");
+}
+
+TEST_F(Id3Cli, FileListsKeepNamesThatAreNotUtf8)
+{
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    // the same name once with a byte that is not UTF-8, once in its U+FFFD spelling
+    const QByteArray d = QFile::encodeName(dir.path());
+    auto put = [](const QByteArray &path, const QByteArray &bytes) {
+        std::FILE *f = std::fopen(path.constData(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+        std::fclose(f);
+    };
+    auto get = [](const QByteArray &path) {
+        QByteArray out(1 << 16, '\0');
+        std::FILE *f = std::fopen(path.constData(), "rb");
+        out.truncate(f ? qsizetype(std::fread(out.data(), 1, size_t(out.size()), f)) : 0);
+        if (f)
+            std::fclose(f);
+        return out;
+    };
+    put(d + "/s\xff.mp3", Audio());
+    put(d + "/s\xef\xbf\xbd.mp3", Audio());
+    put(d + "/list.txt", d + "/s\xff.mp3\r\n");
+    const QString list = dir.path() + "/list.txt";
+    const Result r = Cli({"id3", "set", "--title", "Raw", "--from-file", list});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(Cli({"id3", "show", "--from-file", list}).out.startsWith("Raw\t"));
+    EXPECT_TRUE(get(d + "/s\xff.mp3").contains("TAGRaw"));
+    EXPECT_EQ(get(d + "/s\xef\xbf\xbd.mp3"), Audio());
 }
 
 TEST_F(Id3Cli, ChecksPrintTheirMessages)

@@ -3,6 +3,7 @@
 
 #include "cli/CliRunner.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,6 +75,43 @@ TEST(InfoCli, IptcSetWritesAndAsksBeforeReplacing)
     EXPECT_FALSE(InfoCli({QStringLiteral("jpeg-header"), QStringLiteral("--iptc"), out}).out.contains(u"Köln"));
     EXPECT_EQ(InfoCli({QStringLiteral("iptc"), QStringLiteral("set"), QStringLiteral("--field"),
                        QStringLiteral("Nope=1"), QStringLiteral("--out"), out, src}).code, 64);
+}
+
+TEST(InfoCli, IptcSetWritesTheNameGiven)
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("s.jpg"));
+    ASSERT_TRUE(WriteFile(src, Picture()));
+    for (const char *name : {"other.jpeg", "noext", "pic.JPG"}) {
+        const QString out = dir.filePath(QLatin1String(name));
+        const CliRun set = InfoCli({QStringLiteral("iptc"), QStringLiteral("set"), QStringLiteral("--field"),
+                                    QStringLiteral("City=Bonn"), QStringLiteral("--out"), out, src});
+        EXPECT_EQ(set.code, 0) << name << set.err.toStdString();
+        EXPECT_TRUE(set.out.contains(QStringLiteral("written: ") + out)) << name;
+        EXPECT_TRUE(ReadFile(out).endsWith(Scan())) << name;
+    }
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, QStringList({"noext", "other.jpeg", "pic.JPG", "s.jpg"}));
+}
+
+TEST(InfoCli, ProgressiveSizeAndAThrowingExifEntry)
+{
+    QTemporaryDir dir;
+    QByteArray frame = Sof0(1024, 768);
+    frame[1] = char(0xC2);
+    const QString jpg = dir.filePath(QStringLiteral("progressive.jpg"));
+    ASSERT_TRUE(WriteFile(jpg, Jpeg({Jfif(1, 72, 72), Segment(0xDB, QByteArray(65, '\x03')), frame, Scan()})));
+    const CliRun info = InfoCli({QStringLiteral("info"), jpg});
+    EXPECT_TRUE(info.out.contains(u"width: 1024\n")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(u"height: 768\n"));
+    const QString crash = QStringLiteral(VARNELLE_FIXTURES "/fuzz/jpeg/crash-exif-make-count0.jpg");
+    for (const QStringList &flags : {QStringList{QStringLiteral("--exif")},
+                                     QStringList{QStringLiteral("--exif"), QStringLiteral("--verbose")}}) {
+        const CliRun listed = InfoCli(QStringList{QStringLiteral("jpeg-header")} + flags + QStringList{crash});
+        EXPECT_EQ(listed.code, 0) << listed.err.toStdString();
+        EXPECT_TRUE(listed.out.contains(u"ErrStr = ")) << listed.out.toStdString();
+    }
 }
 
 TEST(InfoCli, FontInfo)

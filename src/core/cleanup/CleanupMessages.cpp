@@ -52,6 +52,9 @@ QString JpegReduceMessage(const ItemResult<JpegReduceReason> &item, TLanguage la
     case JpegReduceReason::CopyFailed: return LangStr(t::CopyFailed, language).arg(item.path, item.target);
     case JpegReduceReason::ReadFailed: return LangStr(t::ReadFailed, language).arg(item.target);
     case JpegReduceReason::WriteFailed: return LangStr(t::WriteFailed, language).arg(item.target);
+    case JpegReduceReason::WriteProtected: return LangStr(t::WriteProtected, language).arg(item.target);
+    case JpegReduceReason::Changed: return LangStr(t::ChangedMeanwhile, language).arg(item.target);
+    case JpegReduceReason::OwnFolder: return LangStr(t::CopyIntoOwnFolder, language).arg(item.path);
     case JpegReduceReason::None: break;
     }
     return {};

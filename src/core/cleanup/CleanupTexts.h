@@ -63,6 +63,14 @@ inline constexpr TLangText UndoBusy =
     EnDe("The undo record is in use by another run. Nothing was changed.",
          "Die Rückgängig-Datei wird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
 inline constexpr TLangText WriteFailed = EnDe("%1: could not be rewritten.", "%1: konnte nicht neu geschrieben werden.");
+inline constexpr TLangText WriteProtected =
+    EnDe("%1: is write-protected and was left as it is.", "%1: ist schreibgeschützt und wurde nicht verändert.");
+inline constexpr TLangText ChangedMeanwhile =
+    EnDe("%1: was changed by another program meanwhile and was left as it is.",
+         "%1: wurde inzwischen von einem anderen Programm geändert und wurde nicht verändert.");
+inline constexpr TLangText CopyIntoOwnFolder =
+    EnDe("%1: the destination directory is the file's own folder; no copy was reduced.",
+         "%1: das Zielverzeichnis ist der Ordner der Datei selbst; es wurde keine Kopie verkleinert.");
 inline constexpr TLangText NoUndoRecord = EnDe("There is nothing to undo.", "Es gibt nichts rückgängig zu machen.");
 inline constexpr TLangText NotOurRecord =
     EnDe("The last undo record belongs to another tool.",

@@ -1,11 +1,10 @@
 #include "core/cleanup/JpegReducer.h"
 
-#include "core/platform/AtomicReplace.h"
-#include "core/platform/BlockFile.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/FileRewrite.h"
+#include "core/platform/PathNames.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QSet>
 
 namespace varnelle {
 
@@ -18,10 +17,34 @@ Expected<bool, JpegReduceCheck> CheckJpegReduce(const JpegReduceParams &params)
     return true;
 }
 
+namespace {
+
+JpegReduceReason reasonOf(platform::RewriteStatus status)
+{
+    switch (status) {
+    case platform::RewriteStatus::Done: return JpegReduceReason::None;
+    case platform::RewriteStatus::WriteProtected: return JpegReduceReason::WriteProtected;
+    case platform::RewriteStatus::Changed: return JpegReduceReason::Changed;
+    case platform::RewriteStatus::Failed: break;
+    }
+    return JpegReduceReason::WriteFailed;
+}
+
+QString folderOf(const QString &path)
+{
+    const qsizetype leaf = platform::LeafStart(path);
+    if (leaf == 0)
+        return QStringLiteral(".");
+    return leaf == 1 ? path.left(1) : path.left(leaf - 1);
+}
+
+} // namespace
+
 JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control)
 {
     JpegReduceReport report;
     control.setTotal(params.files.size());
+    QSet<QString> cleaned;
     for (const QString &path : params.files) {
         if (control.cancelled()) {
             report.cancelled = true;
@@ -32,27 +55,42 @@ JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control
         item.path = path;
         item.target = path;
         QString error;
+        bool madeCopy = false;
         if (params.copies) {
             QString dest = params.destination;
             if (!dest.endsWith(u'/'))
                 dest += u'/';
-            item.target = dest + QFileInfo(path).fileName();
+            item.target = dest + path.mid(platform::LeafStart(path));
+            const bool exists = platform::FileExists(item.target);
+            // a destination that is the file's own folder (by any path) would reduce the original
+            if (platform::SameFile(dest, folderOf(path)) || (exists && platform::SameFile(item.target, path)))
+                item.reason = JpegReduceReason::OwnFolder;
             // an existing copy is reduced again, never replaced
-            if (!platform::FileExists(item.target) && !platform::CopyNoReplace(path, item.target, &error))
+            else if (!exists && !platform::CopyNoReplace(path, item.target, &error))
                 item.reason = JpegReduceReason::CopyFailed;
+            else
+                madeCopy = !exists;
         }
         if (item.reason == JpegReduceReason::None) {
-            // only a regular file is read: a FIFO would hang, a device never end
-            platform::BlockFile f;
+            const QString folder = folderOf(item.target);
+            if (!cleaned.contains(folder)) {
+                cleaned.insert(folder);
+                platform::RemoveRewriteLeftovers(folder);
+            }
             QByteArray data;
-            if (!f.open(item.target, platform::BlockFile::ReadOnly) || !f.readAt(0, f.size(), &data)) {
+            platform::FileStamp stamp;
+            if (!platform::ReadWholeFile(item.target, &data, &stamp, &error)) {
                 item.reason = JpegReduceReason::ReadFailed;
             } else {
-                f.close();
                 const qint64 saved = ReduceJpegData(data, params.options);
-                if (saved > 0 && !ReplaceFileContent(item.target, data, &error))
-                    item.reason = JpegReduceReason::WriteFailed;
-                else
+                platform::RewriteOptions options;
+                options.keepTimes = true;
+                options.expected = &stamp;
+                // a copy made just now is ours, whatever mode it took from the original
+                options.refuseWriteProtected = !madeCopy;
+                if (saved > 0)
+                    item.reason = reasonOf(platform::RewriteFile(item.target, data, options, &error));
+                if (item.reason == JpegReduceReason::None)
                     report.savings += saved;
                 if (params.counters)
                     params.counters->value = report.savings;

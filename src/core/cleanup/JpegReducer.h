@@ -1,7 +1,8 @@
 #pragma once
 // The "Reduce JPEGs" job of TFileJpegTester: removes application segments of image programs,
 // the first comment and data after the end of the image, from the files or from copies of them.
-// A file is rewritten through a temporary file renamed over it, never in place.
+// A file is rewritten by the platform's rewrite rule: a link's target is written, a file with
+// several names in place, any other through a temporary file renamed over it.
 
 #include "core/cleanup/FileJpegTester.h"
 #include "core/common/Expected.h"
@@ -28,7 +29,15 @@ struct JpegReduceOptions
 qint64 ReduceJpegData(QByteArray &data, const JpegReduceOptions &options);
 
 enum class JpegReduceCheck : quint8 { NothingChosen, NoDestination };
-enum class JpegReduceReason : quint8 { None, CopyFailed, ReadFailed, WriteFailed };
+enum class JpegReduceReason : quint8 {
+    None,
+    CopyFailed,
+    ReadFailed,
+    WriteFailed,
+    WriteProtected,  ///< the file has no write permission; left as it is
+    Changed,         ///< another program changed the file while it was reduced; left as it is
+    OwnFolder,       ///< a copy would land on the file itself (destination = its own folder)
+};
 
 struct JpegReduceParams
 {

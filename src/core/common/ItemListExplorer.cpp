@@ -1,6 +1,8 @@
 #include "core/common/ItemListExplorer.h"
 
-#include <QFileInfo>
+#include "core/platform/DirectoryListing.h"
+#include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 
 #include <algorithm>
 
@@ -45,7 +47,7 @@ int ItemListExplorer::SelectedCount() const
 
 bool ItemListExplorer::BrowseTo(const QString &folder)
 {
-    if (!QFileInfo(folder).isDir())
+    if (!platform::DirectoryExists(folder))
         return false;
     m_folder = folder;
     m_items.clear();
@@ -76,13 +78,14 @@ bool ItemListExplorer::SetSelected(const QString &path, bool selected)
 
 bool ItemListExplorer::AddItem(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
+    platform::DirEntry info;
+    if (!platform::StatEntry(path, &info) || info.type == platform::EntryType::Link)
         return false;
     ExplorerItem item;
     item.path = path;
-    item.name = info.fileName();
-    item.folder = info.isDir();
+    item.name = path.mid(platform::LeafStart(path));
+    item.folder = info.isDir;
     m_items.append(item);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/info/ByteSource.h"
 #include "core/info/FileHeaderJPEG.h"
 #include "core/info/IptcReader.h"
+#include "core/platform/FileRewrite.h"
 
 #include <QFileInfo>
 #include <exiv2/exiv2.hpp>
@@ -75,16 +76,15 @@ QStringList traceOf(Exiv2::Image &image)
     std::ostringstream os;
     try {
         image.printStructure(os, Exiv2::kpsRecursive);
-    } catch (const Exiv2::AnyError &) {
+    } catch (...) {
+        // the trace up to the fault is still worth showing
     }
     return qs(os.str()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-void sectionLines(QStringList &out, const QString &path)
+void sectionLines(QStringList &out, const QByteArray &bytes, const QString &path)
 {
-    const ByteSource src = ByteSource::fromFile(path);
-    const auto sections = src.isValid() ? TJPEGHeader::ListSections(src)
-                                        : std::vector<JPEGSection>();
+    const auto sections = TJPEGHeader::ListSections(ByteSource::fromBytes(bytes));
     out << QStringLiteral(" --------------------------- ")
         << QStringLiteral("File = ") + path
         << QStringLiteral("Section count = %1").arg(sections.size());
@@ -101,25 +101,37 @@ void sectionLines(QStringList &out, const QString &path)
 
 QStringList Build(const QString &path, bool verbose, TLanguage language)
 {
-    QStringList out;
     const Kind kind = KindOf(path);
+    QByteArray bytes;
+    // an unreadable file lists like an empty one: no sections, the reader's error line
+    if (kind != Kind::None)
+        platform::ReadWholeFile(path, &bytes);
+    return BuildFromBytes(bytes, kind, path, verbose, language);
+}
+
+namespace {
+
+void listBytes(QStringList &out, const QByteArray &bytes, Kind kind, const QString &path, bool verbose,
+               TLanguage language)
+{
     if (verbose && kind == Kind::Jpeg)
-        sectionLines(out, path);
+        sectionLines(out, bytes, path);
     out << QStringLiteral(" ") << QStringLiteral("-- EXIF-Data -------------- ");
     if (kind == Kind::None) {
         out << QStringLiteral("ErrStr = Not an EXIF file");
-        return out;
+        return;
     }
     MuteReaderLog();
     Exiv2::Image::AutoPtr image;
     try {
-        image = Exiv2::ImageFactory::open(path.toStdString());
+        image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()),
+                                          long(bytes.size()));
         if (!image.get())
             throw Exiv2::Error(Exiv2::kerFileOpenFailed);
         image->readMetadata();
-    } catch (const std::exception &) {
+    } catch (...) {
         out << QStringLiteral("ErrStr = Illegal Exif construction");
-        return out;
+        return;
     }
     const Exiv2::ExifData &exif = image->exifData();
     const bool hasExif = !exif.empty();
@@ -133,10 +145,10 @@ QStringList Build(const QString &path, bool verbose, TLanguage language)
             tagLines(out, exif, Group::Main);
     }
     const std::string comment = image->comment();
-    const auto iptc = IptcReader::ReadFile(path);
+    const auto iptc = IptcReader::ReadBytes(bytes);
     const bool hasIptc = iptc && !iptc->empty();
     if (!hasExif && !hasIptc && comment.empty())
-        return out;
+        return;
     if (std::any_of(exif.begin(), exif.end(),
                     [](const Exiv2::Exifdatum &d) { return groupOf(d) == Group::Maker; })) {
         out << QStringLiteral(" ") << QStringLiteral(" -- Maker Specific Data ---- ");
@@ -173,6 +185,20 @@ QStringList Build(const QString &path, bool verbose, TLanguage language)
         for (const auto &[key, text] : notes)
             if (const QString v = tagValue(exif, key); !v.isEmpty())
                 out << QString::fromLatin1(text) + v;
+    }
+}
+
+} // namespace
+
+QStringList BuildFromBytes(const QByteArray &bytes, Kind kind, const QString &path, bool verbose,
+                           TLanguage language)
+{
+    QStringList out;
+    try {
+        listBytes(out, bytes, kind, path, verbose, language);
+    } catch (...) {
+        // a broken entry makes the reader throw anything; the listing so far stays
+        out << QStringLiteral("ErrStr = Illegal Exif construction");
     }
     return out;
 }

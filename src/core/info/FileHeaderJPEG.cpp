@@ -1,5 +1,7 @@
 #include "core/info/FileHeaderJPEG.h"
 
+#include "core/platform/FileOps.h"
+
 #include <QFileInfo>
 
 namespace varnelle {
@@ -28,6 +30,11 @@ QString commentText(QByteArray bytes)
     while (!bytes.isEmpty() && quint8(bytes.back()) <= 0x20)
         bytes.chop(1);
     return QString::fromLatin1(bytes);
+}
+
+bool isStartOfFrame(quint8 m)
+{
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
 
 void record(JPEGMarkerEntry &e, qint64 offset, quint16 length)
@@ -63,7 +70,8 @@ JPEGHeaderFields TJPEGHeader::ReadJPEGHeader(const ByteSource &source)
         if (b.size() < 4)
             break;
         const quint16 len = be16(b, 2);
-        if (m == 0xC0) record(f.sof0, p - 2, len);
+        // baseline, extended, progressive, lossless, arithmetic: every frame header has the size
+        if (isStartOfFrame(m)) record(f.sof0, p - 2, len);
         if (m == 0xE0) record(f.app0, p - 2, len);
         if (m == 0xFE) record(f.com, p - 2, len);
         // A length below 2 would walk backwards or stand still.
@@ -174,7 +182,7 @@ void TJPEGHeader::SetFilename(const QString &path)
     if (path == m_filename)
         return;
     m_filename = path;
-    m_fields = QFileInfo::exists(path) ? ReadFile(path) : JPEGHeaderFields();
+    m_fields = platform::FileExists(path) ? ReadFile(path) : JPEGHeaderFields();
 }
 
 } // namespace varnelle

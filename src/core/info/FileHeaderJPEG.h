@@ -1,7 +1,8 @@
 #pragma once
 // The JFIF and frame header of a JPEG file: a marker walk from the start of the file that records
-// SOF0, APP0 and COM, then reads those segments. Positions are 64-bit; a segment length that runs
-// past the end is recorded but never followed. Reading never changes the file.
+// the frame header (any SOFn), APP0 and COM, then reads those segments. Positions are 64-bit; a
+// segment length that runs past the end is recorded but never followed. Reading never changes the
+// file.
 
 #include "core/info/ByteSource.h"
 
@@ -45,7 +46,7 @@ struct JPEGHeaderFields
     QString JFIFVersion;
     TJPEGResolution XResolution;
     TJPEGResolution YResolution;
-    JPEGMarkerEntry sof0, app0, com;
+    JPEGMarkerEntry sof0, app0, com;  ///< sof0: the frame header of any kind (SOF0..SOF15)
     int reads = 0;  ///< block reads it took (the walk must stay a few reads)
 };
 

@@ -1,5 +1,7 @@
 #include "core/info/FileInfoSnapshot.h"
 
+#include "core/platform/DirectoryListing.h"
+
 #include <QFileInfo>
 
 namespace varnelle {
@@ -24,7 +26,8 @@ FileInfoSnapshot ReadFileInfoSnapshot(const QString &path)
         return s;
     s.file = FileInfoEngine::ReadFileInfo(path);
     s.page = PageFor(path);
-    if (!QFileInfo(path).isFile())
+    platform::DirEntry entry;
+    if (!platform::StatEntry(path, &entry) || !entry.isFile())
         return s;
     switch (s.page) {
     case FileInfoPage::Bitmap: s.bitmap = BitmapHeaderReader::ReadFile(path); break;

@@ -1,26 +1,36 @@
 #include "core/info/FileInfos.h"
 
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
-
-#include <QFileInfo>
+#include "core/platform/PathNames.h"
 
 namespace varnelle {
 
 using namespace platform;
+
+namespace {
+
+// Anything but a folder (links followed; a dangling link is nothing).
+bool isExistingFile(const QString &path, DirEntry *entry)
+{
+    return StatEntry(path, entry) && !entry->isDir && entry->type != EntryType::Link;
+}
+
+} // namespace
 
 FileInfoData FileInfoEngine::ReadFileInfo(const QString &path)
 {
     FileInfoData d;
     if (path.isEmpty())
         return d;
-    const QFileInfo fi(path);
-    d.name = fi.fileName().isEmpty() ? path : fi.fileName();
+    const QString leaf = path.mid(LeafStart(path));
+    d.name = leaf.isEmpty() ? path : leaf;
     d.attributes = GetFileAttributes(path);
     // Only ordinary files without the system bit show a size.
-    const bool file = fi.exists() && !fi.isDir()
-                      && !(d.attributes && (*d.attributes & faSystem));
+    DirEntry e;
+    const bool file = isExistingFile(path, &e) && !(d.attributes && (*d.attributes & faSystem));
     d.shownAsFolder = !file;
-    d.size = file ? fi.size() : 0;
+    d.size = file ? e.size : 0;
     if (const auto t = GetFileTimes(path))
         d.localTimes = FileTimes{UtcToLocal(t->creation), UtcToLocal(t->lastWrite),
                                  UtcToLocal(t->lastAccess)};
@@ -104,8 +114,8 @@ Expected<FileTimes, FileTimesFailure> FileInfoEngine::SaveFileTimes(const QStrin
 
 Expected<quint32, AttributeFailure> FileInfoEngine::WriteAttributes(const QString &path, quint32 bits)
 {
-    const QFileInfo fi(path);
-    if (path.isEmpty() || !fi.exists() || fi.isDir())
+    DirEntry e;
+    if (path.isEmpty() || !isExistingFile(path, &e))
         return unexpected(AttributeFailure{AttributeFailure::NotAFile, {}});
     bits &= faReadOnly | faHidden | faSystem | faArchive;
     QString error;

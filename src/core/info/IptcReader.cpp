@@ -1,6 +1,8 @@
 #include "core/info/IptcReader.h"
 
 #include "core/info/ExifFileKind.h"
+#include "core/info/ExifListing.h"
+#include "core/platform/FileRewrite.h"
 
 #include <QLocale>
 #include <exiv2/exiv2.hpp>
@@ -11,9 +13,19 @@ Expected<std::vector<IptcEntry>, MetaReadStatus> ReadFile(const QString &path)
 {
     if (ExifListing::KindOf(path) == ExifListing::Kind::None)
         return unexpected(MetaReadStatus::NotExif);
+    // through the platform's names: the reader's own open would spell an undecodable name anew
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, &bytes))
+        return unexpected(MetaReadStatus::BadFile);
+    return ReadBytes(bytes);
+}
+
+Expected<std::vector<IptcEntry>, MetaReadStatus> ReadBytes(const QByteArray &bytes)
+{
     ExifListing::MuteReaderLog();
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdString());
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
         if (!image.get())
             return unexpected(MetaReadStatus::BadFile);
         image->readMetadata();
@@ -31,9 +43,8 @@ Expected<std::vector<IptcEntry>, MetaReadStatus> ReadFile(const QString &path)
             out.push_back({field, value});
         }
         return out;
-    } catch (const Exiv2::AnyError &) {
-        return unexpected(MetaReadStatus::BadFile);
-    } catch (const std::exception &) {
+    } catch (...) {
+        // whatever the reader throws on a broken file stays here
         return unexpected(MetaReadStatus::BadFile);
     }
 }

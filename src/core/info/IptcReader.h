@@ -25,6 +25,8 @@ namespace IptcReader {
 
 /// The known fields in file order; an empty list when the picture has none.
 Expected<std::vector<IptcEntry>, MetaReadStatus> ReadFile(const QString &path);
+/// The same for a picture's bytes (a file the caller read).
+Expected<std::vector<IptcEntry>, MetaReadStatus> ReadBytes(const QByteArray &bytes);
 /// DateCreated (YYYYMMDD) with TimeCreated (HHMMSS, missing parts zero) as a moment; invalid when
 /// they do not make one.
 QDateTime CreatedAt(const std::vector<IptcEntry> &entries);

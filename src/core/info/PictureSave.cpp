@@ -2,12 +2,10 @@
 
 #include "core/common/Allgemein.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/FileRewrite.h"
+#include "core/platform/PathNames.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 namespace varnelle::PictureSave {
 
@@ -22,12 +20,20 @@ PictureSaveTarget CheckTarget(const QString &folder, const QString &filename,
     const QString name = QFileInfo(filename).fileName();
     const QString ext = ExtractFileExt(sourcePath);
     t.path = PathJoin(folder, ExtractBaseName(name) + ext);
-    if (QFileInfo::exists(t.path))
+    if (platform::FileExists(t.path))
         t.check = PictureSaveCheck::TargetExists;
     return t;
 }
 
 namespace {
+
+QString folderOf(const QString &path)
+{
+    const qsizetype leaf = platform::LeafStart(path);
+    if (leaf == 0)
+        return QStringLiteral(".");
+    return leaf == 1 ? path.left(1) : path.left(leaf - 1);
+}
 
 Unexpected<PictureSaveFailure> fail(PictureSaveFailure::Reason r, const QString &detail = {})
 {
@@ -39,41 +45,33 @@ Unexpected<PictureSaveFailure> fail(PictureSaveFailure::Reason r, const QString 
 Expected<qint64, PictureSaveFailure> Write(const QString &source, const QString &target,
                                            const std::vector<IptcEntry> &entries, bool overwrite)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(PictureSaveFailure::ReadFailed, in.errorString());
-    const QByteArray src = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return fail(PictureSaveFailure::ReadFailed, in.errorString());
-    in.close();
+    QByteArray src;
+    platform::FileStamp stamp;
+    QString error;
+    if (!platform::ReadWholeFile(source, &src, &stamp, &error))
+        return fail(PictureSaveFailure::ReadFailed, error);
     const auto bytes = IptcWriter::ComposePicture(src, entries);
     if (!bytes)
         return fail(bytes.error() == IptcWriteError::NotJPEG ? PictureSaveFailure::NotJPEG
                                                              : PictureSaveFailure::SegmentTooLarge);
-    const bool exists = QFileInfo::exists(target);
+    const bool exists = platform::FileExists(target);
     if (exists && !overwrite)
         return fail(PictureSaveFailure::TargetExists);
+    platform::RemoveRewriteLeftovers(folderOf(target));
     if (exists) {
-        // QSaveFile writes beside the target and renames over it on commit, keeping its mode.
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
-            return fail(PictureSaveFailure::WriteFailed, out.errorString());
+        platform::RewriteOptions options;
+        // written over its own source: a change made meanwhile by another program is not lost
+        if (platform::SameFile(source, target))
+            options.expected = &stamp;
+        if (platform::RewriteFile(target, *bytes, options, &error) != platform::RewriteStatus::Done)
+            return fail(PictureSaveFailure::WriteFailed, error);
         return qint64(bytes->size());
     }
-    QTemporaryFile tmp(QFileInfo(target).absolutePath() + QStringLiteral("/.varnelle-XXXXXX.tmp"));
-    if (!tmp.open())
-        return fail(PictureSaveFailure::WriteFailed, tmp.errorString());
-    if (tmp.write(*bytes) != bytes->size() || !tmp.flush())
-        return fail(PictureSaveFailure::WriteFailed, tmp.errorString());
-    tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                       | QFileDevice::ReadOther);
-    QString error;
     // Never replaces: a file that appeared meanwhile makes the save fail instead.
-    if (!platform::MoveNoReplace(tmp.fileName(), target, &error))
-        return fail(QFileInfo::exists(target) ? PictureSaveFailure::TargetExists
-                                              : PictureSaveFailure::WriteFailed,
+    if (!platform::WriteNewFile(target, *bytes, &error))
+        return fail(platform::FileExists(target) ? PictureSaveFailure::TargetExists
+                                                 : PictureSaveFailure::WriteFailed,
                     error);
-    tmp.setAutoRemove(false);
     return qint64(bytes->size());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Writing a picture with new IPTC data: the target is checked first (the caller asks the user),
 // then the whole new file goes to a temporary file in the target folder and is moved into place
-// only when complete. The source is read completely first, so it may be the target itself.
+// only when complete; an existing target is rewritten by the platform's rewrite rule (a link's
+// target written, a file with several names in place). The source is read completely first, so it
+// may be the target itself.
 
 #include "core/common/Expected.h"
 #include "core/info/IptcWriter.h"

@@ -1,8 +1,8 @@
 #include "core/platform/AtomicReplace.h"
 
+#include "core/platform/PathNames.h"
 #include "core/platform/PosixSupport.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,7 +33,7 @@ bool writeAll(int fd, const QByteArray &data)
 
 bool ReplaceFileContent(const QString &path, const QByteArray &data, QString *error)
 {
-    const QByteArray target = QFile::encodeName(path);
+    const QByteArray target = platform::EncodePath(path);
     const int in = ::open(target.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return fail(error, sysError(QStringLiteral("Cannot open"), target, errno));

@@ -1,6 +1,7 @@
 #include "core/platform/ReadOnlyFile.h"
 
-#include <QFile>
+#include "core/platform/PathNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ QString lastError()
 
 ReadOnlyFile::ReadOnlyFile(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = platform::EncodePath(path);
     // O_NONBLOCK keeps a FIFO from hanging the open; only a regular file is kept open.
     m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0) {

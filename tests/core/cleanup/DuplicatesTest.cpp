@@ -1,8 +1,12 @@
 // Duplicate finder: groups, element order, counters, masks, roots, marking and deleting.
 #include "CleanupTestFiles.h"
 #include "core/cleanup/FileDuplicates.h"
+#include "core/platform/PathNames.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace varnelle;
@@ -243,4 +247,26 @@ TEST(Duplicates, AbortEndsTheByteCompareWithinASecond)
         EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(1)) << copies;
         EXPECT_TRUE(r.cancelled && r.groups.empty() && r.unreadable.isEmpty()) << copies;
     }
+
+TEST(Duplicates, NamesThatAreNotUtf8AreComparedByTheirOwnBytes)
+{
+    QTemporaryDir dir;
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QByteArray d = QFile::encodeName(dir.path());
+    auto put = [](const QByteArray &path, const char *data) {
+        std::FILE *f = std::fopen(path.constData(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs(data, f);
+        std::fclose(f);
+    };
+    put(d + "/x\xff", "same bytes");
+    put(d + "/x\xef\xbf\xbd", "other data");   // its U+FFFD spelling, same size
+    put(d + "/y", "same bytes");
+    const DuplicateReport r = find({dir.path()});
+    EXPECT_TRUE(r.unreadable.isEmpty());
+    ASSERT_EQ(r.groups.size(), 1u);
+    QStringList group = paths(r.groups[0]);
+    group.sort();
+    EXPECT_EQ(group, (QStringList{platform::DecodePath(QByteArray(d + "/x\xff")), dir.path() + "/y"}));
 }

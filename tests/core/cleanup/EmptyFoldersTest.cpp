@@ -4,7 +4,10 @@
 #include "core/cleanup/EmptyFolders.h"
 #include "core/platform/FileAttributes.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -135,4 +138,19 @@ TEST(EmptyFolders, AFolderThatCannotBeListedIsNeverEmpty)
     if (WEXITSTATUS(status) == 2)
         GTEST_SKIP() << "cannot drop to user nobody";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "listed as empty (bit per case): " << WEXITSTATUS(status) - 10;
+
+TEST(EmptyFolders, AFileWhoseNameIsNotUtf8IsContent)
+{
+    QTemporaryDir dir;
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QString d = dir.path();
+    QDir().mkpath(d + "/holder");
+    QDir().mkpath(d + "/empty");
+    std::FILE *f = std::fopen(QByteArray(QFile::encodeName(d) + "/holder/caf\xe9.txt").constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("data", f);
+    std::fclose(f);
+    JobControl control;
+    EXPECT_EQ(FindEmptyFolders({d}, control).folders, QStringList{d + "/empty"});
 }

@@ -1,12 +1,20 @@
 // JPEG reducer: the segments it takes, the linked data it cuts, decoy pairs inside segment data,
-// copies, and a rewrite that keeps the file's mode and times.
+// copies, and a rewrite that keeps the file's mode and times, follows links, keeps hard links one
+// file, refuses write-protected files and copies onto the original.
 #include "CleanupTestFiles.h"
 #include "core/cleanup/JpegReducer.h"
+#include "core/cleanup/CleanupMessages.h"
 #include "core/cleanup/JpegSegments.h"
+#include "core/platform/PathNames.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace varnelle;
 using namespace varnelle::test;
@@ -134,4 +142,102 @@ TEST(JpegReducer, FilesAndCopies)
     r = ReduceJpegs(params, control);
     EXPECT_EQ(r.savings, 0);
     EXPECT_EQ(r.items[0].outcome, ItemOutcome::Skipped);
+}
+
+TEST(JpegReducer, LinksNamesAndWriteProtection)
+{
+    QTemporaryDir dir;
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QByteArray d = platform::EncodePath(dir.path());
+    const QByteArray full = jpegStream(jfif() + Exif, 8000);
+    const QByteArray reduced = jpegStream(jfif(), 8000);
+    auto put = [](const QByteArray &path, const QByteArray &data, mode_t mode = 0644) {
+        ::unlink(path.constData());
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+        const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size();
+        return ::close(fd) == 0 && ok;
+    };
+    auto get = [](const QByteArray &path) {
+        QByteArray out(1 << 16, '\0');
+        const int fd = ::open(path.constData(), O_RDONLY);
+        out.truncate(fd < 0 ? 0 : qsizetype(::read(fd, out.data(), size_t(out.size()))));
+        ::close(fd);
+        return out;
+    };
+    struct stat st;
+    const struct Case
+    {
+        const char *name;
+        std::function<void()> make;   // the file is d/f.jpg; selected is what the run gets
+        QByteArray selected;
+        JpegReduceReason reason;
+        bool selectedIsLink;
+    } cases[] = {
+        {"symbolic link", [&] { ::symlink("f.jpg", QByteArray(d + "/l.jpg").constData()); }, "/l.jpg", JpegReduceReason::None, true},
+        {"second hard link", [&] { ::link(QByteArray(d + "/f.jpg").constData(), QByteArray(d + "/h.jpg").constData()); }, "/h.jpg",
+         JpegReduceReason::None, false},
+        {"write-protected", [&] { ::chmod(QByteArray(d + "/f.jpg").constData(), 0444); }, "/f.jpg",
+         JpegReduceReason::WriteProtected, false},
+        {"name that is not UTF-8", [&] { ::rename(QByteArray(d + "/f.jpg").constData(), QByteArray(d + "/a\xff.jpg").constData());
+                                         ::symlink("a\xff.jpg", QByteArray(d + "/f.jpg").constData());
+                                         put(d + "/a\xef\xbf\xbd.jpg", "its U+FFFD spelling"); },
+         "/a\xff.jpg", JpegReduceReason::None, false},
+    };
+    for (const Case &c : cases) {
+        for (const char *n : {"/f.jpg", "/l.jpg", "/h.jpg", "/a\xff.jpg", "/a\xef\xbf\xbd.jpg"})
+            ::unlink(QByteArray(d + n).constData());
+        ASSERT_TRUE(put(d + "/f.jpg", full));
+        c.make();
+        const ino_t inode = (::stat(QByteArray(d + "/f.jpg").constData(), &st), st.st_ino);
+        JobControl control;
+        const JpegReduceReport r =
+            ReduceJpegs({{platform::DecodePath(QByteArray(d + c.selected))}, {true, false, false}, false, {}, {}}, control);
+        ASSERT_EQ(r.items.size(), 1u) << c.name;
+        EXPECT_EQ(r.items[0].reason, c.reason) << c.name;
+        const bool done = c.reason == JpegReduceReason::None;
+        EXPECT_EQ(get(d + "/f.jpg"), done ? reduced : full) << c.name;
+        EXPECT_EQ(get(d + c.selected), done ? reduced : full) << c.name;
+        EXPECT_EQ(r.savings, done ? Exif.size() : 0) << c.name;
+        ::lstat(QByteArray(d + c.selected).constData(), &st);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.selectedIsLink) << c.name;
+        if (QByteArray(c.name) == "second hard link") {
+            ::stat(QByteArray(d + "/f.jpg").constData(), &st);
+            EXPECT_EQ(st.st_ino, inode) << c.name;
+        }
+        if (QByteArray(c.name) == "name that is not UTF-8") {
+            EXPECT_EQ(get(d + "/a\xef\xbf\xbd.jpg"), "its U+FFFD spelling");
+        }
+    }
+    EXPECT_FALSE(JpegReduceMessage(ItemResult<JpegReduceReason>{"x", "x", ItemOutcome::Failed,
+                                                                 JpegReduceReason::WriteProtected},
+                                   lgGerman).isEmpty());
+}
+
+TEST(JpegReducer, CopiesNeverLandOnTheOriginal)
+{
+    QTemporaryDir dir;
+    const QString original = writeFile(dir.path() + "/own/a.jpg", jpegStream(jfif() + Exif, 8000));
+    ASSERT_EQ(::symlink("own", platform::EncodePath(QString(dir.path() + "/alias")).constData()), 0);
+    for (const QString &dest : QStringList{dir.path() + "/own", dir.path() + "/own/", dir.path() + "/alias",
+                                dir.path() + "/own/../own"}) {
+        JobControl control;
+        const JpegReduceReport r = ReduceJpegs({{original}, {true, false, false}, true, dest, {}}, control);
+        ASSERT_EQ(r.items.size(), 1u);
+        EXPECT_EQ(r.items[0].reason, JpegReduceReason::OwnFolder) << dest.toStdString();
+        EXPECT_EQ(r.items[0].outcome, ItemOutcome::Failed);
+        EXPECT_EQ(readFile(original), jpegStream(jfif() + Exif, 8000)) << dest.toStdString();
+        EXPECT_TRUE(JpegReduceMessage(r.items[0], lgEnglish).contains(original));
+    }
+}
+
+TEST(JpegReducer, TheNextRunRemovesAKilledRunsTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString photo = writeFile(dir.path() + "/p.jpg", jpegStream(jfif() + Exif, 8000));
+    writeFile(dir.path() + "/.varnelle-Qx31aZ", "half a photo");
+    JobControl control;
+    const JpegReduceReport r = ReduceJpegs({{photo}, {true, false, false}, false, {}, {}}, control);
+    EXPECT_EQ(r.failed(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.jpg"});
 }

@@ -36,6 +36,25 @@ TEST(JpegHeader, JfifFileGivesEveryField)
     EXPECT_LE(f.reads, 2);
 }
 
+TEST(JpegHeader, EveryKindOfFrameGivesTheSize)
+{
+    // progressive, extended, lossless and arithmetic frames carry the size as the baseline one does;
+    // DHT, JPG and DAC share the range but are no frames
+    const struct
+    {
+        quint8 marker;
+        int width, height;
+    } cases[] = {{0xC0, 640, 480}, {0xC1, 33, 22}, {0xC2, 4000, 3000}, {0xC3, 7, 9}, {0xC9, 12, 34},
+                 {0xCA, 56, 78}, {0xCF, 1, 2}, {0xC4, 0, 0}, {0xC8, 0, 0}, {0xCC, 0, 0}};
+    for (const auto &c : cases) {
+        QByteArray frame = Sof0(c.width == 0 ? 111 : c.width, c.height == 0 ? 222 : c.height);
+        frame[1] = char(c.marker);
+        const JPEGHeaderFields f = Read(Jpeg({Jfif(1, 72, 72), Segment(0xDB, QByteArray(65, '\x01')), frame, Scan()}));
+        EXPECT_EQ(f.Width, c.width) << int(c.marker);
+        EXPECT_EQ(f.Height, c.height) << int(c.marker);
+    }
+}
+
 TEST(JpegHeader, ResolutionUnits)
 {
     const struct { quint8 code; const char *unit; } cases[] = {{0, ""}, {1, "dpi"}, {2, "dpcm"},

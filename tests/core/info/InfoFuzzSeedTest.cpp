@@ -1,5 +1,6 @@
 // Every seed of the picture header fuzz targets (and any crash input they found) through the
-// readers with the targets' own checks.
+// readers with the targets' own checks, the EXIF listing included.
+#include "core/info/ExifListing.h"
 #include "core/info/FileHeaderGraphic.h"
 #include "core/info/FileHeaderJPEG.h"
 #include "core/info/IptcWriter.h"
@@ -34,6 +35,12 @@ TEST(InfoFuzzSeeds, JpegWalk)
         EXPECT_LE(f.reads, 2);
         for (const JPEGSection &s : TJPEGHeader::ListSections(src))
             EXPECT_LE(s.offset + 2 + s.size, bytes.size());
+        // the listing's reader throws on some entries; nothing may escape it
+        for (const bool verbose : {false, true})
+            EXPECT_FALSE(ExifListing::BuildFromBytes(bytes, ExifListing::Kind::Jpeg, QStringLiteral("seed.jpg"),
+                                                     verbose, lgEnglish)
+                             .filter(QStringLiteral("ErrStr = "))
+                             .isEmpty());
     }
 }
 

@@ -5,11 +5,19 @@
 #include "core/info/IptcWriter.h"
 #include "core/info/PictureSave.h"
 #include "core/info/PictureTestFiles.h"
+#include "core/platform/PathNames.h"
+#include "../platform/ScratchMount.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnelle {
 namespace {
@@ -239,6 +247,84 @@ TEST_F(PictureSaveTest, ExifListingSections)
     const QStringList j = ExifListing::Build(junk, false, lgEnglish);
     EXPECT_TRUE(j.filter(QStringLiteral("ErrStr = ")).size() == 1);
     EXPECT_EQ(ExifListing::Build(png, false, lgEnglish).last(), u"ErrStr = Not an EXIF file");
+}
+
+TEST_F(PictureSaveTest, OverwriteKeepsLinksAndRefusesWhatItMustNot)
+{
+    // names that are not UTF-8 are invisible to QTemporaryDir's own clean-up
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); });
+    const QByteArray bytes = Jpeg({Jfif(0, 1, 1), Scanned()});
+    const QString src = file(QStringLiteral("src.jpg"), bytes);
+    const QByteArray d = platform::EncodePath(dir.path());
+    const auto entries = std::vector<IptcEntry>{E("City", QStringLiteral("Rom"))};
+    const struct Case
+    {
+        const char *name;
+        std::function<void()> make;   // the file is d/t.jpg; written is the target given
+        const char *written;
+        bool ok;
+        bool writtenIsLink;
+    } cases[] = {
+        {"symbolic link", [&] { ::symlink("t.jpg", QByteArray(d + "/l.jpg").constData()); }, "/l.jpg", true, true},
+        {"second hard link", [&] { ::link(QByteArray(d + "/t.jpg").constData(), QByteArray(d + "/h.jpg").constData()); }, "/h.jpg", true,
+         false},
+        {"write-protected", [&] { ::chmod(QByteArray(d + "/t.jpg").constData(), 0444); }, "/t.jpg", false, false},
+        {"name that is not UTF-8", [&] { ::rename(QByteArray(d + "/t.jpg").constData(), QByteArray(d + "/t\xff.jpg").constData());
+                                         ::link(QByteArray(d + "/t\xff.jpg").constData(), QByteArray(d + "/t.jpg").constData()); },
+         "/t\xff.jpg", true, false},
+    };
+    for (const Case &c : cases) {
+        for (const char *n : {"/t.jpg", "/l.jpg", "/h.jpg", "/t\xff.jpg"})
+            ::unlink(QByteArray(d + n).constData());
+        ASSERT_TRUE(WriteFile(dir.filePath(QStringLiteral("t.jpg")), "old content"));
+        c.make();
+        const QString target = platform::DecodePath(QByteArray(d + c.written));
+        const auto written = PictureSave::Write(src, target, entries, true);
+        EXPECT_EQ(bool(written), c.ok) << c.name;
+        if (!c.ok) {
+            EXPECT_EQ(written.error().reason, PictureSaveFailure::WriteFailed) << c.name;
+        }
+        const QByteArray now = ReadFile(dir.filePath(QStringLiteral("t.jpg")));
+        EXPECT_EQ(now.endsWith(Scanned()), c.ok) << c.name;
+        EXPECT_EQ(now == "old content", !c.ok) << c.name;
+        struct stat st;
+        ::lstat(QByteArray(d + c.written).constData(), &st);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.writtenIsLink) << c.name;
+    }
+    // read back through the same name
+    const QString raw = platform::DecodePath(QByteArray(d + "/t\xff.jpg"));
+    ASSERT_TRUE(IptcReader::ReadFile(raw));
+    EXPECT_EQ(IptcReader::ReadFile(raw)->back().value, u"Rom");
+    EXPECT_TRUE(ExifListing::Build(raw, false, lgEnglish).contains(u"City = Rom"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".varnelle-*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(PictureSaveTest, AFullDiskFailsAndKeepsTheOriginal)
+{
+    VARNELLE_SCRATCH_MOUNT(mount, "tmpfs", "size=64k");
+    // a source nearly half the disk: its new version does not fit beside it
+    const QByteArray big = Jpeg({Jfif(0, 1, 1), Com(QByteArray(40000, 'c')), Scanned()});
+    const QString path = mount.path() + QStringLiteral("/p.jpg");
+    ASSERT_TRUE(WriteFile(path, big));
+    const auto entries = std::vector<IptcEntry>{E("City", QStringLiteral("Rom"))};
+    const auto written = PictureSave::Write(path, path, entries, true);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().reason, PictureSaveFailure::WriteFailed);
+    EXPECT_EQ(ReadFile(path), big);
+    const QString copy = mount.path() + QStringLiteral("/copy.jpg");
+    EXPECT_FALSE(PictureSave::Write(path, copy, entries, false));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.jpg")});
+}
+
+TEST(ExifListing, AnEntryTheReaderThrowsOnEndsTheListing)
+{
+    // an ASCII Make tag of count 0: the reader's structure trace throws a standard exception
+    const QString crash = QStringLiteral(VARNELLE_FIXTURES "/fuzz/jpeg/crash-exif-make-count0.jpg");
+    for (const bool verbose : {false, true}) {
+        const QStringList l = ExifListing::Build(crash, verbose, lgEnglish);
+        EXPECT_FALSE(l.filter(QStringLiteral("ErrStr = ")).isEmpty()) << verbose;
+    }
 }
 
 } // namespace
