@@ -2,7 +2,6 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/ToolArgs.h"
-#include "core/common/CreatedFolders.h"
 #include "core/common/ProtocolFile.h"
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
@@ -152,10 +151,8 @@ int RunPlanned(const TSortParams &p, const SortPlan &plan, const QString &record
     const QString question = SortConfirmText(p.action, lang);
     if (yes)
         PrintMessage(question);
-    else if (!AskYes(question)) {
-        RemoveEmptyCreatedFolders(created);
+    else if (!AskYes(question))
         return ExitFailed;
-    }
     platform::ForceDirectories(ExtractFilePath(record));  // a fresh working folder has no record yet
     JobControl control;
     const RenameRunReport report = ApplySort(record, p.action, plan, control, created);

@@ -91,16 +91,3 @@ TEST(SortCli, ChecksAndUsage)
     }
     EXPECT_TRUE(QFileInfo::exists(f));
 }
-
-// Folders made for a run the user declined, or that nothing went into, do not stay behind.
-TEST(SortCli, DeclinedRunLeavesNoFoldersBehind)
-{
-    QTemporaryDir dir;
-    const QString s = dir.path() + QStringLiteral("/s/");
-    Write(s + "apple.txt", 10);
-    const auto declined = RunCliProcess({"sort", "--criterion", "type", "--language", "en", "--working-dir",
-                                         dir.path() + "/work", "--dest", dir.path() + "/new/out", s + "apple.txt"});
-    EXPECT_EQ(declined.code, 1) << qPrintable(declined.err);
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/new")) << "the folders made before the question go again";
-    EXPECT_TRUE(QFileInfo::exists(s + "apple.txt"));
-}

@@ -1,6 +1,5 @@
 #include "gui/sort/SortRunner.h"
 
-#include "core/common/CreatedFolders.h"
 #include "core/common/MessageSink.h"
 #include "core/common/MoveRunTexts.h"
 #include "core/sort/FileSortingStrings.h"
@@ -83,16 +82,14 @@ void SortRunner::prepared()
             message(LangStr(FileSortingStrings::FolderNotBuilt, m_language).arg(folder), mtWarning);
     if (!m_sink ||
         m_sink->LangMessageDlg(SortConfirmText(m_params.action, m_language), mtWarning, mbYes | mbNo, m_language) != mrYes) {
-        RemoveEmptyCreatedFolders(p.createdFolders);
         end();
         return;
     }
     m_plan = std::move(p.plan);
-    m_createdFolders = std::move(p.createdFolders);
     const QString record = m_record;
     const TSortAction action = m_params.action;
     const SortPlan plan = m_plan;
-    const QStringList created = m_createdFolders;
+    const QStringList created = p.createdFolders;
     busyCursor(true);
     m_applyJob = std::make_unique<Job<RenameRunReport>>([record, action, plan, created](JobControl &control) {
         return ApplySort(record, action, plan, control, created);

@@ -62,7 +62,6 @@ private:
     std::unique_ptr<Job<RenameRunReport>> m_applyJob;
     std::unique_ptr<Job<RenameUndoReport>> m_undoJob;
     SortPlan m_plan;
-    QStringList m_createdFolders;
 };
 
 } // namespace varnelle
