@@ -14,7 +14,7 @@ namespace varnelle {
 struct MoveRunOptions
 {
     QString protocolPath;        ///< the undo record (its lock and owner side file sit beside it)
-    QString owner;               ///< written to the owner side file before the first pair
+    QString owner;               ///< the record's owner, named once when the run starts
     bool copy = false;           ///< copy instead of move: nothing to undo, the record stays empty
     bool makeUnique = false;     ///< a taken new name gets the first free numbered name at run time
     /// A new name may lead into subfolders of the file's own folder, but never through a link.

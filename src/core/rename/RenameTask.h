@@ -77,7 +77,8 @@ struct RenameRunReport
     ItemReport<RenameFailure> items;
     QStringList newNames;       ///< the names really used (the MP3 layer makes them unique)
     bool undoPossible = false;  ///< false for a copy run
-    /// True once the run replaced the old record (a run that moved nothing leaves it as it was).
+    /// True once the run replaced the old record: every run that starts does, also one that moves
+    /// nothing (its record is empty then, and an undo has nothing to revert).
     bool recordReplaced = false;
     /// Set when the run could not start (another run holds the record: nothing was changed) or
     /// was ended because the record could not be written (items holds what happened before).
@@ -85,8 +86,8 @@ struct RenameRunReport
 };
 
 /// The run: moves or copies in list order; each pair is written to the record before its move (and
-/// taken out again when the move fails), the owner side file ("FileRename") before the first
-/// entry. One run or undo holds the record at a time. A cancel stops between files. Any thread.
+/// taken out again when the move fails); the record and then its owner ("FileRename") are
+/// replaced when the run starts. One run or undo holds the record at a time. A cancel stops between files. Any thread.
 RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control);
 
 /// A failure the user is told about (a failed copy is not).
