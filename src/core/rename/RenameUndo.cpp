@@ -12,7 +12,7 @@ UndoReport UndoRenameRecord(const QString &record, JobControl &control, TLanguag
     return RenameUndoOutcome(UndoRename(record, control), language);
 }
 
-UndoReport UndoSortRecord(const QString &record, JobControl &control, TLanguage language)
+UndoReport UndoArtistSortRecord(const QString &record, JobControl &control, TLanguage language)
 {
     return RenameUndoOutcome(UndoSortByArtist(record, control), language);
 }
@@ -23,7 +23,7 @@ void RegisterRenameUndo()
 {
     // only this tool wrote records before they named their owner
     UndoService::registerUndo(QLatin1String(RenameProtocolOwner), UndoRenameRecord, true);
-    UndoService::registerUndo(QLatin1String(MP3SortProtocolOwner), UndoSortRecord);
+    UndoService::registerUndo(QLatin1String(MP3SortProtocolOwner), UndoArtistSortRecord);
 }
 
 UndoReport RenameUndoOutcome(const RenameUndoReport &report, TLanguage language)
