@@ -222,17 +222,4 @@ int RunAttributes(const QStringList &args)
     return report.items.failed() > 0 ? ExitFailed : ExitOk;
 }
 
-int UndoAttributeRecord(const QString &protocolPath, int language)
-{
-    JobControl control;
-    const auto undo = UndoAttributes(protocolPath, control);
-    if (!undo) {
-        PrintMessage(AttributeCheckText(undo.error(), TLanguage(language)));
-        return ExitCheck;
-    }
-    if (const QString text = AttributeUndoText(*undo, TLanguage(language)); !text.isEmpty())
-        PrintMessage(text);
-    return undo->items.failed() > 0 || undo->brokenRecord ? ExitFailed : ExitOk;
-}
-
 } // namespace varnelle::cli

@@ -255,7 +255,8 @@ int RunJpegTest(const QStringList &args)
     }
     JpegTestParams params;
     params.files = files;
-    params.destination = a.values.contains("--dest") ? a.value("--dest") : settings.workingFolder;
+    // the record names where each file went: absolute, as the undo may run from another folder
+    params.destination = a.values.contains("--dest") ? QFileInfo(a.value("--dest")).absoluteFilePath() : settings.workingFolder;
     params.action = a.flags.contains("--move") ? InvalidFileAction::Move : InvalidFileAction::Copy;
     params.language = lang;
     params.protocolPath = protocolPath(a, settings);

@@ -14,20 +14,15 @@
 
 #include "cli/CliOptions.h"
 #include "cli/PathList.h"
-#include "core/cleanup/CleanupMessages.h"
-#include "core/attributes/AttributeTask.h"
-#include "core/cleanup/FileJpegTester.h"
 #include "core/common/ProtocolFile.h"
-#include "core/common/ProtocolOwner.h"
-#include "core/folders/FolderRenameRun.h"
+#include "core/common/UndoService.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
 #include "core/common/RenameConflicts.h"
 #include "core/rename/RenameStrings.h"
 #include "core/rename/RenameTask.h"
-#include "core/rename/MP3SortRun.h"
-#include "core/sort/SortRun.h"
+#include "core/shell/UndoTools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +81,10 @@ const char *const Usage =
     "a third field: same-name, exists, empty, not-a-folder or too-long. With -0 every file gives three\n"
     "NUL-terminated fields (the third empty when the name works).\n"
     "Messages go to standard error as \"message: <text>\".\n"
-    "undo reverts the last rename run, last file first; it leaves a record written by another tool\n"
-    "as it is. Exit status of undo: 0 done, 1 some files could not be moved back, 2 no record of its own.\n"
+    "undo reverts the last run of the tool that wrote the record (rename, sorts, folder rename,\n"
+    "attributes, JPEG moves), last change first; a record of a tool without an undo stays as it is.\n"
+    "Exit status of undo: 0 done, 1 some changes could not be reverted, 2 nothing to undo or no\n"
+    "record of a tool it knows.\n"
     "Exit status: 0 done, 1 declined or some files failed, 2 ended by a check, 64 usage error.\n";
 
 int UsageError(const QString &text)
@@ -260,38 +257,18 @@ int UndoCommand(Parsed &parsed)
         return UsageError(QStringLiteral("option %1 does not belong here").arg(parsed.flags.first()));
     JobControl control;
     const QString record = ProtocolFile::PathFor(s.WorkingDirectory, s.ProtocolFile);
-    // Each tool reverts only its own record; the JPEG tester's moves have their own undo.
-    if (IsAttributesOwner(ReadProtocolOwner(record)))
-        return UndoAttributeRecord(record, s.Language);
-    if (ReadProtocolOwner(record) == QLatin1String(JpegMoveOwner)) {
-        const auto undo = UndoJpegMove(record, control);
-        if (!undo) {
-            PrintMessage(JpegUndoErrorMessage(undo.error(), s.Language));
-            return ExitCheck;
-        }
-        for (const auto &item : undo->items)
-            if (item.outcome == ItemOutcome::Failed)
-                PrintMessage(JpegUndoMessage(item, s.Language));
-        return undo->failed() ? ExitFailed : ExitOk;
+    // The record's owner reverts it, whichever tool that is; no tool reverts another's record.
+    RegisterUndoTools();
+    const UndoReport report = UndoService::undo(record, control, s.Language);
+    for (const UndoMessage &message : report.messages)
+        PrintMessage(message.text);
+    switch (report.outcome) {
+    case UndoOutcome::Done: return ExitOk;
+    case UndoOutcome::Failed: return ExitFailed;
+    case UndoOutcome::Refused:
+    case UndoOutcome::NothingToUndo: break;
     }
-    if (ReadProtocolOwner(record) == QLatin1String(SortProtocolOwner))
-        return UndoSortRecord(record, s.Language);
-    if (ReadProtocolOwner(record) == QLatin1String(FolderRenameOwner))
-        return RunFolderUndo(record, s.Language);
-    const RenameUndoReport report = ReadProtocolOwner(record) == QLatin1String(MP3SortProtocolOwner)
-                                        ? UndoSortByArtist(record, control)
-                                        : UndoRename(record, control);
-    if (report.refused) {
-        if (report.refused->code == RenameCheckCode::NoOwnRecord)
-            PrintMessage(LangStr(RenameStrings::NoOwnRecord, s.Language));
-        PrintCheck(*report.refused, s.Language);
-        return ExitCheck;
-    }
-    if (const QString failed = RenameUndoFailureText(report, s.Language); !failed.isEmpty()) {
-        PrintMessage(failed);
-        return ExitFailed;
-    }
-    return ExitOk;
+    return ExitCheck;
 }
 
 } // namespace

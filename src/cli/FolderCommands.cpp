@@ -196,12 +196,6 @@ int RunFolderRename(const QStringList &args)
     return printFailures(ApplyFolderRename(*plan, record, control), false, p.language);
 }
 
-int RunFolderUndo(const QString &record, TLanguage language)
-{
-    JobControl control;
-    return printFailures(UndoFolderRename(record, control), true, language);
-}
-
 int RunSeries(const QStringList &args)
 {
     if (wantsHelp(args, SeriesUsage))

@@ -218,21 +218,4 @@ int RunSort(const QStringList &args)
     return RunPlanned(p, *plan, record, lang, a.flag("--yes"));
 }
 
-int UndoSortRecord(const QString &record, TLanguage language)
-{
-    JobControl control;
-    const RenameUndoReport report = UndoSort(record, control);
-    if (report.refused) {
-        PrintMessage(RenameCheckText(*report.refused, language));
-        return ExitCheck;
-    }
-    int failures = 0;
-    for (const auto &item : report.items.items)
-        if (item.outcome == ItemOutcome::Failed) {
-            PrintFileError(item.path, QStringLiteral("not moved back"));
-            ++failures;
-        }
-    return failures ? ExitFailed : ExitOk;
-}
-
 } // namespace varnelle::cli

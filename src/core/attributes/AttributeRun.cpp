@@ -4,8 +4,8 @@
 #include "core/attributes/StampComposer.h"
 
 #include "core/common/ProtocolFile.h"
-#include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"
+#include "core/common/UndoService.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/FileTimesAt.h"
@@ -168,16 +168,9 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
         return report;
     }
     ProtocolFile protocol(s.protocolPath);
-    // The owner and the mode line first: even a run without targets leaves a record to undo.
-    const QString previousOwner = ReadProtocolOwner(s.protocolPath);
-    const bool ownerWritten = WriteProtocolOwner(s.protocolPath, AttributesOwner(s.useFor));
-    if (!ownerWritten || !protocol.AppendLines({QString::number(int(s.mode))})) {
-        if (ownerWritten && !protocol.Started()) {  // the old record stays, and so does its owner
-            if (previousOwner.isEmpty())
-                ClearProtocolOwner(s.protocolPath);
-            else
-                WriteProtocolOwner(s.protocolPath, previousOwner);
-        }
+    // The record, its owner and the mode line first: even a run without targets leaves a record to undo.
+    if (!UndoService::beginRecord(protocol, AttributesOwner(s.useFor)) ||
+        !protocol.AppendLines({QString::number(int(s.mode))})) {
         report.stopped = AttributeCheck{AttributeCheckCode::RecordNotWritten, s.protocolPath};
         return report;
     }

@@ -4,7 +4,7 @@
 #include "core/common/RecordLock.h"
 
 #include "core/common/ProtocolFile.h"
-#include "core/common/ProtocolOwner.h"
+#include "core/common/UndoService.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileState.h"
 #include "core/platform/FileTimes.h"
@@ -125,7 +125,7 @@ void restoreOne(TAttrChangeMode mode, const AttributeRecordEntry &e, const platf
 
 Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &protocolPath, JobControl &control)
 {
-    const QString owner = ReadProtocolOwner(protocolPath);
+    const QString owner = UndoService::storedOwner(protocolPath);
     if (!IsAttributesOwner(owner))
         return unexpected(AttributeCheck{AttributeCheckCode::RecordOfOtherTool, owner});
     RecordLock lock(protocolPath);
@@ -177,7 +177,6 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
     // Done: the record is spent, so a second undo cannot put the old values back over new ones.
     QFile::remove(ExactRecordPath(protocolPath));
     ProtocolFile(protocolPath).Empty();
-    ClearProtocolOwner(protocolPath);
     return report;
 }
 

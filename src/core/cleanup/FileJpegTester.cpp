@@ -4,10 +4,11 @@
 #include "core/cleanup/JpegSegments.h"
 #include "core/platform/ReadOnlyFile.h"
 #include "core/common/ProtocolFile.h"
-#include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"
+#include "core/common/UndoService.h"
 #include "core/platform/FileOps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,7 +35,8 @@ class MoveRecord
 public:
     explicit MoveRecord(const QString &path) : m_path(path), m_file(std::make_unique<ProtocolFile>(path)) {}
 
-    bool start() { return WriteProtocolOwner(m_path, QString::fromLatin1(JpegMoveOwner)); }
+    /// The run's (empty) record and its owner replace the last ones before anything is tested.
+    bool start() { return UndoService::beginRecord(*m_file, QString::fromLatin1(JpegMoveOwner)); }
     /// Written ahead of the move it records.
     bool add(const QString &from, const QString &to)
     {
@@ -60,6 +62,13 @@ private:
     QStringList m_lines;
     QStringList m_pending;
 };
+
+QString absolutePath(const QString &path)
+{
+    if (path.isEmpty() || (path.startsWith(u'/') && !path.contains(QLatin1String("/."))))
+        return path;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
 
 } // namespace
 
@@ -104,7 +113,8 @@ QString InvalidName(const QString &fileName, int number, int width, TLanguage la
 JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &control)
 {
     JpegTestReport report;
-    report.invalidFolder = InvalidFolder(params.destination, params.language);
+    // the record holds absolute paths only: an undo from another folder must find the files
+    report.invalidFolder = InvalidFolder(absolutePath(params.destination), params.language);
     const bool move = params.action == InvalidFileAction::Move;
     // One run at a time writes the record, whichever tool: a record another run holds is not
     // touched, and no file is moved without its pair in the record.
@@ -117,7 +127,8 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
     const int width = int(QString::number(params.files.size()).size());
     control.setTotal(params.files.size());
     int number = 1;
-    for (const QString &path : params.files) {
+    for (const QString &given : params.files) {
+        const QString path = absolutePath(given);
         if (control.cancelled()) {
             report.cancelled = true;
             break;
@@ -179,7 +190,7 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
         if (!lock->take())
             return unexpected(JpegUndoError::Busy);
     }
-    if (ReadProtocolOwner(protocolPath) != QLatin1String(JpegMoveOwner))
+    if (UndoService::storedOwner(protocolPath) != QLatin1String(JpegMoveOwner))
         return unexpected(QFileInfo::exists(protocolPath) ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
     QStringList lines;
     if (!ProtocolFile::Read(protocolPath, &lines))

@@ -1,7 +1,6 @@
 #include "core/common/MoveBatch.h"
 
 #include "core/common/Allgemein.h"
-#include "core/common/ProtocolOwner.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 
@@ -235,21 +234,10 @@ bool MoveBatch::isOwnRecord(const QString &path, const Folder &folder, QStringVi
 
 void MoveBatch::flush(std::vector<Pending> &batch, RenameRunReport &report, JobControl &control)
 {
-    if (!m_ownerWritten) {
-        if (!WriteProtocolOwner(m_record.Path(), m_options.owner)) {
-            report.stopped = MakeRenameCheck(RenameCheckCode::RecordNotWritten);
-            report.stopped->detail = m_record.Path();
-            report.stopped->reason = ProtocolOwnerPath(m_record.Path());
-            stopRun(report, batch.front().index);
-            return;
-        }
-        m_ownerWritten = true;
-    }
     if (!writeFrom(batch, 0)) {
         stopRun(report, batch.front().index);
         return;
     }
-    report.recordReplaced = true;
     for (size_t j = 0; j < batch.size(); ++j) {
         Pending &p = batch[j];
         if (control.cancelled()) {

@@ -52,7 +52,6 @@ private:
     platform::FolderId m_recordFolder;
     QString m_lastSourceFolder;
     FolderRef m_lastSource;
-    bool m_ownerWritten = false;
     bool m_stopped = false;
 };
 

@@ -6,7 +6,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/RecordLock.h"
-#include "core/common/ProtocolOwner.h"
+#include "core/common/UndoService.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/common/MoveBatch.h"
@@ -79,7 +79,7 @@ void RevertPair(const QString &oldPath, const QString &newPath, RenameUndoItem &
 /// The record's lines when it is this owner's and sane; else why not.
 std::optional<RenameCheck> ReadOwnRecord(const QString &protocolPath, const QString &owner, QStringList &lines)
 {
-    const QString recordOwner = ReadProtocolOwner(protocolPath);
+    const QString recordOwner = UndoService::storedOwner(protocolPath);
     if (recordOwner.isEmpty())
         return MakeRenameCheck(RenameCheckCode::NoOwnRecord);
     if (recordOwner != owner) {
@@ -129,16 +129,23 @@ RenameRunReport ApplyMoves(const MoveRunOptions &options, const QStringList &old
     control.setTotal(qMin(oldNames.size(), newNames.size()));
     report.items.items.reserve(size_t(control.total()));
     ProtocolFile protocol(protocolPath);
+    // The run starts: even one that moves nothing leaves its own (empty) record, so an undo after
+    // it never reverts the run before. A copy run's record belongs to no one.
+    QString error;
+    report.recordReplaced = UndoService::beginRecord(protocol, options.copy ? QString() : options.owner, &error);
     if (options.copy) {
-        CopyAll(options, oldNames, report, control);
-        protocol.Finish();  // a copy run leaves an empty record, which belongs to no one
-        ClearProtocolOwner(protocolPath);
+        CopyAll(options, oldNames, report, control);  // copies need no record: they go on without one
+        protocol.Finish();
+        return report;
+    }
+    if (!report.recordReplaced) {
+        report.stopped = MakeRenameCheck(RenameCheckCode::RecordNotWritten);
+        report.stopped->detail = protocolPath;
+        report.stopped->reason = error;
         return report;
     }
     MoveBatch(options, protocol, options.folders.get()).run(oldNames, report, control);
-    // a run that wrote nothing leaves the last record (and its undo) as it was
-    if (protocol.Started())
-        protocol.Finish();
+    protocol.Finish();
     return report;
 }
 

@@ -37,7 +37,8 @@ struct RenameRunReport
     ItemReport<RenameFailure> items;
     QStringList newNames;       ///< the names really used (the MP3 layer makes them unique)
     bool undoPossible = false;  ///< false for a copy run
-    /// True once the run replaced the old record (a run that moved nothing leaves it as it was).
+    /// True once the run replaced the old record: every run that starts does, also one that moves
+    /// nothing (its record is empty then, and an undo has nothing to revert).
     bool recordReplaced = false;
     /// Set when the run could not start (another run holds the record: nothing was changed) or
     /// was ended because the record could not be written (items holds what happened before).
@@ -65,7 +66,7 @@ struct RenameUndoReport
 struct MoveRunOptions
 {
     QString protocolPath;        ///< the undo record (its lock and owner side file sit beside it)
-    QString owner;               ///< written to the owner side file before the first pair
+    QString owner;               ///< the record's owner, named once when the run starts
     bool copy = false;           ///< copy instead of move: nothing to undo, the record stays empty
     bool makeUnique = false;     ///< a taken new name gets the first free numbered name at run time
     /// A new name may lead into subfolders of the file's own folder, but never through a link.

@@ -92,10 +92,16 @@ bool ProtocolFile::WriteRaw(const QByteArray &bytes)
         return false;
     if (bytes.isEmpty())
         return true;
-    if (m_file->write(bytes) != bytes.size()) {
-        m_error = m_file->errorString();
-        TruncateTo(m_size);  // a half line would shift every pair behind it
-        return false;
+    // A short write carries no reason ("Unknown error"); writing the rest gives the system's one
+    // (a full disk), or goes through after all.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = m_file->write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            m_error = m_file->errorString();
+            TruncateTo(m_size);  // a half line would shift every pair behind it
+            return false;
+        }
+        written += n;
     }
     m_size += bytes.size();
     return true;

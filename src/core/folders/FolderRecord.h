@@ -36,6 +36,8 @@ public:
     bool finish();
 
     QString path() const { return m_file.Path(); }
+    /// The writer itself, for the start of a run (UndoService::beginRecord).
+    ProtocolFile &file() { return m_file; }
     QString errorString() const { return m_file.ErrorString(); }
 
 private:

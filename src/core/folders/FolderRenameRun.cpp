@@ -3,8 +3,8 @@
 #include "core/common/Allgemein.h"
 #include "core/common/Job.h"
 #include "core/common/ProtocolFile.h"
-#include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"
+#include "core/common/UndoService.h"
 #include "core/folders/FolderRecord.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
@@ -55,9 +55,10 @@ public:
     {
     }
 
+    /// Replaces the record by this run's (empty) one and names its owner; false when it cannot.
+    bool begin() { return UndoService::beginRecord(m_record.file(), QLatin1String(FolderRenameOwner)); }
     void run(JobControl &control);
     bool finish() { return m_record.finish(); }
-    bool ownerWritten() const { return m_ownerWritten; }
 
 private:
     struct Pending
@@ -83,7 +84,6 @@ private:
     QByteArray m_encoded;
     QString m_openPath;            // the parent folder m_open is
     platform::FolderHandle m_open;
-    bool m_ownerWritten = false;
     bool m_stopped = false;
 };
 
@@ -161,13 +161,6 @@ bool FolderRun::prepare(qsizetype i, FolderRenameResult &r, Pending &p)
 
 void FolderRun::flush(JobControl &control)
 {
-    if (!m_ownerWritten) {
-        m_ownerWritten = WriteProtocolOwner(m_protocolPath, QLatin1String(FolderRenameOwner));
-        if (!m_ownerWritten) {
-            stop(m_batch.front().item);
-            return;
-        }
-    }
     if (!m_record.writeQueued()) {
         // without its pair a move could not be undone: stop before anything else moves
         stop(m_batch.front().item);
@@ -253,17 +246,20 @@ FolderRenameReport ApplyFolderRename(const FolderRenamePlan &plan, const QString
     control.setTotal(plan.oldNames.size());
     report.items.items.reserve(size_t(plan.oldNames.size()));
     FolderRun run(plan, protocolPath, report);
+    // the run starts: even one that renames nothing leaves its own (empty) record
+    if (!run.begin()) {
+        report.stopped = FolderCheck{FolderCheckCode::RecordNotWritten, protocolPath};
+        return report;
+    }
     run.run(control);
     report.recordWritten = run.finish();
-    if (!report.recordWritten || !run.ownerWritten())
-        ClearProtocolOwner(protocolPath);  // an empty record belongs to no one
     return report;
 }
 
 FolderRenameReport UndoFolderRename(const QString &protocolPath, JobControl &control)
 {
     FolderRenameReport report;
-    const QString owner = ReadProtocolOwner(protocolPath);
+    const QString owner = UndoService::storedOwner(protocolPath);
     if (owner != QLatin1String(FolderRenameOwner)) {
         report.stopped = FolderCheck{FolderCheckCode::RecordOfOtherTool, owner};
         return report;

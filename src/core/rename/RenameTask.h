@@ -24,8 +24,8 @@ Expected<RenamePlan, RenameCheck> PlanRename(const TRenameSettings &settings, co
 QString RenameConfirmText(const TRenameSettings &settings, TLanguage language);
 
 /// The run: moves or copies in list order; each pair is written to the record before its move (and
-/// taken out again when the move fails), the owner side file ("FileRename") before the first
-/// entry. One run or undo holds the record at a time. A cancel stops between files. Any thread.
+/// taken out again when the move fails); the record and then its owner ("FileRename") are
+/// replaced when the run starts. One run or undo holds the record at a time. A cancel stops between files. Any thread.
 RenameRunReport ApplyRename(const TRenameSettings &settings, const RenamePlan &plan, JobControl &control);
 
 /// A failure the user is told about (a failed copy is not).

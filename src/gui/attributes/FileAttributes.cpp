@@ -223,9 +223,14 @@ TAttributeSettings TFileAttributes::settings() const
     s.lastAccess = m_stamps->row(2);
     s.incCreated = m_increments->row(0);
     s.incLastWrite = m_increments->row(1);
-    s.protocolPath = ProtocolFile::PathFor(m_workingDirectory, m_protocolFile);
+    s.protocolPath = recordPath();
     s.language = m_language;
     return s;
+}
+
+QString TFileAttributes::recordPath() const
+{
+    return ProtocolFile::PathFor(m_workingDirectory, m_protocolFile);
 }
 
 bool TFileAttributes::isBusy() const
@@ -248,7 +253,7 @@ void TFileAttributes::Undo()
 {
     if (m_runner->isBusy())
         return;
-    m_runner->startUndo(ProtocolFile::PathFor(m_workingDirectory, m_protocolFile), m_language, m_sink);
+    m_runner->startUndo(recordPath(), m_language, m_sink);
     setRunning(true);
 }
 

@@ -75,6 +75,8 @@ private:
     void buildGrids();
     void arrangePages();
     void setRunning(bool running);
+    /// The undo record: the same for a run and its undo.
+    QString recordPath() const;
 
     TDateFormat m_dateFormat = dfDDMMYYYY;
     TUseAttrFor m_useFor = uafFiles;

@@ -52,10 +52,6 @@ FileAttributesTool::FileAttributesTool(ToolHost &host, TUseAttrFor useFor) : m_h
         if (m_host.isActive(this))
             m_host.updateCommands();
     });
-    connect(m_widget, &TFileAttributes::OnUndo, this, [this, &undo] {
-        undo.undone(this);
-        m_host.refreshLists(false);
-    });
 }
 
 FileAttributesTool::~FileAttributesTool()
@@ -127,16 +123,6 @@ void FileAttributesTool::runCommand(ToolCommand command, bool fromContextMenu)
         change(fromContextMenu);
     else if (command == ToolCommand::MarkAll)
         markAllOfKind(m_useFor == uafFolders);
-}
-
-bool FileAttributesTool::canUndo() const
-{
-    return true;
-}
-
-void FileAttributesTool::undo()
-{
-    m_widget->Undo();
 }
 
 void FileAttributesTool::change(bool fromContextMenu)

@@ -7,13 +7,9 @@
 #include "gui/common/ToolHost.h"
 #include "gui/common/UndoController.h"
 
-#include <string_view>
-
 namespace varnelle {
 
 namespace S = ShellStrings;
-
-static_assert(std::string_view(FileJpegTesterTool::MoveOwner) == std::string_view(JpegMoveOwner));
 
 FileJpegTesterTool::FileJpegTesterTool(ToolHost &host) : m_host(host)
 {
@@ -22,10 +18,6 @@ FileJpegTesterTool::FileJpegTesterTool(ToolHost &host) : m_host(host)
     UndoController &undo = m_host.undoController();
     connect(m_tester, &TFileJpegTester::OnSearchFinished, this, [this, &undo](bool undoPossible) {
         undo.setEntry(this, QLatin1String(MoveOwner), S::UndoMove, S::UndoMoveHint, undoPossible);
-        m_host.refreshLists(false);
-    });
-    connect(m_tester, &TFileJpegTester::OnUndo, this, [this, &undo] {
-        undo.undone(this);
         m_host.refreshLists(false);
     });
 }
@@ -68,16 +60,6 @@ void FileJpegTesterTool::applySettings(const TSettings &settings)
 void FileJpegTesterTool::setMessageSink(MessageSink *sink)
 {
     m_tester->setMessageSink(sink);
-}
-
-bool FileJpegTesterTool::canUndo() const
-{
-    return true;
-}
-
-void FileJpegTesterTool::undo()
-{
-    m_tester->Undo();
 }
 
 void FileJpegTesterTool::enter()

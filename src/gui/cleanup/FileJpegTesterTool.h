@@ -3,6 +3,7 @@
 // boxes fixed to JPEG names while it is active, and the undo of a move run through the window's
 // one Undo entry.
 
+#include "core/cleanup/FileJpegTester.h"
 #include "gui/common/ToolPage.h"
 
 #include <QObject>
@@ -16,8 +17,8 @@ class FileJpegTesterTool : public QObject, public ToolPage
 {
     Q_OBJECT
 public:
-    /// The owner id of the undo record a move run writes (the engine writes the same id).
-    static constexpr const char *MoveOwner = "JpegMove";
+    /// The owner id of the undo record a move run writes.
+    static constexpr const char *MoveOwner = JpegMoveOwner;
     /// The filter boxes' text while the tool is active.
     static constexpr const char *JpegMasks = "*.jpg|*.jpeg";
 
@@ -30,8 +31,6 @@ public:
     void bind(ExplorerList *list) override;
     void applySettings(const TSettings &settings) override;
     void setMessageSink(MessageSink *sink) override;
-    bool canUndo() const override;
-    void undo() override;
     void enter() override;
 
 private:

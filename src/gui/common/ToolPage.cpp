@@ -13,8 +13,6 @@ QList<QAction *> ToolPage::menuActions(ToolMenu) const { return {}; }
 void ToolPage::fillNewMenu(QMenu *) {}
 bool ToolPage::commandEnabled(ToolCommand) const { return false; }
 void ToolPage::runCommand(ToolCommand, bool) {}
-bool ToolPage::canUndo() const { return false; }
-void ToolPage::undo() {}
 void ToolPage::enter() {}
 void ToolPage::leave() {}
 void ToolPage::folderChanged(ExplorerList *) {}

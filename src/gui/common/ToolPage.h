@@ -51,11 +51,6 @@ public:
     /// Runs a command; fromContextMenu when started from a file list's menu.
     virtual void runCommand(ToolCommand command, bool fromContextMenu);
 
-    /// Whether the tool can revert the operation it reported last, and doing it. The tool asks
-    /// the host to refresh the lists once the files are back (its undo may end on a worker).
-    virtual bool canUndo() const;
-    virtual void undo();
-
     /// The tool's tab became active / stopped being active.
     virtual void enter();
     virtual void leave();

@@ -1,11 +1,12 @@
 #include "gui/common/UndoController.h"
 
-#include "core/common/ProtocolOwner.h"
+#include "core/common/Job.h"
+#include "core/common/MessageSink.h"
 #include "core/shell/fktStringResource.h"
+#include "gui/common/JobHandles.h"
 #include "gui/common/ToolPage.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 namespace varnelle {
 
@@ -26,6 +27,13 @@ UndoController::UndoController(QAction *entry, QObject *parent) : QObject(parent
         m_entry->setEnabled(false);
 }
 
+UndoController::~UndoController()
+{
+    // the undo goes on to its end: a file half way back is worse than a late close
+    if (m_job)
+        m_job->wait();
+}
+
 void UndoController::setRecordPath(const QString &path)
 {
     m_recordPath = path;
@@ -33,7 +41,7 @@ void UndoController::setRecordPath(const QString &path)
 
 QString UndoController::recordOwner() const
 {
-    return m_recordPath.isEmpty() ? QString() : ReadProtocolOwner(m_recordPath);
+    return m_recordPath.isEmpty() ? QString() : UndoService::ownerOf(m_recordPath);
 }
 
 void UndoController::setEntry(ToolPage *tool, const QString &ownerId, const TLangText &caption,
@@ -41,25 +49,12 @@ void UndoController::setEntry(ToolPage *tool, const QString &ownerId, const TLan
 {
     m_owner = tool;
     m_ownerId = ownerId;
-    // Only a written record gets an owner beside it; a copy run leaves the last record's alone.
-    if (undoPossible && !m_recordPath.isEmpty() && QFileInfo::exists(m_recordPath))
-        WriteProtocolOwner(m_recordPath, ownerId);
     if (!m_entry)
         return;
     m_entry->setText(LangStr(caption, m_language));
     m_entry->setToolTip(LangStr(hint, m_language));
     m_entry->setStatusTip(m_entry->toolTip());
-    m_entry->setEnabled(undoPossible);
-}
-
-void UndoController::undone(ToolPage *tool)
-{
-    if (tool && m_owner && tool != m_owner)
-        return;
-    clearOwner();
-    const QFileInfo record(m_recordPath);
-    if (!m_recordPath.isEmpty() && (!record.exists() || record.size() == 0))
-        ClearProtocolOwner(m_recordPath);
+    m_entry->setEnabled(undoPossible && !m_job);
 }
 
 void UndoController::forget(ToolPage *tool)
@@ -70,16 +65,36 @@ void UndoController::forget(ToolPage *tool)
 
 bool UndoController::undo()
 {
-    if (!m_owner)
+    if (!m_owner || m_job || m_recordPath.isEmpty())
         return false;
-    const QString stored = recordOwner();
-    if (!stored.isEmpty() && stored != m_ownerId) {
+    if (recordOwner() != m_ownerId || !UndoService::canUndo(m_recordPath)) {
         clearOwner();
         Q_EMIT refused(LangStr(RecordOfAnotherTool, m_language));
         return false;
     }
-    m_owner->undo();
+    // the entry stays as it is until the undo has ended; a second trigger meanwhile is ignored
+    const QString record = m_recordPath;
+    const TLanguage language = m_language;
+    m_job = std::make_unique<Job<UndoReport>>(
+        [record, language](JobControl &control) { return UndoService::undo(record, control, language); });
+    connect(m_job.get(), &JobBase::finished, this, &UndoController::undoEnded);
+    m_job->start();
     return true;
+}
+
+void UndoController::undoEnded()
+{
+    const UndoReport report = m_job->report();
+    dispose(m_job);
+    for (const UndoMessage &message : report.messages)
+        if (m_sink)
+            m_sink->LangMessageDlg(message.text, message.type, mbOK, m_language);
+    // a record another run holds can be undone once that run has ended
+    if (report.outcome == UndoOutcome::Refused && m_owner && m_entry)
+        m_entry->setEnabled(true);
+    else
+        clearOwner();
+    Q_EMIT finished();
 }
 
 void UndoController::setLanguage(TLanguage language)

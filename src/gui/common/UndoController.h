@@ -1,18 +1,22 @@
 #pragma once
-// The one Undo entry of the window and its owner: the tool that wrote the undo record last. The
-// owner is also kept beside the record, so after a restart, or when another instance wrote the
-// record meanwhile, no tool reverts a record it did not write.
+// The one Undo entry of the window and the tool that reported the last operation. Undo itself goes
+// through the core's undo service: the record's owner (kept beside the record by the run that
+// wrote it) reverts it, so after a restart, or when another instance wrote the record meanwhile,
+// no tool reverts a record it did not write.
 
 #include "core/common/LangText.h"
+#include "core/common/UndoService.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QAction;
 
 namespace varnelle {
 
+class MessageSink;
 class ToolPage;
 
 class UndoController : public QObject
@@ -21,26 +25,31 @@ class UndoController : public QObject
 public:
     /// entry: the window's Undo action (not owned); disabled until a tool reports an operation.
     explicit UndoController(QAction *entry, QObject *parent = nullptr);
+    /// Waits for an undo still under way: its files must not be left half moved back.
+    ~UndoController() override;
 
     /// The undo record; its side file names the tool that wrote it.
     void setRecordPath(const QString &path);
     QString recordPath() const { return m_recordPath; }
-    /// The owner id stored beside the record; empty when there is none.
+    /// The record's owner as the undo service sees it; empty when there is none.
     QString recordOwner() const;
+    /// Where the undo's messages go (not owned; may be null: they are dropped).
+    void setMessageSink(MessageSink *sink) { m_sink = sink; }
 
-    /// A tool reports an operation: caption and hint of the entry, the owner id the record keeps
-    /// (a tool may use several, e.g. one for renaming and one for sorting), and whether it can be
-    /// undone. An undoable operation makes the tool the owner and stores its id beside the record.
+    /// A tool reports an operation: caption and hint of the entry, the owner id its run wrote
+    /// beside the record (a tool may use several, e.g. one for renaming and one for sorting), and
+    /// whether it can be undone. The entry follows; the record's owner is the run's business.
     void setEntry(ToolPage *tool, const QString &ownerId, const TLangText &caption, const TLangText &hint,
                   bool undoPossible);
-    /// The owner reverted its operation: no owner, entry disabled.
-    void undone(ToolPage *tool);
     /// A tool goes away; it is owner no longer.
     void forget(ToolPage *tool);
 
-    /// Routes Undo to the owner. Refused (the owner is not called) when the record's side file
-    /// names another tool. Returns true when the owner was asked to undo.
+    /// Starts the undo of the record on a worker through the undo service. Refused (nothing is
+    /// started) when the record's owner is not the tool that reported last. Returns true when
+    /// the undo was started; finished() follows.
     bool undo();
+    /// True while an undo runs.
+    bool isRunning() const { return m_job != nullptr; }
 
     ToolPage *owner() const { return m_owner; }
     QString ownerId() const { return m_ownerId; }
@@ -51,15 +60,20 @@ public:
 Q_SIGNALS:
     /// Undo was refused; text says why in the current language.
     void refused(const QString &text);
+    /// An undo ended and its messages were shown: the lists re-read now, once.
+    void finished();
 
 private:
+    void undoEnded();
     void clearOwner();
 
     QPointer<QAction> m_entry;
     QString m_recordPath;
     ToolPage *m_owner = nullptr;
     QString m_ownerId;
+    MessageSink *m_sink = nullptr;
     TLanguage m_language = lgGerman;
+    std::unique_ptr<Job<UndoReport>> m_job;
 };
 
 } // namespace varnelle

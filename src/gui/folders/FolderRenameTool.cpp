@@ -32,10 +32,6 @@ FolderRenameTool::FolderRenameTool(ToolHost &host) : m_host(host)
         undo.setEntry(this, QLatin1String(RenameOwner), S::UndoRename, S::UndoRenameHint, possible);
         m_host.refreshLists(m_refreshDeferred);
     });
-    connect(m_rename, &TFolderRename::OnUndo, this, [this, &undo] {
-        undo.undone(this);
-        m_host.refreshLists(false);
-    });
     connect(m_rename, &TFolderRename::OnPreviewClick, this, &FolderRenameTool::previewClicked);
     connect(m_preview, &TFilenamePreview::OnBackBtnClick, this, [this] {
         if (m_host.isActive(this) && m_rename->PreviewActive())
@@ -108,16 +104,6 @@ void FolderRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
         rename(fromContextMenu);
     else if (command == ToolCommand::MarkAll)
         markAllFolders();
-}
-
-bool FolderRenameTool::canUndo() const
-{
-    return true;
-}
-
-void FolderRenameTool::undo()
-{
-    m_rename->Undo();
 }
 
 void FolderRenameTool::rename(bool fromContextMenu)

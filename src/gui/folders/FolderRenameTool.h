@@ -35,8 +35,6 @@ public:
     QList<QAction *> menuActions(ToolMenu menu) const override;
     bool commandEnabled(ToolCommand command) const override;
     void runCommand(ToolCommand command, bool fromContextMenu) override;
-    bool canUndo() const override;
-    void undo() override;
 
     void leave() override;
     void folderChanged(ExplorerList *list) override;

@@ -82,10 +82,6 @@ void FileRenameTool::connectWidget()
         undo.setEntry(this, QLatin1String(SortOwner), S::UndoSort, S::UndoSortHint, possible);
         m_host.refreshLists(false);
     });
-    connect(m_rename, &TFileRename::OnUndo, this, [this, &undo] {
-        undo.undone(this);
-        m_host.refreshLists(false);
-    });
     connect(m_rename, &TFileRename::OnPreviewClick, this, [this] { previewClicked(); });
     connect(m_rename, &TFileRename::OnUseFileListClick, this, &FileRenameTool::useFileListClicked);
     connect(m_rename, &TFileRename::OnID3TagsClick, this, &FileRenameTool::id3TagsClicked);
@@ -175,23 +171,6 @@ void FileRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
         m_rename->SortByArtist();
     else if (command == ToolCommand::MarkAll)
         markAllFiles();
-}
-
-bool FileRenameTool::canUndo() const
-{
-    return true;
-}
-
-void FileRenameTool::undo()
-{
-    try {
-        // the record's owner says which run it was: a sort has its own undo
-        if (m_host.undoController().ownerId() == QLatin1String(SortOwner))
-            m_rename->UndoSort();
-        else
-            m_rename->Undo();
-    } catch (const CommandAbort &) {
-    }
 }
 
 void FileRenameTool::rename(bool fromContextMenu)

@@ -23,7 +23,7 @@ class FileRenameTool : public QObject, public ToolPage
     Q_OBJECT
 public:
     /// Owner ids of the undo record: a rename run, and a sort run of the MP3 tab.
-    static constexpr const char *RenameOwner = "FileRename";
+    static constexpr const char *RenameOwner = RenameProtocolOwner;
     static constexpr const char *SortOwner = MP3SortProtocolOwner;
     /// Pane pages the tool registers with the host.
     static constexpr const char *PreviewPage = "Preview";
@@ -44,8 +44,6 @@ public:
     void fillNewMenu(QMenu *menu) override;
     bool commandEnabled(ToolCommand command) const override;
     void runCommand(ToolCommand command, bool fromContextMenu) override;
-    bool canUndo() const override;
-    void undo() override;
 
     void enter() override;
     void leave() override;

@@ -1,5 +1,6 @@
 #include "gui/shell/BuiltInTools.h"
 
+#include "core/sort/SortRun.h"
 #include "gui/attributes/FileAttributesTool.h"
 #include "gui/cleanup/FileDuplicatesTool.h"
 #include "gui/cleanup/FileJpegTesterTool.h"
@@ -25,7 +26,7 @@ ToolRegistry BuiltInTools()
     tools.add<FileInfoTool>(QLatin1String(FileInfoTool::Id), {MainTab::FileInfo, 0});
     tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
     tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
-    tools.add<FileSortTool>(QStringLiteral("FileSort"), {MainTab::Files, 2});
+    tools.add<FileSortTool>(QLatin1String(SortProtocolOwner), {MainTab::Files, 2});
     tools.add(QLatin1String(FileAttributesOwner), {MainTab::Files, 1},
               [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFiles); });
     tools.add(QLatin1String(FolderAttributesOwner), {MainTab::Folders, 1},

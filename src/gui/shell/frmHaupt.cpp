@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/MessageSink.h"
 #include "core/shell/fktDeInstallation.h"
+#include "core/shell/UndoTools.h"
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolPage.h"
 #include "gui/common/UndoController.h"
@@ -71,8 +72,12 @@ TFormHaupt::TFormHaupt(const ToolRegistry &tools, QWidget *parent) : QMainWindow
 
     m_actions = new MainActions(this);
     buildWindow();
+    RegisterUndoTools();
     m_undo = new UndoController(Action(QStringLiteral("Undo")), this);
+    m_undo->setMessageSink(m_sink);
     connect(m_undo, &UndoController::refused, this, &TFormHaupt::setStatusText);
+    // the files are back: both lists and trees re-read once
+    connect(m_undo, &UndoController::finished, this, [this] { refreshLists(false); });
     createTools(tools);
     connectCommands();
     connectExplorers();
@@ -230,6 +235,7 @@ void TFormHaupt::ShowLanguageDialogAtStart()
 void TFormHaupt::setMessageSink(MessageSink *sink)
 {
     m_sink = sink ? sink : m_guiSink.get();
+    m_undo->setMessageSink(m_sink);
     for (const auto &tool : m_tools)
         tool->setMessageSink(m_sink);
 }

@@ -23,10 +23,6 @@ FileSortTool::FileSortTool(ToolHost &host) : m_host(host), m_sorting(new TFileSo
                                          possible);
         m_host.refreshLists(false);
     });
-    connect(m_sorting, &TFileSorting::OnUndo, this, [this] {
-        m_host.undoController().undone(this);
-        m_host.refreshLists(false);
-    });
     auto make = [this](const char *name, auto run) {
         auto *a = new QAction(m_sorting);  // found by name from the window
         a->setObjectName(QLatin1String(name));
@@ -109,16 +105,6 @@ void FileSortTool::runCommand(ToolCommand command, bool)
         sort();
     else if (command == ToolCommand::MarkAll)
         markAllFiles();
-}
-
-bool FileSortTool::canUndo() const
-{
-    return true;
-}
-
-void FileSortTool::undo()
-{
-    m_sorting->Undo();
 }
 
 void FileSortTool::sort()

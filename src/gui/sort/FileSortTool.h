@@ -28,8 +28,6 @@ public:
     QList<QAction *> menuActions(ToolMenu menu) const override;
     bool commandEnabled(ToolCommand command) const override;
     void runCommand(ToolCommand command, bool fromContextMenu) override;
-    bool canUndo() const override;
-    void undo() override;
 
 private:
     void sort();

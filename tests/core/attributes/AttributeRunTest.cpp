@@ -144,10 +144,13 @@ TEST_F(AttributeRun, DateTimeRunStepsEachTargetAndUndoRestoresEveryStamp)
         EXPECT_EQ(t.lastWrite, before[i].lastWrite) << i;
         EXPECT_EQ(t.lastAccess, before[i].lastAccess) << i;
     }
-    // a spent record: a second undo finds nothing of this tool
+    // a spent record: a second undo finds nothing to restore
     EXPECT_TRUE(Record().isEmpty());
     JobControl control;
-    EXPECT_FALSE(UndoAttributes(s.protocolPath, control).hasValue());
+    const auto again = UndoAttributes(s.protocolPath, control);
+    ASSERT_TRUE(again.hasValue());
+    EXPECT_TRUE(again->unreadable);
+    EXPECT_TRUE(again->items.items.empty());
 }
 
 TEST_F(AttributeRun, AttributeWordIsSetAndUndoAfterModeFourRestoresTimesThenWord)

@@ -207,3 +207,59 @@ TEST(JpegTester, UndoTouchesOnlyAbsolutePathsAndGoesLastMoveFirst)
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("first"));
 }
+
+// A move run that ends before its first move (nothing invalid, or cancelled at once) leaves its own
+// empty record: the last run's record never passes for the tester's, and undo reverts nothing.
+TEST(JpegTester, AMoveRunThatMovesNothingLeavesItsOwnEmptyRecord)
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + "/protocol.txt";
+    const QString good = writeFile(dir.path() + "/s/good.jpg", withEoiAt(100, 98));
+    const QString bad = writeFile(dir.path() + "/s/bad.jpg", withEoiAt(100, 10));
+    const QString renamed = writeFile(dir.path() + "/r/new.txt", "renamed");
+    struct Case { const char *name; QString file; bool cancelled; };
+    const Case cases[] = {{"nothing invalid", good, false}, {"cancelled before the first move", bad, true}};
+    for (const Case &c : cases) {
+        // the run before: a rename of old.txt to new.txt
+        ASSERT_TRUE(ProtocolFile::Write(record, {dir.path() + "/r/old.txt", renamed}));
+        ASSERT_TRUE(WriteProtocolOwner(record, "FileRename"));
+        JobControl control;
+        if (c.cancelled)
+            control.cancel();
+        SearchInvalidJpegs({{c.file}, dir.path() + "/d", record, InvalidFileAction::Move, lgEnglish, {}}, control);
+        EXPECT_TRUE(QFile::exists(c.file)) << c.name;
+        QStringList lines{"x"};
+        ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+        EXPECT_TRUE(lines.isEmpty()) << c.name;
+        EXPECT_EQ(ReadProtocolOwner(record), "JpegMove") << c.name;
+        JobControl undoControl;
+        const auto undo = UndoJpegMove(record, undoControl);
+        ASSERT_TRUE(undo.hasValue()) << c.name;
+        EXPECT_TRUE(undo->items.empty()) << c.name;
+        EXPECT_TRUE(QFile::exists(renamed)) << c.name;  // the rename stays done
+    }
+}
+
+// Relative folders are resolved when the run starts: the record holds absolute paths, so the undo
+// finds the files from any current folder.
+TEST(JpegTester, RelativePathsAreRecordedAbsolute)
+{
+    QTemporaryDir dir;
+    const QString base = QDir(dir.path()).canonicalPath();
+    const QString record = base + "/protocol.txt";
+    writeFile(base + "/pics/a.jpg", withEoiAt(100, 10));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base));
+    JobControl control;
+    const JpegTestReport r =
+        SearchInvalidJpegs({{"pics/a.jpg"}, "bad", record, InvalidFileAction::Move, lgEnglish, {}}, control);
+    QDir::setCurrent(before);  // the undo runs elsewhere
+    ASSERT_EQ(r.done(), 1);
+    QStringList lines;
+    ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+    EXPECT_EQ(lines, (QStringList{base + "/pics/a.jpg", base + "/bad/Invalid/Invalid1_a.jpg"}));
+    const auto undo = UndoJpegMove(record, control);
+    ASSERT_TRUE(undo.hasValue());
+    EXPECT_EQ(undo->done(), 1);
+    EXPECT_TRUE(QFile::exists(base + "/pics/a.jpg"));
+}

@@ -1,11 +1,14 @@
 #include "core/common/ProtocolFile.h"
 #include "core/platform/PathNames.h"
+#include "core/platform/ScratchMount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,4 +154,21 @@ TEST_F(ProtocolFileTest, KilledProcessLosesNoWrittenPair)
     QStringList read;
     ASSERT_TRUE(ProtocolFile::Read(path(), &read));
     EXPECT_EQ(read, (QStringList{"/o/0", "/n/0", "/o/1", "/n/1", "/o/2", "/n/2"}));
+}
+
+// A record cut short by a full disk says why (the system's reason, not "Unknown error") and keeps
+// only its whole lines.
+TEST(ProtocolFileFull, AShortWriteNamesTheSystemsReason)
+{
+    test::ScratchMount full("tmpfs", "size=64k");
+    if (!full.ok())
+        GTEST_SKIP() << full.reason();
+    ProtocolFile record(full.path() + "/Protokoll.txt");
+    const QByteArray first = ProtocolFile::EncodeLine("/a") + ProtocolFile::EncodeLine("/b");
+    ASSERT_TRUE(record.AppendEncoded(first));
+    // more than the file system holds: the first part goes in, the rest fails
+    EXPECT_FALSE(record.AppendEncoded(QByteArray(256 * 1024, 'x') + "\r\n"));
+    EXPECT_EQ(record.ErrorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(record.Size(), first.size());
+    EXPECT_EQ(Bytes(full.path() + "/Protokoll.txt"), first);
 }

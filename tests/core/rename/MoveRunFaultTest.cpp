@@ -205,7 +205,8 @@ TEST_F(MoveFaults, ARunNeverMovesItsOwnRecord)
         ASSERT_EQ(r.items.items.size(), 1u) << c.name;
         EXPECT_EQ(r.items.items[0].reason, RenameFailure::OwnRecord) << c.name;
         EXPECT_TRUE(QFile::exists(record)) << c.name;
-        EXPECT_EQ(RecordLines(record), (QStringList{root + "x", root + "y"})) << c.name << ": the record stays";
+        // the run started, so its own (empty) record replaced the last one in place
+        EXPECT_TRUE(RecordLines(record).isEmpty()) << c.name;
     }
 }
 
@@ -279,10 +280,12 @@ TEST_F(MoveFaults, UndoRefusesRecordsItCannotTrust)
     EXPECT_TRUE(sink.LastText().contains(root + "n3 -> " + root + "taken")) << sink.LastText().toStdString();
 }
 
-// A run that moves nothing (a missing library leaves every name as it is) keeps the last record.
-TEST_F(MoveFaults, ARunThatMovesNothingKeepsTheLastRecord)
+// A run that moves nothing (a missing library leaves every name as it is) still replaces the last
+// record with its own empty one: an undo after it moves nothing of the run before back.
+TEST_F(MoveFaults, ARunThatMovesNothingLeavesItsOwnEmptyRecord)
 {
     Select({"a.txt"});
+    MakeFiles({"n"});  // the last run renamed o to n
     const QString record = engine.ProtocolPath();
     ASSERT_TRUE(ProtocolFile::Write(record, {root + "o", root + "n"}));
     ASSERT_TRUE(WriteProtocolOwner(record, RenameProtocolOwner));
@@ -290,8 +293,10 @@ TEST_F(MoveFaults, ARunThatMovesNothingKeepsTheLastRecord)
     s.Option = roExternal;
     s.DllName = "/nonexistent/libnothing.so";
     engine.RenameFiles();
-    EXPECT_EQ(RecordLines(record), (QStringList{root + "o", root + "n"}));
+    EXPECT_TRUE(RecordLines(record).isEmpty());
     EXPECT_EQ(ReadProtocolOwner(record), RenameProtocolOwner);
+    engine.Undo();
+    EXPECT_TRUE(Exists("n") && !Exists("o"));
 }
 
 } // namespace

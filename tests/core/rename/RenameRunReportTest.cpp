@@ -177,6 +177,35 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
     EXPECT_TRUE(QFile::exists(record));
 }
 
+// A run that starts but moves nothing (every name stays, or every move fails) replaces the record
+// of the run before with its own empty one: an undo then reverts nothing, neither as this tool's
+// nor as the earlier tool's.
+TEST_F(RenameReport, ARunThatMovesNothingReplacesTheRecordOfTheRunBefore)
+{
+    MakeFiles({"sorted/x.txt", "a.txt", "b.txt", "b-taken.txt"});
+    const QString record = engine.ProtocolPath();
+    struct Case { const char *name; RenamePlan plan; };
+    const Case cases[] = {
+        {"every name stays", PlanOf({root + "a.txt"}, {root + "a.txt"})},
+        {"every move fails", PlanOf({root + "b.txt"}, {root + "b-taken.txt"})},
+    };
+    for (const Case &c : cases) {
+        // the run before: a sort that moved x.txt into sorted/
+        ASSERT_TRUE(ProtocolFile::Write(record, {root + "x.txt", root + "sorted/x.txt"}));
+        ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
+        JobControl control;
+        const RenameRunReport report = ApplyRename(engine.Settings(), c.plan, control);
+        EXPECT_FALSE(report.stopped) << c.name;
+        EXPECT_EQ(report.items.done(), 0) << c.name;
+        QStringList lines{"x"};
+        ASSERT_TRUE(ProtocolFile::Read(record, &lines));
+        EXPECT_TRUE(lines.isEmpty()) << c.name;
+        EXPECT_EQ(ReadProtocolOwner(record), RenameProtocolOwner) << c.name;
+        EXPECT_TRUE(UndoRename(record, control).items.items.empty()) << c.name;
+        EXPECT_TRUE(Exists("sorted/x.txt") && !Exists("x.txt")) << c.name;
+    }
+}
+
 } // namespace
 
 // The sorting tools show the move run's record checks through the shared texts: they must read

@@ -2,7 +2,9 @@
 // shared move run (unique names, never replacing, an exact record) and its undo.
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
+#include "core/common/UndoService.h"
 #include "core/rename/RenameTask.h"
+#include "core/shell/UndoTools.h"
 #include "core/sort/SortRun.h"
 #include "core/sort/SortSources.h"
 
@@ -188,4 +190,31 @@ TEST_F(SortRunTest, CollectsSelectionOrRecursiveSearch)
     const auto nothing = CollectSortFiles(recursive, control);
     ASSERT_FALSE(nothing);
     EXPECT_EQ(nothing.error().code, SortCheckCode::NoFileFound);
+}
+
+// A sort that finds nothing to move still replaces the record: an undo after it says there is
+// nothing to undo and never moves the files of the sort before it back.
+TEST_F(SortRunTest, ASortThatMovesNothingLeavesNothingToUndo)
+{
+    RegisterUndoTools();
+    write("a/x.txt");
+    TSortParams p;
+    p.criterion = scFileType;
+    p.root = root + QStringLiteral("out/");
+    CreateSortFolders(plan(p, {"a/x.txt"}));
+    ASSERT_EQ(ApplySort(record, saMove, plan(p, {"a/x.txt"}), control).items.done(), 1);
+    ASSERT_TRUE(exists("out/txt/x.txt"));
+
+    // the file is where this sort would put it: nothing moves
+    const RenameRunReport nothing = ApplySort(record, saMove, plan(p, {"out/txt/x.txt"}), control);
+    EXPECT_FALSE(nothing.stopped);
+    EXPECT_TRUE(nothing.items.items.empty());
+    EXPECT_TRUE(recordLines().isEmpty());
+    EXPECT_EQ(UndoSort(record, control).items.items.size(), 0u);
+    const UndoReport undo = UndoService::undo(record, control, lgEnglish);
+    EXPECT_EQ(undo.outcome, UndoOutcome::NothingToUndo);
+    ASSERT_EQ(undo.messages.size(), 1);
+    EXPECT_EQ(undo.messages[0].text, "There is nothing to undo.");
+    EXPECT_TRUE(exists("out/txt/x.txt"));
+    EXPECT_FALSE(exists("a/x.txt"));
 }

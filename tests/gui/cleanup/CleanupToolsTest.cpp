@@ -116,7 +116,7 @@ TEST_F(CleanupToolsTest, MoveRunOffersUndoMoveAndTheUndoEntryPutsTheFileBack)
     EXPECT_EQ(ReadProtocolOwner(work + "/Protokoll.txt"), "JpegMove");
 
     undo->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tester()->isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->undoController().isRunning(); }, 10000));
     EXPECT_TRUE(QFile::exists(photos + "/kaputt.jpg"));
     EXPECT_FALSE(QFile::exists(moved));
     EXPECT_FALSE(undo->isEnabled());

@@ -3,6 +3,7 @@
 #include "core/rename/ID3Tag.h"
 #include "core/rename/TagTestFiles.h"
 #include "core/shell/Settings.h"
+#include "gui/common/UndoController.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/rename/FileRenamingMP3.h"
@@ -132,7 +133,7 @@ TEST_F(MP3WindowTest, TagFromNamesRenameSortAndUndoTheSort)
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_TRUE(undo->text().contains("Sortieren"));
     undo->trigger();
-    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->undoController().isRunning(); }, 10000));
     EXPECT_EQ(Names(music), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "notes.txt"}));
     EXPECT_FALSE(undo->isEnabled());
 

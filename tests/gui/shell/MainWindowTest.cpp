@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, TypicalRequestRenamesPhotosAndUndoBringsOldNamesBack)
     EXPECT_EQ(w->undoController().ownerId(), "FileRename");
 
     undo->trigger();
-    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->undoController().isRunning(); }, 10000));
     const QStringList original = {"DSC_0815.jpg", "DSC_0816.jpg", "DSC_0817.jpg", "liesmich.txt"};
     EXPECT_EQ(NamesIn(photos), original);
     listed = original;
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     Settle();
     EXPECT_TRUE(undo->isEnabled()) << Joined().toStdString();
     undo->trigger();
-    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->undoController().isRunning(); }, 10000));
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QString::fromUtf8("&Rückgängig: Umbenennen"));
     EXPECT_TRUE(NamesIn(photos).contains("DSC_0815.jpg"));

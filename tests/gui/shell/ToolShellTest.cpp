@@ -1,6 +1,7 @@
 // The tool contract seen from the window: the tab table built from a registry, the undo owner and
 // its side file, the manual, and a real start and quit of the program.
 #include "core/common/ProtocolOwner.h"
+#include "core/common/UndoService.h"
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
@@ -10,6 +11,7 @@
 #include "gui/shell/Application.h"
 #include "gui/shell/RunProgram.h"
 #include "gui/shell/frmHaupt.h"
+#include "support/ScriptedMessageSink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,12 +46,11 @@ public:
     TLangText title() const override { return m_title; }
     void relabel(TLanguage) override {}
     void bind(ExplorerList *) override {}
-    void undo() override { ++undone; }
     void enter() override { ++entered; }
     void leave() override { ++left; }
     bool commandEnabled(ToolCommand command) const override { return command == ToolCommand::MarkAll; }
 
-    int undone = 0, entered = 0, left = 0;
+    int entered = 0, left = 0;
 
 private:
     TLangText m_title;
@@ -116,6 +117,19 @@ TEST(ToolTabsTest, MainTabsFollowTheTabTableWhateverTheRegistrationOrder)
     EXPECT_FALSE(w.isActive(w.Tool("Duplicates")));
 }
 
+namespace {
+
+// The undos the controller's tests register: each notes the owner of the record it was handed.
+QStringList g_undone;
+
+UndoReport FakeUndo(const QString &record, JobControl &, TLanguage)
+{
+    g_undone << UndoService::storedOwner(record);
+    UndoReport report;
+    report.messages.append({QStringLiteral("reverted"), mtInformation});
+    return report;
+}
+
 class UndoControllerTest : public ::testing::Test
 {
 protected:
@@ -123,69 +137,72 @@ protected:
     QString record;
     QAction entry;
     FakeTool renamer{S::TabRename}, sorter{S::TabSort};
+    test::ScriptedMessageSink sink;
 
     void SetUp() override
     {
         record = dir.path() + "/Protokoll.txt";
         QFile f(record);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("a|b\r\n");
+        f.write("/a\r\n/b\r\n");
+        UndoService::registerUndo("TestRename", FakeUndo);
+        UndoService::registerUndo("TestSort", FakeUndo);
+        g_undone.clear();
     }
 };
 
-TEST_F(UndoControllerTest, UndoGoesToTheToolThatReportedLastAndOnlyUntilItUndid)
+} // namespace
+
+TEST_F(UndoControllerTest, UndoGoesThroughTheRegistryToTheRecordsOwnerOnce)
 {
     UndoController undo(&entry);
     undo.setRecordPath(record);
     undo.setLanguage(lgEnglish);
+    undo.setMessageSink(&sink);
     EXPECT_FALSE(entry.isEnabled());
 
-    undo.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, true);
-    undo.setEntry(&sorter, "FileSort", S::UndoSort, S::UndoSortHint, true);
+    undo.setEntry(&renamer, "TestRename", S::UndoRename, S::UndoRenameHint, true);
+    undo.setEntry(&sorter, "TestSort", S::UndoSort, S::UndoSortHint, true);
     EXPECT_EQ(entry.text(), "&Undo: Sort");
     EXPECT_EQ(entry.toolTip(), "Move files back to their starting location");
     EXPECT_TRUE(entry.isEnabled());
-    EXPECT_EQ(ReadProtocolOwner(record), "FileSort");
+    // the entry follows the tool; only the run names the record's owner
+    EXPECT_FALSE(QFile::exists(ProtocolOwnerPath(record)));
+    ASSERT_TRUE(WriteProtocolOwner(record, "TestSort"));
 
-    EXPECT_TRUE(undo.undo());
-    EXPECT_EQ(sorter.undone, 1);
-    EXPECT_EQ(renamer.undone, 0);
-    // Only the owner's own undo event clears the owner.
-    undo.undone(&renamer);
-    EXPECT_EQ(undo.owner(), &sorter);
-    undo.undone(&sorter);
+    QSignalSpy finished(&undo, &UndoController::finished);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_FALSE(undo.undo());  // one undo at a time
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(g_undone, QStringList{"TestSort"});
+    EXPECT_EQ(sink.Texts(), QStringList{"reverted"});
+    EXPECT_EQ(undo.owner(), nullptr);
     EXPECT_FALSE(entry.isEnabled());
     EXPECT_FALSE(undo.undo());
-    EXPECT_EQ(sorter.undone, 1);
 
     // A run that cannot be undone names itself but leaves the record's owner alone.
-    undo.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, false);
+    undo.setEntry(&renamer, "TestRename", S::UndoRename, S::UndoRenameHint, false);
     EXPECT_EQ(entry.text(), "&Undo: Rename");
     EXPECT_FALSE(entry.isEnabled());
-    EXPECT_EQ(ReadProtocolOwner(record), "FileSort");
+    EXPECT_EQ(ReadProtocolOwner(record), "TestSort");
 }
 
 TEST_F(UndoControllerTest, AfterARestartARecordOfAnotherToolIsNeverReverted)
 {
-    {
-        UndoController first(&entry);
-        first.setRecordPath(record);
-        first.setEntry(&renamer, "FileRename", S::UndoRename, S::UndoRenameHint, true);
-    }
+    ASSERT_TRUE(WriteProtocolOwner(record, "TestRename"));
     // Restarted: the record still names its owner, and the entry starts disabled.
     UndoController undo(&entry);
     undo.setRecordPath(record);
-    EXPECT_EQ(undo.recordOwner(), "FileRename");
+    EXPECT_EQ(undo.recordOwner(), "TestRename");
     EXPECT_FALSE(entry.isEnabled());
     EXPECT_FALSE(undo.undo());
 
     // The sorter reports; then another instance's rename run rewrites the record before Undo.
-    undo.setEntry(&sorter, "FileSort", S::UndoSort, S::UndoSortHint, true);
-    ASSERT_TRUE(WriteProtocolOwner(record, "FileRename"));
+    undo.setEntry(&sorter, "TestSort", S::UndoSort, S::UndoSortHint, true);
     QSignalSpy refused(&undo, &UndoController::refused);
     EXPECT_FALSE(undo.undo());
-    EXPECT_EQ(sorter.undone, 0);
-    EXPECT_EQ(renamer.undone, 0);
+    EXPECT_TRUE(g_undone.isEmpty());
     EXPECT_EQ(refused.count(), 1);
     EXPECT_FALSE(entry.isEnabled());
 }

@@ -39,6 +39,7 @@ protected:
         sorting->setLanguage(lgEnglish);
         sorting->setMessageSink(&sink);
         sorting->setWorkingDirectory(root + QStringLiteral("work"));
+        window->undoController().setRecordPath(root + QStringLiteral("work/Protokoll.txt"));
         QDir().mkpath(root + QStringLiteral("work"));
         sorting->setVirtualExplorerEasyListview(&list);
         list.SetCurrentFolder(root + QStringLiteral("src"));
@@ -98,7 +99,7 @@ TEST_F(FileSortingTest, MoveRunOffersUndoAndUndoPutsTheFilesBack)
     EXPECT_GE(list.RefreshCount(), 1);
 
     ASSERT_TRUE(undo.undo());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sorting->Busy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&undo] { return !undo.isRunning(); }, 10000));
     EXPECT_TRUE(exists("src/Photo.JPG") && exists("src/x.jpg") && exists("src/archive.torrent"));
     EXPECT_TRUE(QFileInfo(root + "src/jpg").isDir());  // folders made by the sort stay
     EXPECT_EQ(undo.owner(), nullptr);

@@ -1,0 +1,123 @@
+#include "core/common/UndoService.h"
+
+#include "core/common/ProtocolFile.h"
+#include "core/common/ProtocolOwner.h"
+#include "core/common/RecordLock.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <mutex>
+
+namespace varnelle {
+
+namespace {
+
+constexpr TLangText NothingToUndo = {
+    "Er is niets ongedaan te maken.", "There is nothing to undo.", "Il n'y a rien à annuler.",
+    "Es gibt nichts rückgängig zu machen.", "No hay nada que deshacer."};
+/// %1 = the record.
+constexpr TLangText RecordBusy =
+    EnDe("The undo record %1\ris in use by another run. Nothing was changed.",
+         "Die Rückgängig-Datei %1\rwird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
+/// %1 = the id the record's side file names.
+constexpr TLangText RecordOfOtherTool =
+    EnDe("The undo record was written by another tool (%1).\rIt is left as it is.",
+         "Die Rückgängig-Datei wurde von einem anderen Werkzeug geschrieben (%1).\rSie bleibt unverändert.");
+
+struct Registry
+{
+    std::mutex lock;
+    QHash<QString, UndoFunction> undos;
+    QString unnamedOwner;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+UndoFunction find(const QString &ownerId)
+{
+    Registry &r = registry();
+    const std::lock_guard<std::mutex> guard(r.lock);
+    return r.undos.value(ownerId, nullptr);
+}
+
+UndoReport refused(const QString &text, TMsgDlgType type = mtWarning)
+{
+    UndoReport report;
+    report.outcome = UndoOutcome::Refused;
+    report.messages.append(UndoMessage{text, type});
+    return report;
+}
+
+} // namespace
+
+void UndoService::registerUndo(const QString &ownerId, UndoFunction undo, bool ownsUnnamed)
+{
+    Registry &r = registry();
+    const std::lock_guard<std::mutex> guard(r.lock);
+    r.undos.insert(ownerId, undo);
+    if (ownsUnnamed)
+        r.unnamedOwner = ownerId;
+}
+
+QString UndoService::ownerOf(const QString &record)
+{
+    const QString stored = storedOwner(record);
+    if (!stored.isEmpty())
+        return stored;
+    Registry &r = registry();
+    const std::lock_guard<std::mutex> guard(r.lock);
+    return r.unnamedOwner;
+}
+
+QString UndoService::storedOwner(const QString &record)
+{
+    return ReadProtocolOwner(record);
+}
+
+bool UndoService::canUndo(const QString &record)
+{
+    return find(ownerOf(record)) != nullptr;
+}
+
+UndoReport UndoService::undo(const QString &record, JobControl &control, TLanguage language)
+{
+    {
+        // the owner's undo takes the lock again for its walk; this one only looks
+        RecordLock lock(record);
+        if (!lock.take())
+            return refused(LangStr(RecordBusy, language).arg(record));
+        const QFileInfo info(record);
+        if (info.isFile() && !info.isSymLink() && info.size() == 0) {
+            UndoReport report;
+            report.outcome = UndoOutcome::NothingToUndo;
+            report.messages.append(UndoMessage{LangStr(NothingToUndo, language), mtInformation});
+            return report;
+        }
+    }
+    const QString owner = ownerOf(record);
+    const UndoFunction undo = find(owner);
+    if (!undo)
+        return refused(LangStr(RecordOfOtherTool, language).arg(owner));
+    return undo(record, control, language);
+}
+
+bool UndoService::beginRecord(ProtocolFile &record, const QString &ownerId, QString *error)
+{
+    // an empty append replaces the old record by an empty one before anything else happens
+    if (!record.AppendEncoded(QByteArray())) {
+        if (error)
+            *error = record.ErrorString();
+        return false;
+    }
+    const bool named = ownerId.isEmpty() ? ClearProtocolOwner(record.Path())
+                                         : WriteProtocolOwner(record.Path(), ownerId);
+    if (!named && error)
+        *error = ProtocolOwnerPath(record.Path());
+    return named;
+}
+
+} // namespace varnelle
