@@ -19,9 +19,9 @@ class ToolPage;
 /// A main tab of the tab area and what changes while it is open.
 struct MainTabSpec
 {
-    QString id;            ///< what the tools' places name
+    QString id{};          ///< what the tools' places name
     TLangText caption{};
-    QString name;          ///< object names "TabSheet" + name and "PageControl" + name
+    QString name{};        ///< object names "TabSheet" + name and "PageControl" + name
     bool subTabs = false;  ///< its tools are sub-tabs (else the first tool fills the tab)
     bool hidden = false;   ///< never shown; its tools still work in the background
     bool commands = false; ///< the Actions menu shows and its commands go to the active tool
@@ -29,7 +29,7 @@ struct MainTabSpec
     /// The filter boxes keep what a tool set when the tab opens (elsewhere they open up again).
     bool keepFilterBoxes = false;
     /// A right pane page shown while the tab is open (two panes if the one-pane button is down).
-    QString rightPage;
+    QString rightPage{};
 };
 
 /// Where a tool sits: the id of its main tab, its order among that tab's sub-tabs, and whether

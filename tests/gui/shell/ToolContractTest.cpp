@@ -155,9 +155,9 @@ TEST(ToolContractTest, AToolOnItsOwnTabGetsItsPagesItsButtonTheSelectionAndTheUn
     EXPECT_EQ(w.panePage(PaneSide::Right), "Probe");
 
     // The tool works on the left list and sees what is selected in it.
-    ASSERT_TRUE(w.explorer(PaneSide::Left)->BrowseTo(dir.path()));
-    EXPECT_EQ(probe->list(), static_cast<ExplorerList *>(w.explorer(PaneSide::Left)));
-    w.explorer(PaneSide::Left)->SetSelected(dir.path() + "/b.txt", true);
+    ASSERT_TRUE(w.pane(PaneSide::Left)->BrowseTo(dir.path()));
+    EXPECT_EQ(probe->list(), static_cast<ExplorerList *>(w.pane(PaneSide::Left)));
+    w.pane(PaneSide::Left)->SetSelected(dir.path() + "/b.txt", true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return probe->shown() == "b.txt"; }, 5000)) << probe->shown().toStdString();
     ASSERT_TRUE(w.Action(QStringLiteral("MarkAll"))->isEnabled());
     w.Action(QStringLiteral("MarkAll"))->trigger();
