@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering rules of the source tree: core never includes gui; no tool folder includes another
-# tool's folder; raw OS headers and platform implementation files only in core/platform; no include
-# cycle between files; core never spins the event loop.
+# tool's folder, and no tool's widgets include the explorer pane's folder; raw OS headers and
+# platform implementation files only in core/platform; no include cycle between files; core
+# never spins the event loop.
 set -u
 src="${1:?usage: include_rules.sh <src folder>}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -59,4 +60,9 @@ hits="$(find "$src" -name '*_posix*' -not -path "$src/core/platform/*")"
 # No include cycle between files.
 python3 "$here/include_cycles.py" "$src" "$here/accepted_include_cycles.txt" || status=1
 
+# tools see a pane through gui/common/PaneList.h only
+for dir in "$src"/gui/*/; do
+  case "$(basename "$dir")" in explorer|shell) continue ;; esac
+  check "a tool folder includes gui/explorer" '^\s*#\s*include\s*[<"]gui/explorer/' "$dir"
+done
 exit $status

@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     Settle(1000);
     // the hint shows on the Files tab only
     auto *tabs = w.findChild<ToolTabs *>();
-    for (int i = 0; tabs && i < tabs->count() && w.currentMainTab() != MainTab::Files; ++i)
+    for (int i = 0; tabs && i < tabs->count() && w.currentMainTab() != QLatin1String("Files"); ++i)
         tabs->setCurrentIndex(i);
     Settle(300);
 

@@ -317,12 +317,6 @@ DuplicateReport FindDuplicates(const DuplicateParams &params, JobControl &contro
     return groupSized(std::move(files), std::move(report), control, counters);
 }
 
-std::unique_ptr<Job<DuplicateReport>> MakeDuplicateJob(DuplicateParams params)
-{
-    return std::make_unique<Job<DuplicateReport>>(
-        [params = std::move(params)](JobControl &control) { return FindDuplicates(params, control); });
-}
-
 void MarkDuplicates(std::vector<DuplicateGroup> &groups)
 {
     for (DuplicateGroup &g : groups)

@@ -75,8 +75,6 @@ DuplicateReport FindDuplicates(const DuplicateParams &params, JobControl &contro
 DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
                                 DuplicateCounters *counters = nullptr);
 
-std::unique_ptr<Job<DuplicateReport>> MakeDuplicateJob(DuplicateParams params);
-
 /// Marks every file of every group except element 0.
 void MarkDuplicates(std::vector<DuplicateGroup> &groups);
 

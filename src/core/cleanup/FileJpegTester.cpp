@@ -176,12 +176,6 @@ JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &cont
     return report;
 }
 
-std::unique_ptr<Job<JpegTestReport>> MakeJpegTestJob(JpegTestParams params)
-{
-    return std::make_unique<Job<JpegTestReport>>(
-        [params = std::move(params)](JobControl &control) { return SearchInvalidJpegs(params, control); });
-}
-
 Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath, JobControl &control)
 {
     std::optional<RecordLock> lock;

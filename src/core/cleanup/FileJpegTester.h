@@ -56,7 +56,6 @@ QString InvalidFolder(const QString &destination, TLanguage language);
 QString InvalidName(const QString &fileName, int number, int width, TLanguage language);
 
 JpegTestReport SearchInvalidJpegs(const JpegTestParams &params, JobControl &control);
-std::unique_ptr<Job<JpegTestReport>> MakeJpegTestJob(JpegTestParams params);
 
 enum class JpegUndoError : quint8 { NoRecord, NotOurs, Busy };
 enum class JpegUndoReason : quint8 { None, MoveFailed };

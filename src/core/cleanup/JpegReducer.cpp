@@ -106,10 +106,4 @@ JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control
     return report;
 }
 
-std::unique_ptr<Job<JpegReduceReport>> MakeJpegReduceJob(JpegReduceParams params)
-{
-    return std::make_unique<Job<JpegReduceReport>>(
-        [params = std::move(params)](JobControl &control) { return ReduceJpegs(params, control); });
-}
-
 } // namespace varnelle

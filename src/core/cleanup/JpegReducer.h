@@ -58,6 +58,5 @@ Expected<bool, JpegReduceCheck> CheckJpegReduce(const JpegReduceParams &params);
 
 /// One item per file; target is the file reduced (the copy for copies).
 JpegReduceReport ReduceJpegs(const JpegReduceParams &params, JobControl &control);
-std::unique_ptr<Job<JpegReduceReport>> MakeJpegReduceJob(JpegReduceParams params);
 
 } // namespace varnelle

@@ -28,4 +28,8 @@ inline constexpr TLangText RecordUnreadable =
 inline constexpr TLangText NoOwnRecord = EnDe("There is no undo record of this tool.",
                                               "Es gibt keine Rückgängig-Datei dieses Werkzeugs.");
 
+inline constexpr TLangText UndoFailed =
+    EnDe("%1 file(s) could not be moved back to their old names, for example:\r%2",
+         "%1 Datei(en) konnten nicht auf ihren alten Namen zurückgesetzt werden, zum Beispiel:\r%2");
+
 } // namespace varnelle::MoveRunStrings

@@ -24,4 +24,20 @@ QString MoveRunCheckText(const RenameCheck &check, TLanguage language)
     }
 }
 
+QString RenameUndoFailureText(const RenameUndoReport &report, TLanguage language)
+{
+    constexpr int shownNames = 3;
+    int failed = 0;
+    QStringList first;
+    for (const RenameUndoItem &item : report.items.items) {
+        if (item.outcome != ItemOutcome::Failed)
+            continue;
+        if (++failed <= shownNames)
+            first.append(platform::DisplayPath(item.path) + QStringLiteral(" -> ") + platform::DisplayPath(item.target));
+    }
+    if (failed == 0)
+        return {};
+    return LangStr(MoveRunStrings::UndoFailed, language).arg(failed).arg(first.join(u'\r'));
+}
+
 } // namespace varnelle

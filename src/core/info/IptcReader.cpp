@@ -1,7 +1,6 @@
 #include "core/info/IptcReader.h"
 
 #include "core/info/ExifFileKind.h"
-#include "core/info/ExifListing.h"
 #include "core/platform/FileRewrite.h"
 
 #include <QLocale>

@@ -89,8 +89,4 @@ using MoveRunStrings::RecordNotWritten;
 using MoveRunStrings::RecordUnreadable;
 using MoveRunStrings::NoOwnRecord;
 /// %1 = how many files, %2 = the first of them ("new -> old", one per line).
-inline constexpr TLangText UndoFailed =
-    EnDe("%1 file(s) could not be moved back to their old names, for example:\r%2",
-         "%1 Datei(en) konnten nicht auf ihren alten Namen zurückgesetzt werden, zum Beispiel:\r%2");
-
 } // namespace varnelle::RenameStrings

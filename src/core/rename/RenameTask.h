@@ -5,6 +5,7 @@
 
 #include "core/common/Expected.h"
 #include "core/common/Job.h"
+#include "core/common/MoveRunTexts.h"
 #include "core/common/MoveRun.h"
 #include "core/common/RenameCheck.h"
 #include "core/rename/RenameContext.h"
@@ -39,9 +40,6 @@ inline constexpr const char *RenameProtocolOwner = "FileRename";
 /// Reverts the pairs of the record in the reverse order of the run; refuses a record of another
 /// tool. Any thread.
 RenameUndoReport UndoRename(const QString &protocolPath, JobControl &control);
-/// One text for the pairs an undo could not revert (their count and the first of them); empty
-/// when every pair was reverted.
-QString RenameUndoFailureText(const RenameUndoReport &report, TLanguage language);
 
 /// The localized text of a check (the same texts as the tool always showed).
 QString RenameCheckText(const RenameCheck &check, TLanguage language);

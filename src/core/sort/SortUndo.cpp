@@ -1,6 +1,6 @@
 #include "core/sort/SortUndo.h"
 
-#include "core/rename/RenameTask.h"
+#include "core/common/MoveRunTexts.h"
 #include "core/sort/SortRun.h"
 
 namespace varnelle {
@@ -14,7 +14,7 @@ UndoReport UndoSortRecord(const QString &record, JobControl &control, TLanguage 
     out.cancelled = report.items.cancelled;
     if (report.refused) {
         out.outcome = UndoOutcome::Refused;
-        out.messages.append({RenameCheckText(*report.refused, language), mtWarning});
+        out.messages.append({MoveRunCheckText(*report.refused, language), mtWarning});
         return out;
     }
     if (const QString failed = RenameUndoFailureText(report, language); !failed.isEmpty()) {

@@ -5,8 +5,8 @@
 #include "core/shell/fktStringResource.h"
 #include "gui/attributes/FileAttributes.h"
 #include "gui/common/ToolHost.h"
+#include "gui/common/PaneList.h"
 #include "gui/common/UndoController.h"
-#include "gui/explorer/ExplorerPane.h"
 
 #include <QAction>
 
@@ -110,18 +110,18 @@ QList<QAction *> FileAttributesTool::menuActions(ToolMenu menu) const
     return {m_popupChange, m_popupMarkFiles, m_popupMarkFolders};
 }
 
-bool FileAttributesTool::commandEnabled(ToolCommand command) const
+bool FileAttributesTool::commandEnabled(const QString &command) const
 {
-    if (command == ToolCommand::Attributes)
+    if (command == QLatin1String(AttributesCommand))
         return !m_widget->isBusy();
-    return command == ToolCommand::MarkAll;
+    return command == QLatin1String(MarkAllCommand);
 }
 
-void FileAttributesTool::runCommand(ToolCommand command, bool fromContextMenu)
+void FileAttributesTool::runCommand(const QString &command, bool fromContextMenu)
 {
-    if (command == ToolCommand::Attributes)
+    if (command == QLatin1String(AttributesCommand))
         change(fromContextMenu);
-    else if (command == ToolCommand::MarkAll)
+    else if (command == QLatin1String(MarkAllCommand))
         markAllOfKind(m_useFor == uafFolders);
 }
 
@@ -137,7 +137,7 @@ void FileAttributesTool::markAllOfKind(bool folders)
 {
     ExplorerList *list = m_widget->VirtualExplorerEasyListview();
     markAll(list, folders);
-    if (auto *pane = dynamic_cast<TExplorerPane *>(list))
+    if (PaneList *pane = m_host.paneOf(list))
         pane->FocusList();
 }
 

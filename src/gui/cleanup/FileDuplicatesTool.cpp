@@ -2,16 +2,16 @@
 
 #include "core/shell/fktStringResource.h"
 #include "gui/cleanup/FileDuplicates.h"
+#include "gui/common/PaneList.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/VSTComboBoxFilter.h"
-#include "gui/explorer/ExplorerPane.h"
 
 namespace varnelle {
 
 FileDuplicatesTool::FileDuplicatesTool(ToolHost &host) : m_host(host)
 {
     m_duplicates = new TFileDuplicates;
-    m_duplicates->setVSTComboBoxFilter(m_host.explorer(PaneSide::Left)->FilterBox());
+    m_duplicates->setVSTComboBoxFilter(m_host.pane(PaneSide::Left)->FilterBox());
     setMessageSink(m_host.messageSink());
     connect(m_duplicates, &TFileDuplicates::runEnded, this, [this](bool deleted) {
         if (deleted)

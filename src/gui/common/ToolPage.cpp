@@ -11,12 +11,13 @@ void ToolPage::applySettings(const TSettings &) {}
 void ToolPage::setMessageSink(MessageSink *) {}
 QList<QAction *> ToolPage::menuActions(ToolMenu) const { return {}; }
 void ToolPage::fillNewMenu(QMenu *) {}
-bool ToolPage::commandEnabled(ToolCommand) const { return false; }
-void ToolPage::runCommand(ToolCommand, bool) {}
+bool ToolPage::commandEnabled(const QString &) const { return false; }
+void ToolPage::runCommand(const QString &, bool) {}
 void ToolPage::enter() {}
 void ToolPage::leave() {}
 void ToolPage::folderChanged(ExplorerList *) {}
 void ToolPage::selectionChanged(ExplorerList *) {}
+void ToolPage::listMouseMove(ExplorerList *, const QPoint &) {}
 void ToolPage::windowClosing() {}
 bool ToolPage::holdsPanes() const { return false; }
 bool ToolPage::holdsRightPage() const { return false; }

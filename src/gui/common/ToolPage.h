@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 class QWidget;
 
 namespace varnelle {
@@ -17,8 +18,12 @@ class ExplorerList;
 class MessageSink;
 class TSettings;
 
-/// The commands of the Actions menu and toolbar; the active tool decides what they do.
-enum class ToolCommand { Rename, Attributes, Sort, MarkAll };
+/// The commands of the Actions menu and toolbar, by their action names; the active tool decides
+/// what they do.
+inline constexpr const char *RenameCommand = "Rename";
+inline constexpr const char *AttributesCommand = "Attributes";
+inline constexpr const char *SortCommand = "Sort";
+inline constexpr const char *MarkAllCommand = "MarkAll";
 
 /// Which context menu of a file list an entry goes into.
 enum class ToolMenu { Items, Background };
@@ -46,10 +51,11 @@ public:
     /// Adds the tool's entries to the toolbar's New menu (called each time it opens).
     virtual void fillNewMenu(QMenu *menu);
 
-    /// Whether a command of the Actions menu is enabled while this tool is active.
-    virtual bool commandEnabled(ToolCommand command) const;
+    /// Whether a command of the Actions menu (one of the names above) is enabled while this tool
+    /// is active.
+    virtual bool commandEnabled(const QString &command) const;
     /// Runs a command; fromContextMenu when started from a file list's menu.
-    virtual void runCommand(ToolCommand command, bool fromContextMenu);
+    virtual void runCommand(const QString &command, bool fromContextMenu);
 
     /// The tool's tab became active / stopped being active.
     virtual void enter();
@@ -57,6 +63,9 @@ public:
     /// A file list changed its folder or its selection (the tool may be inactive).
     virtual void folderChanged(ExplorerList *list);
     virtual void selectionChanged(ExplorerList *list);
+    /// The mouse moves over a pane's file list (pos in ListViewport() coordinates; the tool may be
+    /// inactive).
+    virtual void listMouseMove(ExplorerList *list, const QPoint &pos);
 
     /// The window is about to close (the user confirmed): stop background work.
     virtual void windowClosing();

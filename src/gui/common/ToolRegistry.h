@@ -1,6 +1,9 @@
 #pragma once
-// The list of tools: each registers a factory and its place in the tab area. The main window
-// creates and places them in that order and names none of them.
+// The list of tools and of the main tabs they sit on: each tool registers a factory and its place,
+// each main tab its caption and its rules. The main window creates and places them in that order
+// and names none of them.
+
+#include "core/common/LangText.h"
 
 #include <QString>
 
@@ -13,15 +16,27 @@ namespace varnelle {
 class ToolHost;
 class ToolPage;
 
-/// The main tabs, in the order the tab area shows them. Computer Info and Search exist but are
-/// never shown; their tools still work in the background.
-enum class MainTab { ComputerInfo, FileInfo, Files, Folders, DataGarbage, Miscellaneous, Search };
+/// A main tab of the tab area and what changes while it is open.
+struct MainTabSpec
+{
+    QString id{};          ///< what the tools' places name
+    TLangText caption{};
+    QString name{};        ///< object names "TabSheet" + name and "PageControl" + name
+    bool subTabs = false;  ///< its tools are sub-tabs (else the first tool fills the tab)
+    bool hidden = false;   ///< never shown; its tools still work in the background
+    bool commands = false; ///< the Actions menu shows and its commands go to the active tool
+    bool folders = false;  ///< the lists show folders only and the commands are labelled for folders
+    /// The filter boxes keep what a tool set when the tab opens (elsewhere they open up again).
+    bool keepFilterBoxes = false;
+    /// A right pane page shown while the tab is open (two panes if the one-pane button is down).
+    QString rightPage{};
+};
 
-/// Where a tool sits: its main tab, its order among that tab's sub-tabs, and whether its sub-tab
-/// is hidden (the tool exists without a tab).
+/// Where a tool sits: the id of its main tab, its order among that tab's sub-tabs, and whether
+/// its sub-tab is hidden (the tool exists without a tab).
 struct ToolPlace
 {
-    MainTab tab = MainTab::Files;
+    QString tab;
     int order = 0;
     bool hidden = false;
 };
@@ -38,7 +53,16 @@ public:
         Factory create;
     };
 
-    /// Adds a tool; ids are unique (a second registration of an id replaces the first).
+    /// Adds a main tab after those added before (the tab area keeps this order); a second tab of
+    /// an id replaces the first.
+    void addTab(const MainTabSpec &tab);
+    /// The main tabs in tab-area order.
+    const std::vector<MainTabSpec> &tabs() const { return m_tabs; }
+    /// The tab of an id (nullptr for an unknown one).
+    const MainTabSpec *tab(const QString &id) const;
+
+    /// Adds a tool; ids are unique (a second registration of an id replaces the first). A tool
+    /// whose tab is not registered exists without a tab.
     void add(const QString &id, ToolPlace place, Factory create);
     template <class Tool> void add(const QString &id, ToolPlace place)
     {
@@ -49,10 +73,10 @@ public:
     std::vector<Entry> entries() const;
     bool isEmpty() const { return m_entries.empty(); }
 
-    /// Whether a main tab is ever shown.
-    static bool isShown(MainTab tab);
-
 private:
+    int tabIndex(const QString &id) const;
+
+    std::vector<MainTabSpec> m_tabs;
     std::vector<Entry> m_entries;
 };
 

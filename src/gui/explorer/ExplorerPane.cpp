@@ -3,6 +3,7 @@
 #include "core/common/SizeFormat.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/explorer/ExplorerActions.h"
+#include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerModel.h"
 #include "gui/explorer/ExplorerPanePrivate.h"
 #include "gui/explorer/ExplorerStatusBar.h"
@@ -378,6 +379,18 @@ void TExplorerPane::setPackTexts(const TExplorerPackTexts &texts)
 TExplorerPackTexts TExplorerPane::PackTexts() const
 {
     return d->packTexts;
+}
+
+QString TExplorerPane::NewItemText(bool link) const
+{
+    return d->packTexts.newPrefix + (link ? d->packTexts.shortcut : d->packTexts.folder);
+}
+
+QString TExplorerPane::CreateNewItem(bool link, QString *error)
+{
+    const QString folder = IncludeTrailingPathDelimiter(CurrentFolder());
+    return link ? ExplorerFileOps::CreateLink(folder, FirstSelectedPath(), error)
+                : ExplorerFileOps::CreateFolder(folder, d->packTexts.newFolder, error);
 }
 
 void TExplorerPane::setThumbnailOptions(const TThumbnailOptions &options)

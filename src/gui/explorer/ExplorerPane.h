@@ -1,13 +1,14 @@
 #pragma once
 // One explorer pane: folder tree with the filter box, drive and places bars, the file list in seven
-// views with thumbnails, its view buttons and status bar. Implements ExplorerList so every tool can
-// work on the list; its own commands are actions found by name, and pastes run as a job. The
+// views with thumbnails, its view buttons and status bar. Implements PaneList, all the tools see of
+// it; its own commands are actions found by name, and pastes run as a job. The
 // parts live in ExplorerPanePrivate (views, navigation), ExplorerBars, ExplorerActions and
 // ExplorerTransfer.
 
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"
 #include "gui/explorer/ThumbnailOptions.h"
+#include "gui/common/PaneList.h"
 
 #include <QSize>
 #include <QWidget>
@@ -37,7 +38,7 @@ struct TExplorerPackTexts
     QString shortcut = QStringLiteral("Shortcut");             ///< New menu: link entry
 };
 
-class TExplorerPane : public QWidget, public ExplorerList
+class TExplorerPane : public QWidget, public PaneList
 {
     Q_OBJECT
 public:
@@ -95,6 +96,9 @@ public:
     /// Texts of the New menu and the background menu, replaced by the main window.
     void setPackTexts(const TExplorerPackTexts &texts);
     TExplorerPackTexts PackTexts() const;
+    /// newPrefix + folder or newPrefix + shortcut.
+    QString NewItemText(bool link) const override;
+    QString CreateNewItem(bool link, QString *error) override;
 
     void setThumbnailOptions(const TThumbnailOptions &options);
     TThumbnailOptions ThumbnailOptions() const;
@@ -103,7 +107,7 @@ public:
     void setTreeFilter(const ExplorerFilter &filter);
     ExplorerFilter TreeFilter() const;
     /// Re-reads the expanded nodes of the tree and the drive bar.
-    void RefreshTree();
+    void RefreshTree() override;
 
     /// Live updates by inotify on the shown folder (on by default).
     void setWatching(bool on);
@@ -141,7 +145,7 @@ public:
     void setContextMenuHook(std::function<void(QMenu *menu, bool onItems)> hook);
 
     /// The filter box under the tree (nullptr without ppTree); it is attached to this list.
-    TVSTComboBoxFilter *FilterBox() const;
+    TVSTComboBoxFilter *FilterBox() const override;
 
     /// Width of the tree panel (the splitter's first part), for storing at shutdown.
     int TreePanelWidth() const;
@@ -149,14 +153,14 @@ public:
 
     /// The widgets, for focus, hit tests and GUI tests.
     QAbstractItemView *ListView() const;   ///< the view of the current mode
-    QWidget *ListViewport() const;         ///< its viewport (ItemAt() coordinates)
+    QWidget *ListViewport() const override;  ///< its viewport (ItemAt() coordinates)
     QTreeView *TreeView() const;           ///< nullptr without ppTree
     TExplorerModel *Model() const;
 
     /// Thumbnails still being made for the current folder (tests, benchmark).
     int PendingThumbnails() const;
     /// Focuses the list.
-    void FocusList();
+    void FocusList() override;
 
 Q_SIGNALS:
     /// The user works in the list or the tree (click, key, focus): bind the tools to this pane.

@@ -5,7 +5,7 @@
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/UndoController.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/folders/FolderRenaming.h"
 #include "gui/common/FileRenamingPreview.h"
 
@@ -93,16 +93,16 @@ QList<QAction *> FolderRenameTool::menuActions(ToolMenu menu) const
     return m_actions.forMenu(menu);
 }
 
-bool FolderRenameTool::commandEnabled(ToolCommand command) const
+bool FolderRenameTool::commandEnabled(const QString &command) const
 {
-    return command == ToolCommand::Rename || command == ToolCommand::MarkAll;
+    return command == QLatin1String(RenameCommand) || command == QLatin1String(MarkAllCommand);
 }
 
-void FolderRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
+void FolderRenameTool::runCommand(const QString &command, bool fromContextMenu)
 {
-    if (command == ToolCommand::Rename)
+    if (command == QLatin1String(RenameCommand))
         rename(fromContextMenu);
-    else if (command == ToolCommand::MarkAll)
+    else if (command == QLatin1String(MarkAllCommand))
         markAllFolders();
 }
 
@@ -117,7 +117,7 @@ void FolderRenameTool::rename(bool fromContextMenu)
 void FolderRenameTool::markAllFolders()
 {
     markAll(m_rename->VirtualExplorerEasyListview(), true);
-    if (auto *pane = dynamic_cast<TExplorerPane *>(m_rename->VirtualExplorerEasyListview()))
+    if (PaneList *pane = m_host.paneOf(m_rename->VirtualExplorerEasyListview()))
         pane->FocusList();
 }
 
@@ -151,19 +151,19 @@ bool FolderRenameTool::holdsRightPage() const
 
 void FolderRenameTool::previewClicked(bool activated)
 {
-    const ViewButton view = m_host.viewButton();
-    const bool noneOfThree = view == ViewButton::OnePane;
+    const QString view = m_host.viewButton();
+    const bool noneOfThree = view == QLatin1String(OnePaneButton);
     if (!activated) {
         if (noneOfThree)
             m_host.setTwoPanes(false);
-        if (view == ViewButton::TwoPanes)
+        if (view == QLatin1String(TwoPanesButton))
             m_host.showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
         else if (!noneOfThree)
             m_host.showViewButtonPage();
         return;
     }
     transferMarks();
-    m_rename->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Left));
+    m_rename->setVirtualExplorerEasyListview(m_host.pane(PaneSide::Left));
     if (noneOfThree)
         m_host.setTwoPanes(true);
     m_host.showPanePage(PaneSide::Right, QLatin1String(PreviewPage));
@@ -174,8 +174,8 @@ void FolderRenameTool::previewClicked(bool activated)
 // the preview covers no longer.
 void FolderRenameTool::transferMarks()
 {
-    TExplorerPane *left = m_host.explorer(PaneSide::Left);
-    TExplorerPane *right = m_host.explorer(PaneSide::Right);
+    PaneList *left = m_host.pane(PaneSide::Left);
+    PaneList *right = m_host.pane(PaneSide::Right);
     if (m_rename->VirtualExplorerEasyListview() != right)
         return;
     left->BrowseTo(right->CurrentFolder());

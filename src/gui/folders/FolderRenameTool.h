@@ -33,8 +33,8 @@ public:
     void setMessageSink(MessageSink *sink) override;
 
     QList<QAction *> menuActions(ToolMenu menu) const override;
-    bool commandEnabled(ToolCommand command) const override;
-    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool commandEnabled(const QString &command) const override;
+    void runCommand(const QString &command, bool fromContextMenu) override;
 
     void leave() override;
     void folderChanged(ExplorerList *list) override;

@@ -2,7 +2,7 @@
 
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/folders/FolderSeries.h"
 
 namespace varnelle {
@@ -52,17 +52,17 @@ void FolderSeriesTool::setMessageSink(MessageSink *sink)
     m_series->setMessageSink(sink);
 }
 
-bool FolderSeriesTool::commandEnabled(ToolCommand command) const
+bool FolderSeriesTool::commandEnabled(const QString &command) const
 {
-    return command == ToolCommand::MarkAll;
+    return command == QLatin1String(MarkAllCommand);
 }
 
-void FolderSeriesTool::runCommand(ToolCommand command, bool)
+void FolderSeriesTool::runCommand(const QString &command, bool)
 {
-    if (command != ToolCommand::MarkAll)
+    if (command != QLatin1String(MarkAllCommand))
         return;
     markAll(m_series->VirtualExplorerEasyListview(), true);
-    if (auto *pane = dynamic_cast<TExplorerPane *>(m_series->VirtualExplorerEasyListview()))
+    if (PaneList *pane = m_host.paneOf(m_series->VirtualExplorerEasyListview()))
         pane->FocusList();
 }
 

@@ -23,8 +23,8 @@ public:
     void relabel(TLanguage language) override;
     void bind(ExplorerList *list) override;
     void setMessageSink(MessageSink *sink) override;
-    bool commandEnabled(ToolCommand command) const override;
-    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool commandEnabled(const QString &command) const override;
+    void runCommand(const QString &command, bool fromContextMenu) override;
     void folderChanged(ExplorerList *list) override;
 
     TFolderSeries *seriesWidget() const { return m_series; }

@@ -3,7 +3,7 @@
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/folders/FolderStructure.h"
 
 namespace varnelle {
@@ -55,17 +55,17 @@ void FolderStructureTool::setMessageSink(MessageSink *sink)
     m_structure->setMessageSink(sink);
 }
 
-bool FolderStructureTool::commandEnabled(ToolCommand command) const
+bool FolderStructureTool::commandEnabled(const QString &command) const
 {
-    return command == ToolCommand::MarkAll;
+    return command == QLatin1String(MarkAllCommand);
 }
 
-void FolderStructureTool::runCommand(ToolCommand command, bool)
+void FolderStructureTool::runCommand(const QString &command, bool)
 {
-    if (command != ToolCommand::MarkAll)
+    if (command != QLatin1String(MarkAllCommand))
         return;
     markAll(m_structure->VirtualExplorerEasyListview(), true);
-    if (auto *pane = dynamic_cast<TExplorerPane *>(m_structure->VirtualExplorerEasyListview()))
+    if (PaneList *pane = m_host.paneOf(m_structure->VirtualExplorerEasyListview()))
         pane->FocusList();
 }
 

@@ -24,8 +24,8 @@ public:
     void bind(ExplorerList *list) override;
     void applySettings(const TSettings &settings) override;
     void setMessageSink(MessageSink *sink) override;
-    bool commandEnabled(ToolCommand command) const override;
-    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool commandEnabled(const QString &command) const override;
+    void runCommand(const QString &command, bool fromContextMenu) override;
 
     TFolderStructure *structureWidget() const { return m_structure; }
 

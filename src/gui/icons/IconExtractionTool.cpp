@@ -1,9 +1,9 @@
 #include "gui/icons/IconExtractionTool.h"
 
 #include "core/shell/Settings.h"
+#include "gui/common/PaneList.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/VSTComboBoxFilter.h"
-#include "gui/explorer/ExplorerPane.h"
 #include "gui/icons/IconExtraction.h"
 #include "gui/icons/IconTexts.h"
 
@@ -41,7 +41,7 @@ void IconExtractionTool::setMessageSink(MessageSink *sink) { m_widget->setMessag
 
 void IconExtractionTool::takeFilterText()
 {
-    if (auto *pane = dynamic_cast<TExplorerPane *>(m_widget->list()))
+    if (const PaneList *pane = m_host.paneOf(m_widget->list()))
         if (TVSTComboBoxFilter *box = pane->FilterBox())
             m_widget->setFileExtFilter(box->currentText());
 }

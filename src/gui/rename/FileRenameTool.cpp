@@ -1,13 +1,11 @@
 #include "gui/rename/FileRenameTool.h"
 
-#include "core/common/CommandAbort.h"
 #include "core/common/FileTypes.h"
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/UndoController.h"
-#include "gui/explorer/ExplorerFileOps.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/rename/FileRenamingMP3.h"
@@ -38,7 +36,7 @@ FileRenameTool::FileRenameTool(ToolHost &host) : m_host(host)
     m_rename->setMP3TagAdjustments(m_adjustments);
     m_rename->setFileList(m_fileList);
     m_rename->setFilenamePreview(m_preview);
-    m_fileList->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Right));
+    m_fileList->setVirtualExplorerEasyListview(m_host.pane(PaneSide::Right));
     setMessageSink(m_host.messageSink());
     createActions();
     connectWidget();
@@ -137,39 +135,34 @@ QList<QAction *> FileRenameTool::menuActions(ToolMenu menu) const
 // The New menu makes its item in the folder of the list this tool works on, whatever the tab.
 void FileRenameTool::fillNewMenu(QMenu *menu)
 {
-    TExplorerPane *pane = currentPane();
-    const TExplorerPackTexts t = m_host.explorer(PaneSide::Left)->PackTexts();
+    PaneList *pane = currentPane();
+    const PaneList *texts = m_host.pane(PaneSide::Left);
     const bool hasFolder = pane && !pane->CurrentFolder().isEmpty();
-    QAction *folder = menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), t.newPrefix + t.folder, this,
-                                      [this] { newItem(false); });
+    QAction *folder = menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), texts->NewItemText(false),
+                                      this, [this] { newItem(false); });
     folder->setObjectName(QStringLiteral("NewMenuFolder"));
-    QAction *link = menu->addAction(t.newPrefix + t.shortcut, this, [this] { newItem(true); });
+    QAction *link = menu->addAction(texts->NewItemText(true), this, [this] { newItem(true); });
     link->setObjectName(QStringLiteral("NewMenuLink"));
     folder->setEnabled(hasFolder);
     link->setEnabled(hasFolder && !pane->FirstSelectedPath().isEmpty());
 }
 
-bool FileRenameTool::commandEnabled(ToolCommand command) const
+bool FileRenameTool::commandEnabled(const QString &command) const
 {
-    switch (command) {
-    case ToolCommand::Rename:
-    case ToolCommand::MarkAll:
+    if (command == QLatin1String(RenameCommand) || command == QLatin1String(MarkAllCommand))
         return true;
-    case ToolCommand::Sort:
+    if (command == QLatin1String(SortCommand))
         return m_rename->ActiveLayer() == rlMP3;
-    case ToolCommand::Attributes:
-        break;
-    }
     return false;
 }
 
-void FileRenameTool::runCommand(ToolCommand command, bool fromContextMenu)
+void FileRenameTool::runCommand(const QString &command, bool fromContextMenu)
 {
-    if (command == ToolCommand::Rename)
+    if (command == QLatin1String(RenameCommand))
         rename(fromContextMenu);
-    else if (command == ToolCommand::Sort && m_host.isActive(this) && m_rename->ActiveLayer() == rlMP3)
+    else if (command == QLatin1String(SortCommand) && m_host.isActive(this) && m_rename->ActiveLayer() == rlMP3)
         m_rename->SortByArtist();
-    else if (command == ToolCommand::MarkAll)
+    else if (command == QLatin1String(MarkAllCommand))
         markAllFiles();
 }
 
@@ -178,28 +171,23 @@ void FileRenameTool::rename(bool fromContextMenu)
     if (!m_host.isActive(this))
         return;
     m_refreshDeferred = fromContextMenu;  // a context menu must close before the lists re-read
-    try {
-        m_rename->RenameFiles();
-    } catch (const CommandAbort &) {
-    }
+    m_rename->RenameFiles();
 }
 
 void FileRenameTool::markAllFiles()
 {
     markAll(m_rename->VirtualExplorerEasyListview(), false);
-    if (TExplorerPane *pane = currentPane())
+    if (PaneList *pane = currentPane())
         pane->FocusList();
 }
 
 void FileRenameTool::newItem(bool link)
 {
-    TExplorerPane *pane = currentPane();
+    PaneList *pane = currentPane();
     if (!pane || pane->CurrentFolder().isEmpty())
         return;
     QString error;
-    const QString folder = IncludeTrailingPathDelimiter(pane->CurrentFolder());
-    const QString path = link ? ExplorerFileOps::CreateLink(folder, pane->FirstSelectedPath(), &error)
-                              : ExplorerFileOps::CreateFolder(folder, pane->PackTexts().newFolder, &error);
+    const QString path = pane->CreateNewItem(link, &error);
     if (path.isEmpty()) {
         m_host.setStatusText(error);
         return;
@@ -210,9 +198,9 @@ void FileRenameTool::newItem(bool link)
     pane->SetSelected(path, true);
 }
 
-TExplorerPane *FileRenameTool::currentPane() const
+PaneList *FileRenameTool::currentPane() const
 {
-    return dynamic_cast<TExplorerPane *>(m_rename->VirtualExplorerEasyListview());
+    return m_host.paneOf(m_rename->VirtualExplorerEasyListview());
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -275,12 +263,12 @@ bool FileRenameTool::holdsRightPage() const
 
 void FileRenameTool::previewClicked()
 {
-    const ViewButton view = m_host.viewButton();
-    const bool noneOfThree = view == ViewButton::OnePane;
+    const QString view = m_host.viewButton();
+    const bool noneOfThree = view == QLatin1String(OnePaneButton);
     if (!m_rename->PreviewActive()) {
         if (noneOfThree && !m_rename->UseFileList())
             m_host.setTwoPanes(false);
-        if (m_rename->UseFileList() || view == ViewButton::TwoPanes)
+        if (m_rename->UseFileList() || view == QLatin1String(TwoPanesButton))
             m_host.showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
         else if (!noneOfThree)
             m_host.showViewButtonPage();
@@ -288,7 +276,7 @@ void FileRenameTool::previewClicked()
     }
     if (m_host.panePage(PaneSide::Left) != QLatin1String(FileListPage)) {
         transferMarks();
-        m_rename->setVirtualExplorerEasyListview(m_host.explorer(PaneSide::Left));
+        m_rename->setVirtualExplorerEasyListview(m_host.pane(PaneSide::Left));
     }
     if (noneOfThree)
         m_host.setTwoPanes(true);
@@ -299,8 +287,9 @@ void FileRenameTool::previewClicked()
 
 void FileRenameTool::useFileListClicked(bool activated)
 {
-    const ViewButton view = m_host.viewButton();
-    const bool twoOrViewer = view == ViewButton::TwoPanes || view == ViewButton::Viewer;
+    // The viewer's button keeps two panes here as the two-panes button does; others do not.
+    const QString view = m_host.viewButton();
+    const bool twoOrViewer = view == QLatin1String(TwoPanesButton) || view == QLatin1String(ViewerButton);
     if (activated) {
         if (!twoOrViewer)
             m_host.setTwoPanes(true);
@@ -316,7 +305,7 @@ void FileRenameTool::useFileListClicked(bool activated)
 
 void FileRenameTool::id3TagsClicked(bool activated)
 {
-    const bool noneOfThree = m_host.viewButton() == ViewButton::OnePane;
+    const bool noneOfThree = m_host.viewButton() == QLatin1String(OnePaneButton);
     if (activated) {
         if (m_rename->PreviewActive())
             m_rename->setPreviewActive(false);
@@ -341,8 +330,8 @@ void FileRenameTool::layerChanged(const QString &fileExtFilter)
 // Only when the tool works on the right list: its marked files move into the left list.
 void FileRenameTool::transferMarks()
 {
-    TExplorerPane *left = m_host.explorer(PaneSide::Left);
-    TExplorerPane *right = m_host.explorer(PaneSide::Right);
+    PaneList *left = m_host.pane(PaneSide::Left);
+    PaneList *right = m_host.pane(PaneSide::Right);
     if (m_rename->VirtualExplorerEasyListview() != right)
         return;
     left->BrowseTo(right->CurrentFolder());

@@ -11,8 +11,8 @@
 
 namespace varnelle {
 
+class PaneList;
 class ToolHost;
-class TExplorerPane;
 class TFileList;
 class TFileRename;
 class TFilenamePreview;
@@ -29,6 +29,8 @@ public:
     static constexpr const char *PreviewPage = "Preview";
     static constexpr const char *FileListPage = "FileList";
     static constexpr const char *MP3TagsPage = "MP3ID3Tags";
+    /// The file viewer's view button, which the file-list mode treats as the two-panes one.
+    static constexpr const char *ViewerButton = "Viewer";
 
     explicit FileRenameTool(ToolHost &host);
     ~FileRenameTool() override;
@@ -42,8 +44,8 @@ public:
 
     QList<QAction *> menuActions(ToolMenu menu) const override;
     void fillNewMenu(QMenu *menu) override;
-    bool commandEnabled(ToolCommand command) const override;
-    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool commandEnabled(const QString &command) const override;
+    void runCommand(const QString &command, bool fromContextMenu) override;
 
     void enter() override;
     void leave() override;
@@ -59,7 +61,7 @@ private:
     void markAllFiles();
     void newItem(bool link);
     /// The pane the rename widget works on (nullptr for another kind of list).
-    TExplorerPane *currentPane() const;
+    PaneList *currentPane() const;
 
     void previewClicked();
     void useFileListClicked(bool activated);

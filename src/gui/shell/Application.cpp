@@ -1,6 +1,5 @@
 #include "gui/shell/Application.h"
 
-#include "core/common/CommandAbort.h"
 
 #include <cstdio>
 
@@ -38,8 +37,6 @@ void HandleApplicationException(std::exception_ptr error)
     QString text;
     try {
         std::rethrow_exception(error);
-    } catch (const CommandAbort &) {
-        return;  // the check has shown its own message
     } catch (const std::exception &e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {

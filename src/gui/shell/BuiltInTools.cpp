@@ -1,6 +1,7 @@
 #include "gui/shell/BuiltInTools.h"
 
 #include "core/sort/SortRun.h"
+#include "core/shell/fktStringResource.h"
 #include "gui/attributes/FileAttributesTool.h"
 #include "gui/cleanup/FileDuplicatesTool.h"
 #include "gui/cleanup/FileJpegTesterTool.h"
@@ -19,28 +20,47 @@
 
 namespace varnelle {
 
+namespace S = ShellStrings;
+
+// The main tabs in tab-area order; the object names follow the tabs' German design names.
+ToolRegistry BuiltInTabs()
+{
+    ToolRegistry tabs;
+    tabs.addTab({.id = "ComputerInfo", .caption = S::TabComputerInfo, .name = "ComputerInfo", .hidden = true});
+    tabs.addTab({.id = "FileInfo", .caption = S::TabFileInfo, .name = "DateiInfo"});
+    tabs.addTab({.id = "Files", .caption = S::TabFiles, .name = "Dateien", .subTabs = true, .commands = true,
+                 .keepFilterBoxes = true});
+    tabs.addTab({.id = "Folders", .caption = S::TabFolders, .name = "Verzeichnisse", .subTabs = true,
+                 .commands = true, .folders = true});
+    tabs.addTab({.id = "DataGarbage", .caption = S::TabDataGarbage, .name = "DatenMuell", .subTabs = true});
+    tabs.addTab({.id = "Miscellaneous", .caption = S::TabMiscellaneous, .name = "Sonstiges", .subTabs = true});
+    tabs.addTab({.id = "Search", .caption = S::TabSearch, .name = "Suchen", .hidden = true,
+                 .rightPage = QLatin1String(FileSearchTool::ResultPage)});
+    return tabs;
+}
+
 // A new tool is one line here: its owner id, its main tab and its order among the sub-tabs.
 ToolRegistry BuiltInTools()
 {
-    ToolRegistry tools;
-    tools.add<FileInfoTool>(QLatin1String(FileInfoTool::Id), {MainTab::FileInfo, 0});
-    tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {MainTab::Files, 0});
-    tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
-    tools.add<FileSortTool>(QLatin1String(SortProtocolOwner), {MainTab::Files, 2});
-    tools.add(QLatin1String(FileAttributesOwner), {MainTab::Files, 1},
+    ToolRegistry tools = BuiltInTabs();
+    tools.add<FileInfoTool>(QLatin1String(FileInfoTool::Id), {"FileInfo", 0});
+    tools.add<FileRenameTool>(QLatin1String(FileRenameTool::RenameOwner), {"Files", 0});
+    tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {"Search", 0});
+    tools.add<FileSortTool>(QLatin1String(SortProtocolOwner), {"Files", 2});
+    tools.add(QLatin1String(FileAttributesOwner), {"Files", 1},
               [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFiles); });
-    tools.add(QLatin1String(FolderAttributesOwner), {MainTab::Folders, 1},
+    tools.add(QLatin1String(FolderAttributesOwner), {"Folders", 1},
               [](ToolHost &host) { return std::make_unique<FileAttributesTool>(host, uafFolders); });
-    tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {MainTab::Miscellaneous, 0});
-    tools.add<ViewerTool>(QLatin1String(ViewerTool::Id), {MainTab::Files, 90, true});
-    tools.add<ThumbHintTool>(QLatin1String(ThumbHintTool::Id), {MainTab::Files, 91, true});
-    tools.add<FolderRenameTool>(QLatin1String(FolderRenameTool::RenameOwner), {MainTab::Folders, 0});
-    tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {MainTab::Folders, 2});
-    tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {MainTab::Folders, 3});
-    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {MainTab::DataGarbage, 0, true});
-    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {MainTab::DataGarbage, 1});
-    tools.add<ComputerInfoTool>(QLatin1String(ComputerInfoTool::Id), {MainTab::ComputerInfo, 0});
-    tools.add<FolderStatisticTool>(QLatin1String(FolderStatisticTool::Id), {MainTab::ComputerInfo, 1, true});
+    tools.add<IconExtractionTool>(QLatin1String(IconExtractionTool::Id), {"Miscellaneous", 0});
+    tools.add<ViewerTool>(QLatin1String(ViewerTool::Id), {"Files", 90, true});
+    tools.add<ThumbHintTool>(QLatin1String(ThumbHintTool::Id), {"Files", 91, true});
+    tools.add<FolderRenameTool>(QLatin1String(FolderRenameTool::RenameOwner), {"Folders", 0});
+    tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {"Folders", 2});
+    tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {"Folders", 3});
+    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {"DataGarbage", 0, true});
+    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {"DataGarbage", 1});
+    tools.add<ComputerInfoTool>(QLatin1String(ComputerInfoTool::Id), {"ComputerInfo", 0});
+    tools.add<FolderStatisticTool>(QLatin1String(FolderStatisticTool::Id), {"ComputerInfo", 1, true});
     return tools;
 }
 

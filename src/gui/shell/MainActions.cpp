@@ -54,6 +54,15 @@ void MainActions::addViewButton(const QString &name, QAction *action)
     add(name, action);
 }
 
+QString MainActions::viewButton() const
+{
+    const QAction *pressed = m_views->checkedAction();
+    for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
+        if (pressed && it.value() == pressed)
+            return it.key();
+    return QStringLiteral("OnePane");
+}
+
 QAction *MainActions::make(const QString &name, const char *icon)
 {
     auto *a = new QAction(this);

@@ -35,6 +35,8 @@ public:
     void add(const QString &name, QAction *action);
     /// A tool's view button: checkable, one of the exclusive view buttons, after the built-in two.
     void addViewButton(const QString &name, QAction *action);
+    /// The name of the pressed view button.
+    QString viewButton() const;
 
     /// The four commands of the Actions menu and toolbar.
     static QStringList commandNames();

@@ -1,6 +1,5 @@
 #include "gui/shell/ToolTabs.h"
 
-#include "core/shell/fktStringResource.h"
 #include "gui/common/ToolPage.h"
 
 #include <QTabBar>
@@ -9,35 +8,6 @@
 #include <algorithm>
 
 namespace varnelle {
-
-namespace S = ShellStrings;
-
-namespace {
-
-struct TabInfo
-{
-    MainTab tab;
-    const TLangText *caption;
-    const char *name;  ///< object name suffix, after the tab's German design name
-    bool subTabs;
-};
-
-constexpr TabInfo Tabs[] = {
-    {MainTab::ComputerInfo, &S::TabComputerInfo, "ComputerInfo", false},
-    {MainTab::FileInfo, &S::TabFileInfo, "DateiInfo", false},
-    {MainTab::Files, &S::TabFiles, "Dateien", true},
-    {MainTab::Folders, &S::TabFolders, "Verzeichnisse", true},
-    {MainTab::DataGarbage, &S::TabDataGarbage, "DatenMuell", true},
-    {MainTab::Miscellaneous, &S::TabMiscellaneous, "Sonstiges", true},
-    {MainTab::Search, &S::TabSearch, "Suchen", false},
-};
-
-const TabInfo &Info(MainTab tab)
-{
-    return *std::find_if(std::begin(Tabs), std::end(Tabs), [tab](const TabInfo &i) { return i.tab == tab; });
-}
-
-} // namespace
 
 ToolTabs::ToolTabs(QWidget *parent) : QTabWidget(parent)
 {
@@ -48,39 +18,47 @@ ToolTabs::ToolTabs(QWidget *parent) : QTabWidget(parent)
     connect(this, &QTabWidget::currentChanged, this, &ToolTabs::activeToolChanged);
 }
 
-ToolTabs::Tab *ToolTabs::findTab(MainTab tab)
+void ToolTabs::setMainTabs(const std::vector<MainTabSpec> &tabs)
+{
+    m_specs = tabs;
+}
+
+int ToolTabs::specIndex(const QString &id) const
+{
+    for (size_t i = 0; i < m_specs.size(); ++i)
+        if (m_specs[i].id == id)
+            return int(i);
+    return -1;
+}
+
+ToolTabs::Tab *ToolTabs::findTab(int spec)
 {
     for (Tab &t : m_tabs)
-        if (t.tab == tab)
+        if (t.spec == spec)
             return &t;
     return nullptr;
 }
 
-bool ToolTabs::hasMainTab(MainTab tab) const
+ToolTabs::Tab &ToolTabs::createTab(int spec)
 {
-    return std::any_of(m_tabs.begin(), m_tabs.end(), [tab](const Tab &t) { return t.tab == tab; });
-}
-
-ToolTabs::Tab &ToolTabs::createTab(MainTab tab)
-{
-    const TabInfo &info = Info(tab);
+    const MainTabSpec &info = m_specs[size_t(spec)];
     Tab t;
-    t.tab = tab;
+    t.spec = spec;
     t.page = new QWidget;
-    t.page->setObjectName(QStringLiteral("TabSheet") + QLatin1String(info.name));
+    t.page->setObjectName(QStringLiteral("TabSheet") + info.name);
     auto *layout = new QVBoxLayout(t.page);
     layout->setContentsMargins(0, 0, 0, 0);
     if (info.subTabs) {
         t.sub = new QTabWidget(t.page);
-        t.sub->setObjectName(QStringLiteral("PageControl") + QLatin1String(info.name));
+        t.sub->setObjectName(QStringLiteral("PageControl") + info.name);
         layout->addWidget(t.sub);
         connect(t.sub, &QTabWidget::currentChanged, this, &ToolTabs::activeToolChanged);
     }
-    if (ToolRegistry::isShown(tab)) {
-        // Keep the tab-table order whatever order the tools come in.
+    if (!info.hidden) {
+        // Keep the registered order whatever order the tools come in.
         int index = 0;
         for (const Tab &other : m_tabs)
-            if (ToolRegistry::isShown(other.tab) && other.tab < tab)
+            if (!m_specs[size_t(other.spec)].hidden && other.spec < spec)
                 ++index;
         const QSignalBlocker quiet(this);
         insertTab(index, t.page, QString());
@@ -93,9 +71,14 @@ ToolTabs::Tab &ToolTabs::createTab(MainTab tab)
 
 void ToolTabs::addTool(ToolPage *tool, const ToolPlace &place)
 {
-    Tab *tab = findTab(place.tab);
+    const int spec = specIndex(place.tab);
+    if (spec < 0) {
+        tool->widget()->setParent(m_hidden);
+        return;
+    }
+    Tab *tab = findTab(spec);
     if (!tab)
-        tab = &createTab(place.tab);
+        tab = &createTab(spec);
     tab->tools.push_back(tool);
     QWidget *w = tool->widget();
     if (place.hidden) {
@@ -116,10 +99,19 @@ const ToolTabs::Tab *ToolTabs::currentTab() const
     return nullptr;
 }
 
-MainTab ToolTabs::currentMainTab() const
+const MainTabSpec &ToolTabs::currentMainTab() const
 {
+    static const MainTabSpec none;
     const Tab *t = currentTab();
-    return t ? t->tab : MainTab::Files;
+    return t ? m_specs[size_t(t->spec)] : none;
+}
+
+QString ToolTabs::mainTabOf(const ToolPage *tool) const
+{
+    for (const Tab &t : m_tabs)
+        if (std::find(t.tools.begin(), t.tools.end(), tool) != t.tools.end())
+            return m_specs[size_t(t.spec)].id;
+    return {};
 }
 
 ToolPage *ToolTabs::activeTool() const
@@ -139,7 +131,7 @@ void ToolTabs::relabel(TLanguage language)
     for (const Tab &t : m_tabs) {
         const int index = indexOf(t.page);
         if (index >= 0)
-            setTabText(index, LangStr(*Info(t.tab).caption, language));
+            setTabText(index, LangStr(m_specs[size_t(t.spec)].caption, language));
         if (!t.sub)
             continue;
         for (ToolPage *tool : t.tools) {

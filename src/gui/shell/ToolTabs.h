@@ -1,5 +1,5 @@
 #pragma once
-// The tab area of the main window: a main tab per tab-table entry that has a tool, holding the
+// The tab area of the main window: a main tab per registered tab that has a tool, holding the
 // tool alone or its tools as sub-tabs. Tools on hidden tabs exist without being shown.
 
 #include "core/common/LangText.h"
@@ -18,14 +18,18 @@ class ToolTabs : public QTabWidget
 public:
     explicit ToolTabs(QWidget *parent = nullptr);
 
-    /// Places a tool's widget; its main tab appears with its first tool, in tab-table order.
+    /// The main tabs the tools may name, in tab-area order; before the first addTool().
+    void setMainTabs(const std::vector<MainTabSpec> &tabs);
+    /// Places a tool's widget; its main tab appears with its first tool, in tab-area order. A
+    /// tool whose tab is unknown is kept without a tab.
     void addTool(ToolPage *tool, const ToolPlace &place);
 
     /// The tool of the current tab and sub-tab (nullptr when none).
     ToolPage *activeTool() const;
-    /// The current main tab (MainTab::Files when there is no tab at all).
-    MainTab currentMainTab() const;
-    bool hasMainTab(MainTab tab) const;
+    /// The current main tab (an empty one, without rules, when there is no tab at all).
+    const MainTabSpec &currentMainTab() const;
+    /// The id of the main tab a tool sits on (empty for none).
+    QString mainTabOf(const ToolPage *tool) const;
 
     void relabel(TLanguage language);
     /// Fixes the height: the design's 233 pixels unless a tool needs more room.
@@ -38,16 +42,18 @@ Q_SIGNALS:
 private:
     struct Tab
     {
-        MainTab tab = MainTab::Files;
+        int spec = 0;  ///< index into m_specs
         QWidget *page = nullptr;
         QTabWidget *sub = nullptr;  ///< nullptr: a tab with one tool and no sub-tabs
         std::vector<ToolPage *> tools;
     };
 
-    Tab *findTab(MainTab tab);
+    int specIndex(const QString &id) const;
+    Tab *findTab(int spec);
     const Tab *currentTab() const;
-    Tab &createTab(MainTab tab);
+    Tab &createTab(int spec);
 
+    std::vector<MainTabSpec> m_specs;
     std::vector<Tab> m_tabs;
     QWidget *m_hidden = nullptr;  ///< parent of the tools that are never shown
 };

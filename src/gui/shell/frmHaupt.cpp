@@ -126,6 +126,10 @@ void TFormHaupt::buildWindow()
 
 void TFormHaupt::createTools(const ToolRegistry &tools)
 {
+    m_tabs->setMainTabs(tools.tabs());
+    for (const MainTabSpec &tab : tools.tabs())
+        if (!tab.rightPage.isEmpty())
+            m_tabPages << tab.rightPage;
     for (const ToolRegistry::Entry &entry : tools.entries()) {
         m_tools.push_back(entry.create(*this));
         m_toolIds.push_back(entry.id);
@@ -148,10 +152,8 @@ void TFormHaupt::connectCommands()
     on("ChangeLanguage", [this] { m_languageDialog->exec(); });
     on("Uninstall", [this] { Uninstall(); });
     on("Quit", [this] { close(); });
-    on("Rename", [this] { runCommand(ToolCommand::Rename, false); });
-    on("Attributes", [this] { runCommand(ToolCommand::Attributes, false); });
-    on("Sort", [this] { runCommand(ToolCommand::Sort, false); });
-    on("MarkAll", [this] { runCommand(ToolCommand::MarkAll, false); });
+    for (const QString &command : MainActions::commandNames())
+        connect(Action(command), &QAction::triggered, this, [this, command] { runCommand(command, false); });
     on("Help", [this] { Help(); });
     on("Info", [this] {
         m_about->setLanguage(m_language);
@@ -171,6 +173,10 @@ void TFormHaupt::connectExplorers()
         connect(pane, &TExplorerPane::Activated, this, [this, pane] { bindTools(pane); });
         connect(pane, &TExplorerPane::FolderChanged, this, [this, pane] { folderChanged(pane); });
         connect(pane, &TExplorerPane::SelectionChanged, this, [this, pane] { selectionChanged(pane); });
+        connect(pane, &TExplorerPane::ListMouseMove, this, [this, pane](const QPoint &pos) {
+            for (const auto &tool : m_tools)
+                tool->listMouseMove(pane, pos);
+        });
     }
 }
 
@@ -295,7 +301,7 @@ void TFormHaupt::applyHiddenItems()
     tree.hidden = m_settings.showHidden;
     ExplorerFilter list;
     list.folders = true;
-    list.nonFolders = m_mainTab != MainTab::Folders;  // the Folders tab lists folders only
+    list.nonFolders = !m_mainTab.folders;  // a folders tab lists folders only
     list.hidden = m_settings.showHidden;
     for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
         pane->setTreeFilter(tree);
@@ -369,7 +375,7 @@ void TFormHaupt::ApplyLanguage()
         m_about->setLanguage(l);
     if (m_options)
         m_options->setLanguage(l);
-    AdjustActionCaptions(m_mainTab == MainTab::Folders ? 1 : 0);
+    AdjustActionCaptions(m_mainTab.folders ? 1 : 0);
 }
 
 void TFormHaupt::AdjustActionCaptions(int mode)
@@ -380,7 +386,7 @@ void TFormHaupt::AdjustActionCaptions(int mode)
 // ------------------------------------------------------------------------------------------------
 // Commands
 
-void TFormHaupt::runCommand(ToolCommand command, bool fromContextMenu)
+void TFormHaupt::runCommand(const QString &command, bool fromContextMenu)
 {
     if (m_activeTool && m_activeTool->commandEnabled(command))
         m_activeTool->runCommand(command, fromContextMenu);

@@ -21,6 +21,7 @@ namespace varnelle {
 
 class GuiMessageSink;
 class MainActions;
+class TExplorerPane;
 class PaneArea;
 class TFormInfo;
 class TFormOptionen;
@@ -80,6 +81,10 @@ public:
     TSettings &Settings() { return m_settings; }
     /// The file list the tools work on (the one whose folder changed or that was clicked last).
     TExplorerPane *CurrentList() const { return m_currentList; }
+    /// The window's explorer panes themselves (tools get them as PaneList through pane()).
+    TExplorerPane *explorer(PaneSide side) const;
+    /// The id of the main tab the user has open (empty when there is no tab).
+    QString currentMainTab() const;
     /// The tools in tab-area order, with their registry ids.
     QList<ToolPage *> Tools() const;
     ToolPage *Tool(const QString &id) const;
@@ -98,22 +103,20 @@ public:
     void showPanePage(PaneSide side, const QString &name) override;
     QString panePage(PaneSide side) const override;
     void showViewButtonPage() override;
-    ViewButton viewButton() const override;
+    QString viewButton() const override;
     void setTwoPanes(bool two) override;
     bool twoPanes() const override;
-    TExplorerPane *explorer(PaneSide side) const override;
+    PaneList *pane(PaneSide side) const override;
     void bindTools(PaneSide side) override;
     bool isActive(const ToolPage *tool) const override;
+    bool isOnOpenTab(const ToolPage *tool) const override;
     void setFilterBoxes(const QString &text, bool enabled) override;
     void setStatusText(const QString &text) override;
     void updateCommands() override;
     void registerAction(const QString &name, QAction *action) override;
     void addViewButton(const QString &name, QAction *action) override;
-    MainTab currentMainTab() const override;
-    void setActionEnabled(const QString &name, bool enabled) override;
     MessageSink *messageSink() const override { return m_sink; }
     TLanguage language() const override { return m_language; }
-    const TSettings &settings() const override { return m_settings; }
     QStringList linkedLibraries() const override { return m_linkedLibraries; }
 
 protected:
@@ -138,7 +141,7 @@ private:
     /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
     void toolChanged();
     void mainTabRules();
-    void runCommand(ToolCommand command, bool fromContextMenu);
+    void runCommand(const QString &command, bool fromContextMenu);
     void fillNewMenu();
     void onePaneClicked();
     void twoPanesClicked();
@@ -167,7 +170,9 @@ private:
     std::vector<std::unique_ptr<ToolPage>> m_tools;
     std::vector<QString> m_toolIds;
     ToolPage *m_activeTool = nullptr;
-    MainTab m_mainTab = MainTab::Files;
+    MainTabSpec m_mainTab;
+    /// The right pane pages the main tabs show while open.
+    QStringList m_tabPages;
 };
 
 } // namespace varnelle

@@ -21,10 +21,6 @@ namespace varnelle {
 
 namespace {
 
-constexpr const char *SearchPage = "Search";
-constexpr const char *ViewerPage = "Viewer";
-constexpr const char *StatisticPage = "FolderStatistic";
-
 QList<TVSTComboBoxFilter *> FilterBoxes(const TExplorerPane *left, const TExplorerPane *right)
 {
     QList<TVSTComboBoxFilter *> boxes;
@@ -62,28 +58,17 @@ QString TFormHaupt::panePage(PaneSide side) const
     return m_panes->page(side);
 }
 
-ViewButton TFormHaupt::viewButton() const
+QString TFormHaupt::viewButton() const
 {
-    // The viewer and the folder statistic add their buttons with their tools.
-    for (auto [name, button] : {std::pair{"TwoPanes", ViewButton::TwoPanes}, std::pair{"Viewer", ViewButton::Viewer},
-                                std::pair{"FolderStatistic", ViewButton::FolderStatistic}})
-        if (QAction *a = Action(QLatin1String(name)); a && a->isChecked())
-            return button;
-    return ViewButton::OnePane;
+    return m_actions->viewButton();
 }
 
 void TFormHaupt::showViewButtonPage()
 {
-    switch (viewButton()) {
-    case ViewButton::Viewer:
-        showPanePage(PaneSide::Right, QLatin1String(ViewerPage));
-        break;
-    case ViewButton::FolderStatistic:
-        showPanePage(PaneSide::Right, QLatin1String(StatisticPage));
-        break;
-    default:
-        showPanePage(PaneSide::Right, QLatin1String(ExplorerPage));
-    }
+    // A tool's view button shows the page it was added under.
+    const QString button = viewButton();
+    const bool own = button == QLatin1String(OnePaneButton) || button == QLatin1String(TwoPanesButton);
+    showPanePage(PaneSide::Right, own ? QLatin1String(ExplorerPage) : button);
 }
 
 void TFormHaupt::setTwoPanes(bool two)
@@ -101,6 +86,11 @@ TExplorerPane *TFormHaupt::explorer(PaneSide side) const
     return m_panes->explorer(side);
 }
 
+PaneList *TFormHaupt::pane(PaneSide side) const
+{
+    return m_panes->explorer(side);
+}
+
 void TFormHaupt::bindTools(PaneSide side)
 {
     bindTools(explorer(side));
@@ -109,6 +99,17 @@ void TFormHaupt::bindTools(PaneSide side)
 bool TFormHaupt::isActive(const ToolPage *tool) const
 {
     return tool && tool == m_tabs->activeTool();
+}
+
+bool TFormHaupt::isOnOpenTab(const ToolPage *tool) const
+{
+    const QString tab = m_tabs->mainTabOf(tool);
+    return !tab.isEmpty() && tab == m_tabs->currentMainTab().id;
+}
+
+QString TFormHaupt::currentMainTab() const
+{
+    return m_tabs->currentMainTab().id;
 }
 
 void TFormHaupt::setFilterBoxes(const QString &text, bool enabled)
@@ -139,13 +140,10 @@ void TFormHaupt::setStatusText(const QString &text)
 
 void TFormHaupt::updateCommands()
 {
-    const bool actionsTab = m_mainTab == MainTab::Files || m_mainTab == MainTab::Folders;
+    const bool actionsTab = m_mainTab.commands;
     m_actions->actionsMenu()->menuAction()->setVisible(actionsTab);
-    const ToolCommand commands[] = {ToolCommand::Rename, ToolCommand::Attributes, ToolCommand::Sort,
-                                    ToolCommand::MarkAll};
-    const QStringList names = MainActions::commandNames();
-    for (int i = 0; i < names.size(); ++i)
-        Action(names[i])->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(commands[i]));
+    for (const QString &command : MainActions::commandNames())
+        Action(command)->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(command));
 }
 
 void TFormHaupt::registerAction(const QString &name, QAction *action)
@@ -160,17 +158,6 @@ void TFormHaupt::addViewButton(const QString &name, QAction *action)
         setTwoPanes(true);
         showPanePage(PaneSide::Right, name);
     });
-}
-
-MainTab TFormHaupt::currentMainTab() const
-{
-    return m_tabs->currentMainTab();
-}
-
-void TFormHaupt::setActionEnabled(const QString &name, bool enabled)
-{
-    if (QAction *a = Action(name))
-        a->setEnabled(enabled);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -204,16 +191,16 @@ void TFormHaupt::selectionChanged(TExplorerPane *list)
 void TFormHaupt::toolChanged()
 {
     ToolPage *now = m_tabs->activeTool();
-    const MainTab tab = m_tabs->currentMainTab();
-    const bool mainChanged = tab != m_mainTab;
+    const MainTabSpec &tab = m_tabs->currentMainTab();
+    const bool mainChanged = tab.id != m_mainTab.id;
     if (m_activeTool && m_activeTool != now)
         m_activeTool->leave();
     m_activeTool = now;
     m_mainTab = tab;
     if (mainChanged)
         mainTabRules();
-    if (m_mainTab == MainTab::Files || m_mainTab == MainTab::Folders)
-        AdjustActionCaptions(m_mainTab == MainTab::Folders ? 1 : 0);
+    if (m_mainTab.commands)
+        AdjustActionCaptions(m_mainTab.folders ? 1 : 0);
     if (now)
         now->enter();
     updateCommands();
@@ -227,7 +214,7 @@ void TFormHaupt::toolChanged()
 
 void TFormHaupt::mainTabRules()
 {
-    if (m_mainTab != MainTab::Files) {
+    if (!m_mainTab.keepFilterBoxes) {
         // A tool that disabled the filter boxes leaves them open for everyone else.
         const auto boxes = FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right));
         const bool anyDisabled = std::any_of(boxes.begin(), boxes.end(), [](auto *b) { return !b->isEnabled(); });
@@ -238,16 +225,16 @@ void TFormHaupt::mainTabRules()
         }
     }
     applyHiddenItems();
-    const bool noneOfThree = viewButton() == ViewButton::OnePane;
-    if (m_mainTab == MainTab::Search) {
-        if (noneOfThree)
+    const bool onePane = viewButton() == QLatin1String(OnePaneButton);
+    if (!m_mainTab.rightPage.isEmpty()) {
+        if (onePane)
             setTwoPanes(true);
-        showPanePage(PaneSide::Right, QLatin1String(SearchPage));
+        showPanePage(PaneSide::Right, m_mainTab.rightPage);
         return;
     }
-    if (noneOfThree)
+    if (onePane)
         setTwoPanes(false);
-    if (panePage(PaneSide::Right) == QLatin1String(SearchPage))
+    if (m_tabPages.contains(panePage(PaneSide::Right)))
         showViewButtonPage();
 }
 
@@ -259,7 +246,7 @@ bool TFormHaupt::anyToolHolds(bool rightPage) const
     for (const auto &tool : m_tools)
         if (rightPage ? tool->holdsRightPage() : tool->holdsPanes())
             return true;
-    return m_mainTab == MainTab::Search;
+    return !m_mainTab.rightPage.isEmpty();
 }
 
 void TFormHaupt::onePaneClicked()

@@ -3,10 +3,10 @@
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
 #include "core/sort/SortRun.h"
+#include "gui/common/PaneList.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/UndoController.h"
 #include "gui/common/VSTComboBoxFilter.h"
-#include "gui/explorer/ExplorerPane.h"
 #include "gui/sort/FileSorting.h"
 
 #include <QAction>
@@ -70,7 +70,7 @@ void FileSortTool::bind(ExplorerList *list)
     m_list = list;
     m_sorting->setVirtualExplorerEasyListview(list);
     // The recursive collection takes its masks from the filter box of the same list.
-    auto *pane = dynamic_cast<TExplorerPane *>(list);
+    const PaneList *pane = m_host.paneOf(list);
     m_sorting->setVSTComboBoxFilter(pane ? pane->FilterBox() : nullptr);
 }
 
@@ -94,16 +94,16 @@ QList<QAction *> FileSortTool::menuActions(ToolMenu menu) const
     return {m_popupSort, m_popupMarkAll};
 }
 
-bool FileSortTool::commandEnabled(ToolCommand command) const
+bool FileSortTool::commandEnabled(const QString &command) const
 {
-    return command == ToolCommand::Sort || command == ToolCommand::MarkAll;
+    return command == QLatin1String(SortCommand) || command == QLatin1String(MarkAllCommand);
 }
 
-void FileSortTool::runCommand(ToolCommand command, bool)
+void FileSortTool::runCommand(const QString &command, bool)
 {
-    if (command == ToolCommand::Sort)
+    if (command == QLatin1String(SortCommand))
         sort();
-    else if (command == ToolCommand::MarkAll)
+    else if (command == QLatin1String(MarkAllCommand))
         markAllFiles();
 }
 

@@ -26,8 +26,8 @@ public:
     void applySettings(const TSettings &settings) override;
     void setMessageSink(MessageSink *sink) override;
     QList<QAction *> menuActions(ToolMenu menu) const override;
-    bool commandEnabled(ToolCommand command) const override;
-    void runCommand(ToolCommand command, bool fromContextMenu) override;
+    bool commandEnabled(const QString &command) const override;
+    void runCommand(const QString &command, bool fromContextMenu) override;
 
 private:
     void sort();

@@ -3,8 +3,8 @@
 #include "core/common/ExplorerList.h"
 #include "core/platform/FolderWatcher.h"
 #include "core/shell/fktStringResource.h"
+#include "gui/common/PaneList.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
 #include "gui/sysinfo/DriveInfos.h"
 
 #include <QPointer>
@@ -45,7 +45,8 @@ void ComputerInfoTool::setMessageSink(MessageSink *sink)
 
 void ComputerInfoTool::folderChanged(ExplorerList *list)
 {
-    const int side = list == m_host.explorer(PaneSide::Left) ? 0 : list == m_host.explorer(PaneSide::Right) ? 1 : -1;
+    const PaneList *pane = m_host.paneOf(list);
+    const int side = !pane ? -1 : pane == m_host.pane(PaneSide::Left) ? 0 : 1;
     if (side < 0)
         return;
     platform::FolderWatcher &w = *m_watchers[side];

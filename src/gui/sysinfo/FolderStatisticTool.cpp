@@ -3,7 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/sysinfo/FolderStatistic.h"
 
 #include <QAction>
@@ -58,21 +58,21 @@ void FolderStatisticTool::bind(ExplorerList *) {}
 
 bool FolderStatisticTool::following() const
 {
-    return m_host.viewButton() == ViewButton::FolderStatistic && m_host.panePage(PaneSide::Right) != u"Search";
+    return m_host.viewButton() == QLatin1String(Page) && m_host.panePage(PaneSide::Right) != u"Search";
 }
 
 void FolderStatisticTool::viewButtonClicked()
 {
     m_host.setTwoPanes(true);
     m_host.showViewButtonPage();
-    const QString folder = m_host.explorer(PaneSide::Left)->CurrentFolder();
+    const QString folder = m_host.pane(PaneSide::Left)->CurrentFolder();
     if (following() && !folder.isEmpty())
         m_statistic->setActFolder(folder);
 }
 
 void FolderStatisticTool::folderChanged(ExplorerList *list)
 {
-    if (list != m_host.explorer(PaneSide::Left) || !following())
+    if (list != m_host.pane(PaneSide::Left) || !following())
         return;
     const QString folder = list->CurrentFolder();
     if (!folder.isEmpty())
@@ -81,7 +81,7 @@ void FolderStatisticTool::folderChanged(ExplorerList *list)
 
 void FolderStatisticTool::selectionChanged(ExplorerList *list)
 {
-    if (list != m_host.explorer(PaneSide::Left) || !following())
+    if (list != m_host.pane(PaneSide::Left) || !following())
         return;
     const QList<ExplorerItem> selected = list->SelectedItems();
     if (selected.isEmpty())

@@ -2,8 +2,9 @@
 
 #include "core/shell/Settings.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/viewer/ThumbHint.h"
+#include "gui/viewer/ViewerTool.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,9 +15,6 @@ namespace varnelle {
 ThumbHintTool::ThumbHintTool(ToolHost &host) : m_host(host), m_hint(std::make_unique<TThumbForm>())
 {
     m_placeholder = new QWidget;
-    for (PaneSide side : {PaneSide::Left, PaneSide::Right})
-        connect(m_host.explorer(side), &TExplorerPane::ListMouseMove, this,
-                [this, side](const QPoint &pos) { listMouseMove(side, pos); });
     // a shown hint moves with the pointer over the same item; the decoded picture appears later
     connect(m_hint.get(), &TThumbForm::decoded, this, &ThumbHintTool::place);
     m_watcher.setInterval(250);
@@ -42,17 +40,25 @@ void ThumbHintTool::applySettings(const TSettings &settings)
     m_hint->setOpacity(settings.thumbHintOpacity);
 }
 
+void ThumbHintTool::listMouseMove(ExplorerList *list, const QPoint &pos)
+{
+    for (PaneSide side : {PaneSide::Left, PaneSide::Right})
+        if (list == m_host.pane(side))
+            listMouseMove(side, pos);
+}
+
 void ThumbHintTool::listMouseMove(PaneSide side, const QPoint &pos)
 {
-    if (m_host.currentMainTab() != MainTab::Files)
+    if (!m_host.isOnOpenTab(this))
         return;
-    TExplorerPane *pane = m_host.explorer(side);
+    PaneList *pane = m_host.pane(side);
     const QString path = pane->ItemAt(pos);
     if (path.isEmpty()) {
         m_hint->hide();
         return;
     }
-    const bool wanted = side == PaneSide::Left ? m_left && m_host.viewButton() != ViewButton::Viewer : m_right;
+    const bool wanted =
+        side == PaneSide::Left ? m_left && m_host.viewButton() != QLatin1String(ViewerTool::PageName) : m_right;
     if (!wanted)
         return;
     m_hint->ShowThumbnail(path);
@@ -63,7 +69,7 @@ void ThumbHintTool::place()
 {
     if (!m_hint->isVisible())
         return;
-    const QWidget *main = m_host.explorer(PaneSide::Left)->window();
+    const QWidget *main = m_host.pane(PaneSide::Left)->ListViewport()->window();
     const QPoint cursor = QCursor::pos();
     const QScreen *screen = QGuiApplication::screenAt(cursor);
     const int screenLeft = screen ? screen->geometry().left() : 0;
@@ -75,7 +81,7 @@ bool ThumbHintTool::pointerOverLists() const
 {
     const QPoint cursor = QCursor::pos();
     for (PaneSide side : {PaneSide::Left, PaneSide::Right}) {
-        const QWidget *viewport = m_host.explorer(side)->ListViewport();
+        const QWidget *viewport = m_host.pane(side)->ListViewport();
         if (viewport && viewport->isVisible()
             && QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(cursor))
             return true;

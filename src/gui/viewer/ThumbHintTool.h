@@ -13,7 +13,6 @@
 
 namespace varnelle {
 
-class TExplorerPane;
 class ToolHost;
 class TThumbForm;
 
@@ -31,6 +30,7 @@ public:
     void relabel(TLanguage language) override;
     void bind(ExplorerList *list) override;
     void applySettings(const TSettings &settings) override;
+    void listMouseMove(ExplorerList *list, const QPoint &pos) override;
 
     TThumbForm *hint() const { return m_hint.get(); }
     /// The watcher's test: hides the hint unless the pointer is over a shown file list.

@@ -2,7 +2,7 @@
 
 #include "core/common/ExplorerList.h"
 #include "gui/common/ToolHost.h"
-#include "gui/explorer/ExplorerPane.h"
+#include "gui/common/PaneList.h"
 #include "gui/viewer/FileViewer.h"
 
 #include <QAction>
@@ -48,12 +48,12 @@ void ViewerTool::bind(ExplorerList *) {}
 void ViewerTool::buttonPressed()
 {
     m_viewer->Reset();
-    follow(m_host.explorer(PaneSide::Left));
+    follow(m_host.pane(PaneSide::Left));
 }
 
 void ViewerTool::follow(ExplorerList *list)
 {
-    if (list != m_host.explorer(PaneSide::Left) || m_host.viewButton() != ViewButton::Viewer
+    if (list != m_host.pane(PaneSide::Left) || m_host.viewButton() != QLatin1String(PageName)
         || m_host.panePage(PaneSide::Right) != QLatin1String(PageName))
         return;  // a rename preview holds the right pane
     m_viewer->setFilePath(list->FirstSelectedPath());

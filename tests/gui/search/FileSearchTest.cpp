@@ -5,6 +5,7 @@
 #include "gui/search/FileSearchTool.h"
 #include "gui/search/SearchResultList.h"
 #include "gui/search/SearchResultPage.h"
+#include "gui/shell/BuiltInTools.h"
 #include "gui/shell/frmHaupt.h"
 
 #include <QCheckBox>
@@ -33,8 +34,8 @@ class FileSearchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ToolRegistry tools;
-        tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {MainTab::Search, 0});
+        ToolRegistry tools = BuiltInTabs();
+        tools.add<FileSearchTool>(QStringLiteral("FileSearch"), {"Search", 0});
         window = std::make_unique<TFormHaupt>(tools);
         search = window->findChild<TFileSearch *>(QStringLiteral("FileSearch01"));
         ASSERT_TRUE(search);

@@ -1,7 +1,6 @@
 // The main window driven through its real widgets on real files.
 #include "support/ScriptedMessageSink.h"
 
-#include "core/common/CommandAbort.h"
 #include "core/shell/Settings.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileRenaming.h"
@@ -360,11 +359,9 @@ TEST_F(MainWindowTest, EscapedFailureShowsInStatusLineAndOnStandardError)
     Start();
     testing::internal::CaptureStderr();
     HandleApplicationException(std::make_exception_ptr(std::runtime_error("Datenträger voll")));
-    HandleApplicationException(std::make_exception_ptr(CommandAbort()));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(w->StatusText(), QString::fromUtf8("Datenträger voll"));
     EXPECT_NE(err.find("Datenträger voll"), std::string::npos);
-    EXPECT_EQ(err.find("command ended"), std::string::npos);  // a silent abort stays silent
 }
 
 TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningAndWritesNothing)

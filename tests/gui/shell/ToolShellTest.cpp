@@ -9,6 +9,7 @@
 #include "gui/common/ToolRegistry.h"
 #include "gui/common/UndoController.h"
 #include "gui/shell/Application.h"
+#include "gui/shell/BuiltInTools.h"
 #include "gui/shell/RunProgram.h"
 #include "gui/shell/frmHaupt.h"
 #include "support/ScriptedMessageSink.h"
@@ -48,7 +49,7 @@ public:
     void bind(ExplorerList *) override {}
     void enter() override { ++entered; }
     void leave() override { ++left; }
-    bool commandEnabled(ToolCommand command) const override { return command == ToolCommand::MarkAll; }
+    bool commandEnabled(const QString &command) const override { return command == QLatin1String(MarkAllCommand); }
 
     int entered = 0, left = 0;
 
@@ -76,17 +77,17 @@ TEST(ToolTabsTest, MainTabsFollowTheTabTableWhateverTheRegistrationOrder)
 {
     TSettings::DeleteKey();
     TSettings::WriteLanguage(1, false);
-    ToolRegistry tools;
+    ToolRegistry tools = BuiltInTabs();
     // Registered out of order on purpose; hidden tabs and a hidden sub-tab exist without a tab.
-    tools.add("Icons", {MainTab::Miscellaneous, 0}, Fake(S::TabIcons));
-    tools.add("Jpegs", {MainTab::DataGarbage, 1}, Fake(S::TabJPEGs));
-    tools.add("Search", {MainTab::Search, 0}, Fake(S::TabSearch));
-    tools.add("Duplicates", {MainTab::DataGarbage, 0, true}, Fake(S::TabDuplicates));
-    tools.add("Sort", {MainTab::Files, 2}, Fake(S::TabSort));
-    tools.add("Rename", {MainTab::Files, 0}, Fake(S::TabRename));
-    tools.add("FolderRename", {MainTab::Folders, 0}, Fake(S::TabRename));
-    tools.add("FileInfo", {MainTab::FileInfo, 0}, Fake(S::TabFileInfo));
-    tools.add("Computer", {MainTab::ComputerInfo, 0}, Fake(S::TabComputerInfo));
+    tools.add("Icons", {"Miscellaneous", 0}, Fake(S::TabIcons));
+    tools.add("Jpegs", {"DataGarbage", 1}, Fake(S::TabJPEGs));
+    tools.add("Search", {"Search", 0}, Fake(S::TabSearch));
+    tools.add("Duplicates", {"DataGarbage", 0, true}, Fake(S::TabDuplicates));
+    tools.add("Sort", {"Files", 2}, Fake(S::TabSort));
+    tools.add("Rename", {"Files", 0}, Fake(S::TabRename));
+    tools.add("FolderRename", {"Folders", 0}, Fake(S::TabRename));
+    tools.add("FileInfo", {"FileInfo", 0}, Fake(S::TabFileInfo));
+    tools.add("Computer", {"ComputerInfo", 0}, Fake(S::TabComputerInfo));
 
     TFormHaupt w(tools);
     auto *tabs = w.findChild<QTabWidget *>("PageControlHaupt");

@@ -6,6 +6,7 @@
 #include "gui/common/UndoController.h"
 #include "gui/sort/FileSortTool.h"
 #include "gui/sort/FileSorting.h"
+#include "gui/shell/BuiltInTools.h"
 #include "gui/shell/frmHaupt.h"
 #include "support/FakeExplorerList.h"
 #include "support/ScriptedMessageSink.h"
@@ -30,8 +31,8 @@ class FileSortingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ToolRegistry tools;
-        tools.add<FileSortTool>(QStringLiteral("FileSort"), {MainTab::Files, 2});
+        ToolRegistry tools = BuiltInTabs();
+        tools.add<FileSortTool>(QStringLiteral("FileSort"), {"Files", 2});
         window = std::make_unique<TFormHaupt>(tools);
         sorting = window->findChild<TFileSorting *>(QStringLiteral("FileSorting01"));
         ASSERT_TRUE(sorting);
