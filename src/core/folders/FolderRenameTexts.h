@@ -2,6 +2,7 @@
 // The messages of the folder rename tool, made from its checks and reports.
 
 #include "core/common/LangText.h"
+#include "core/common/MoveRunStrings.h"
 #include "core/folders/FolderCheck.h"
 #include "core/folders/FolderRenameRun.h"
 
@@ -29,12 +30,8 @@ inline constexpr TLangText UndoFailed = EnDe("The folder %1\rcouldn`t be given i
                                              "Das Verzeichnis %1\rkonnte nicht wieder %2 genannt werden.");
 inline constexpr TLangText UnsafeRecord = EnDe("The undo record names %1,\rwhich this tool never renames; it is left alone.",
                                                "Die Rückgängig-Datei nennt %1,\rdas dieses Werkzeug nie umbenennt; es bleibt unberührt.");
-inline constexpr TLangText RecordBusy =
-    EnDe("The undo record %1\ris in use by another run. Nothing was changed.",
-         "Die Rückgängig-Datei %1\rwird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
-inline constexpr TLangText RecordOfOtherTool =
-    EnDe("The undo record was written by another tool (%1).\rIt is left as it is.",
-         "Die Rückgängig-Datei wurde von einem anderen Werkzeug geschrieben (%1).\rSie bleibt unverändert.");
+using MoveRunStrings::RecordBusy;
+using MoveRunStrings::RecordOfOtherTool;
 inline constexpr TLangText RecordNotWritten =
     EnDe("The undo record %1\rcould not be written. The run stopped before the next folder.",
          "Die Rückgängig-Datei %1\rkonnte nicht geschrieben werden. Der Vorgang endete vor dem nächsten Verzeichnis.");
