@@ -167,6 +167,7 @@ TEST(CleanupCli, JpegTestOfAFolderTestsItsJpegFiles)
     const CliResult r = runCli({"jpeg-test", d, "--language", "en"}, dir.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out), d + "/bad.jpg\n");
+}
 
 namespace {
 

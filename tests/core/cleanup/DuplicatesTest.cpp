@@ -247,6 +247,7 @@ TEST(Duplicates, AbortEndsTheByteCompareWithinASecond)
         EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(1)) << copies;
         EXPECT_TRUE(r.cancelled && r.groups.empty() && r.unreadable.isEmpty()) << copies;
     }
+}
 
 TEST(Duplicates, NamesThatAreNotUtf8AreComparedByTheirOwnBytes)
 {

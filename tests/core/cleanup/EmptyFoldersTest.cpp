@@ -138,6 +138,7 @@ TEST(EmptyFolders, AFolderThatCannotBeListedIsNeverEmpty)
     if (WEXITSTATUS(status) == 2)
         GTEST_SKIP() << "cannot drop to user nobody";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "listed as empty (bit per case): " << WEXITSTATUS(status) - 10;
+}
 
 TEST(EmptyFolders, AFileWhoseNameIsNotUtf8IsContent)
 {

@@ -1,5 +1,8 @@
 // A tool written against the contract alone (ToolPage, ToolHost, PaneList, UndoController and a
 // registration), placed on a main tab of its own and driven in the real main window.
+#include "core/common/ProtocolFile.h"
+#include "core/common/RecordLock.h"
+#include "core/common/UndoService.h"
 #include "core/shell/Settings.h"
 #include "gui/common/PaneList.h"
 #include "gui/common/ToolHost.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +29,15 @@ namespace {
 
 constexpr TLangText ProbeTitle = EnDe("Probe", "Sonde");
 constexpr TLangText ProbeUndo = EnDe("&Undo: Probe", "&Rückgängig: Sonde");
+constexpr const char *ProbeOwner = "Probe";
+
+// The probe's undo lives in core beside its run: the window's one undo service calls it by owner id.
+int g_probeUndone = 0;
+UndoReport UndoProbe(const QString &, JobControl &, TLanguage)
+{
+    ++g_probeUndone;
+    return {};
+}
 
 // Shows the names of the selected items of the list it is bound to, in the right pane behind its
 // own view button; its "run" can be undone.
@@ -65,18 +78,22 @@ public:
         if (command == QLatin1String(MarkAllCommand) && m_host.isActive(this))
             markAll(m_list, false);
     }
-    bool canUndo() const override { return true; }
-    void undo() override
-    {
-        ++undone;
-        m_host.undoController().undone(this);
-    }
 
-    void run() { m_host.undoController().setEntry(this, QStringLiteral("Probe"), ProbeUndo, ProbeUndo, true); }
+    // A run replaces the record and names its owner, records what it did, and reports the entry.
+    bool run()
+    {
+        const QString path = m_host.undoController().recordPath();
+        RecordLock lock(path);
+        ProtocolFile record(path);
+        const bool written = lock.take() && UndoService::beginRecord(record, QLatin1String(ProbeOwner)) &&
+                             record.AppendPair(path + QStringLiteral(".a"), path + QStringLiteral(".b")) &&
+                             record.Finish();
+        m_host.undoController().setEntry(this, QLatin1String(ProbeOwner), ProbeUndo, ProbeUndo, written);
+        return written;
+    }
 
     ExplorerList *list() const { return m_list; }
     QString shown() const { return m_page->text(); }
-    int undone = 0;
 
 private:
     ToolHost &m_host;
@@ -166,10 +183,14 @@ TEST(ToolContractTest, AToolOnItsOwnTabGetsItsPagesItsButtonTheSelectionAndTheUn
     // Its run owns the one Undo entry, and Undo comes back to it.
     QAction *undo = w.Action(QStringLiteral("Undo"));
     EXPECT_FALSE(undo->isEnabled());
-    probe->run();
+    UndoService::registerUndo(QLatin1String(ProbeOwner), UndoProbe);
+    ASSERT_FALSE(w.undoController().recordPath().isEmpty());
+    ASSERT_TRUE(probe->run());
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo: Probe");
+    QSignalSpy finished(&w.undoController(), &UndoController::finished);
     undo->trigger();
-    EXPECT_EQ(probe->undone, 1);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(g_probeUndone, 1);
     EXPECT_FALSE(undo->isEnabled());
 }
