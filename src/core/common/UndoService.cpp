@@ -1,5 +1,6 @@
 #include "core/common/UndoService.h"
 
+#include "core/common/MoveRunStrings.h"
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"
@@ -15,14 +16,6 @@ namespace {
 constexpr TLangText NothingToUndo = {
     "Er is niets ongedaan te maken.", "There is nothing to undo.", "Il n'y a rien à annuler.",
     "Es gibt nichts rückgängig zu machen.", "No hay nada que deshacer."};
-/// %1 = the record.
-constexpr TLangText RecordBusy =
-    EnDe("The undo record %1\ris in use by another run. Nothing was changed.",
-         "Die Rückgängig-Datei %1\rwird von einem anderen Vorgang benutzt. Es wurde nichts geändert.");
-/// %1 = the id the record's side file names.
-constexpr TLangText RecordOfOtherTool =
-    EnDe("The undo record was written by another tool (%1).\rIt is left as it is.",
-         "Die Rückgängig-Datei wurde von einem anderen Werkzeug geschrieben (%1).\rSie bleibt unverändert.");
 
 struct Registry
 {
@@ -89,7 +82,7 @@ UndoReport UndoService::undo(const QString &record, JobControl &control, TLangua
         // the owner's undo takes the lock again for its walk; this one only looks
         RecordLock lock(record);
         if (!lock.take())
-            return refused(LangStr(RecordBusy, language).arg(record));
+            return refused(LangStr(MoveRunStrings::RecordBusy, language).arg(record));
         const QFileInfo info(record);
         if (info.isFile() && !info.isSymLink() && info.size() == 0) {
             UndoReport report;
@@ -101,7 +94,7 @@ UndoReport UndoService::undo(const QString &record, JobControl &control, TLangua
     const QString owner = ownerOf(record);
     const UndoFunction undo = find(owner);
     if (!undo)
-        return refused(LangStr(RecordOfOtherTool, language).arg(owner));
+        return refused(LangStr(MoveRunStrings::RecordOfOtherTool, language).arg(owner));
     return undo(record, control, language);
 }
 
