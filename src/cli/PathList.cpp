@@ -1,13 +1,12 @@
 #include "cli/PathList.h"
 
 #include "cli/CliOptions.h"
+#include "cli/ToolArgs.h"
 #include "core/platform/DirectoryListing.h"
-#include "core/platform/OwnProcess.h"
 #include "core/platform/PathNames.h"
 
 #include <QHash>
 
-#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -105,21 +104,8 @@ platform::EntryKind FolderNames::kindOf(std::string_view name) const
 bool ReadPathList(const QString &file, bool nulSeparated, QStringList *paths, FolderPrefetch *prefetch,
                   QString *error)
 {
-    std::FILE *in = file == u"-" ? stdin : std::fopen(platform::EncodePath(file).constData(), "rb");
-    if (!in) {
-        *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
-        return false;
-    }
     QByteArray all;
-    if (const qint64 size = platform::RegularFileSizeOf(in); size >= 0)
-        all.reserve(qsizetype(size));
-    char buffer[1 << 16];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        all.append(buffer, qsizetype(n));
-    const bool failed = std::ferror(in) != 0;
-    if (in != stdin)
-        std::fclose(in);
-    if (failed) {
+    if (!ReadListFile(file, &all)) {
         *error = QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(file));
         return false;
     }

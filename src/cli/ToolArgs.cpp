@@ -85,14 +85,13 @@ void ToolArgs::fail(const QString &text)
         m_error = text;
 }
 
-namespace {
-
-// The whole list file (or standard input); a pipe works too.
-bool readAllOf(const QString &path, QByteArray *all)
+bool ReadListFile(const QString &file, QByteArray *all)
 {
-    std::FILE *in = path == u"-" ? stdin : std::fopen(platform::EncodePath(path).constData(), "rb");
+    std::FILE *in = file == u"-" ? stdin : std::fopen(platform::EncodePath(file).constData(), "rb");
     if (!in)
         return false;
+    if (const qint64 size = platform::RegularFileSizeOf(in); size >= 0)
+        all->reserve(qsizetype(size));
     char buffer[1 << 16];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         all->append(buffer, qsizetype(n));
@@ -102,12 +101,10 @@ bool readAllOf(const QString &path, QByteArray *all)
     return !failed;
 }
 
-} // namespace
-
 bool ReadPathLines(const QString &path, QStringList *paths)
 {
     QByteArray all;
-    if (!readAllOf(path, &all))
+    if (!ReadListFile(path, &all))
         return false;
     for (QByteArray line : all.split('\n')) {
         if (line.endsWith('\r'))
@@ -121,7 +118,7 @@ bool ReadPathLines(const QString &path, QStringList *paths)
 bool ReadLines(const QString &path, QStringList *lines)
 {
     QByteArray bytes;
-    if (!readAllOf(path, &bytes))
+    if (!ReadListFile(path, &bytes))
         return false;
     QString all = QString::fromUtf8(bytes);
     all.replace(QLatin1String("\r\n"), QLatin1String("\n"));

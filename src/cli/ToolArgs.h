@@ -39,6 +39,9 @@ private:
     QString m_error;
 };
 
+/// The whole list file, or standard input for "-" (a pipe works too).
+bool ReadListFile(const QString &file, QByteArray *all);
+
 /// Reads a text file's lines (UTF-8; CR LF or LF; a last empty line dropped); false on failure.
 bool ReadLines(const QString &path, QStringList *lines);
 /// Reads a list of paths, one per line ("-": standard input): the bytes of each line are the

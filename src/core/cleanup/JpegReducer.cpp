@@ -1,5 +1,6 @@
 #include "core/cleanup/JpegReducer.h"
 
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FileRewrite.h"
 #include "core/platform/PathNames.h"

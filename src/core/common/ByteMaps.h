@@ -19,7 +19,4 @@ const unsigned char *LowerMap();
 /// 256 flags: true where a byte breaks a word.
 const bool *WordBreakSet();
 
-/// The text in Windows-1252; false when a character has no byte there.
-bool ToWindows1252(const QString &text, QByteArray *out);
-
 } // namespace varnelle

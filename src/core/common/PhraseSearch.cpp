@@ -3,6 +3,7 @@
 #include "core/common/Job.h"
 #include "core/platform/FastWalk.h"
 #include "core/common/ByteMaps.h"
+#include "core/common/Windows1252.h"
 
 #include <QHash>
 #include <algorithm>
@@ -58,7 +59,7 @@ PhraseSearch::PhraseSearch(const TContentCriteria &content, size_t blockSize)
             addFolded(phrase);
         // the same text in 8-bit files
         QByteArray ansi;
-        if (!ascii && ToWindows1252(phrase, &ansi))
+        if (!ascii && EncodeWindows1252(phrase, &ansi))
             addMapped(ansi, map);
     }
     // room for a block behind a carried partial match

@@ -1,6 +1,7 @@
 #include "core/info/PictureSave.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FileRewrite.h"
 #include "core/platform/PathNames.h"

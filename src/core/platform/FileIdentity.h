@@ -33,6 +33,9 @@ struct FileStatus
 /// One stat of a path; without followLinks a symbolic link is reported as Link. Any thread.
 FileStatus StatPath(const QString &path, bool followLinks);
 
+/// True when both paths name one file or folder (links followed).
+bool SameFile(const QString &a, const QString &b);
+
 /// The identities of a folder and of every folder above it on its real path (links resolved),
 /// the folder first and "/" last; empty when the folder cannot be found. One stat per level.
 std::vector<FileId> FolderChain(const QString &folder);

@@ -35,6 +35,12 @@ FileStatus StatPath(const QString &path, bool followLinks)
     return out;
 }
 
+bool SameFile(const QString &a, const QString &b)
+{
+    const FileStatus sa = StatPath(a, true);
+    return sa.kind != FileKind::Missing && StatPath(b, true).id == sa.id;
+}
+
 std::vector<FileId> FolderChain(const QString &folder)
 {
     std::vector<FileId> chain;

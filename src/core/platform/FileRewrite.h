@@ -60,7 +60,4 @@ bool WriteNewFile(const QString &path, const QByteArray &data, QString *error = 
 /// running rewrite (of any process) still holds is locked by it and stays.
 void RemoveRewriteLeftovers(const QString &folder);
 
-/// True when both paths name one file or folder (device and inode, links followed).
-bool SameFile(const QString &a, const QString &b);
-
 } // namespace varnelle::platform

@@ -324,14 +324,4 @@ void RemoveRewriteLeftovers(const QString &folder)
     });
 }
 
-bool SameFile(const QString &a, const QString &b)
-{
-    QByteArray pa, pb;
-    if (!EncodePath(a, &pa) || !EncodePath(b, &pb))
-        return false;
-    struct stat sa, sb;
-    return ::stat(pa.constData(), &sa) == 0 && ::stat(pb.constData(), &sb) == 0 && sa.st_dev == sb.st_dev
-           && sa.st_ino == sb.st_ino;
-}
-
 } // namespace varnelle::platform

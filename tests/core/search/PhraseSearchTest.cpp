@@ -2,6 +2,7 @@
 // read in small and large blocks.
 #include "core/common/ByteMaps.h"
 #include "core/common/PhraseSearch.h"
+#include "core/common/Windows1252.h"
 
 #include <QFile>
 #include <QList>
@@ -167,7 +168,7 @@ bool referenceText(const QList<char32_t> &text, const QList<char32_t> &phrase, b
 QByteArray Ansi(const char *utf8)
 {
     QByteArray out;
-    EXPECT_TRUE(ToWindows1252(QString::fromUtf8(utf8), &out)) << utf8;
+    EXPECT_TRUE(EncodeWindows1252(QString::fromUtf8(utf8), &out)) << utf8;
     return out;
 }
 
