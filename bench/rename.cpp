@@ -2,7 +2,7 @@
 // loop of renameat2(RENAME_NOREPLACE) over the same files.
 #include "core/common/ItemListExplorer.h"
 #include "core/common/MessageSink.h"
-#include "core/rename/FileRenameEngine.h"
+#include "core/rename/FileRenameRun.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -91,15 +91,13 @@ std::pair<double, double> ComputeMs(Case c)
     ItemListExplorer list;
     Select(list, "/photos/2024/");
     YesSink sink;
-    FileRenameEngine engine;
-    engine.SetExplorerList(&list);
-    engine.SetMessageSink(&sink);
-    Configure(engine.Settings(), c);
+    TRenameSettings s;
+    Configure(s, c);
     std::vector<double> wall, cpu;
     for (int r = 0; r < 9; ++r) {
         const double c0 = CpuMs();
         const auto t0 = std::chrono::steady_clock::now();
-        engine.Preview();
+        FileRenameRun(s, &sink).previewInline(RenameSource::FromSelection(list));
         wall.push_back(Ms(std::chrono::steady_clock::now() - t0));
         cpu.push_back(CpuMs() - c0);
     }
@@ -113,12 +111,10 @@ void BM_Compute(benchmark::State &state, Case c)
     ItemListExplorer list;
     Select(list, "/photos/2024/");
     YesSink sink;
-    FileRenameEngine engine;
-    engine.SetExplorerList(&list);
-    engine.SetMessageSink(&sink);
-    Configure(engine.Settings(), c);
+    TRenameSettings s;
+    Configure(s, c);
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine.Preview());
+        benchmark::DoNotOptimize(FileRenameRun(s, &sink).previewInline(RenameSource::FromSelection(list)));
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 BENCHMARK_CAPTURE(BM_Compute, number_index, Case::NumberIndex)->Unit(benchmark::kMillisecond);
@@ -167,22 +163,19 @@ RunFigures MeasureRunAndUndo(const QString &folder, const QString &work)
     ItemListExplorer list;
     Select(list, folder);
     YesSink sink;
-    FileRenameEngine engine;
-    engine.SetExplorerList(&list);
-    engine.SetMessageSink(&sink);
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings s;
     s.Language = lgEnglish;
     s.Option = roInsert;
     s.InsertText = "run_";
     s.WorkingDirectory = work;
     c0 = CpuMs();
     auto t0 = std::chrono::steady_clock::now();
-    engine.RenameFiles();
+    FileRenameRun(s, &sink).runInline(RenameSource::FromSelection(list));
     f.run = Ms(std::chrono::steady_clock::now() - t0);
     f.runCpu = CpuMs() - c0;
     c0 = CpuMs();
     t0 = std::chrono::steady_clock::now();
-    engine.Undo();
+    FileRenameRun(s, &sink).undoInline(&list);
     f.undo = Ms(std::chrono::steady_clock::now() - t0);
     f.undoCpu = CpuMs() - c0;
     return f;
@@ -194,15 +187,12 @@ int MemoryChild(const QString &folder, const QString &work)
     ItemListExplorer list;
     Select(list, folder);
     YesSink sink;
-    FileRenameEngine engine;
-    engine.SetExplorerList(&list);
-    engine.SetMessageSink(&sink);
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings s;
     s.Option = roInsert;
     s.InsertText = "mem_";
     s.WorkingDirectory = work;
-    engine.RenameFiles();
-    engine.Undo();
+    FileRenameRun(s, &sink).runInline(RenameSource::FromSelection(list));
+    FileRenameRun(s, &sink).undoInline(&list);
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n'))

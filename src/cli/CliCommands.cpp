@@ -21,6 +21,7 @@
 #include "core/platform/PathNames.h"
 #include "core/common/RenameConflicts.h"
 #include "core/rename/RenameStrings.h"
+#include "core/rename/FileRenameRun.h"
 #include "core/rename/RenameTask.h"
 #include "core/shell/UndoTools.h"
 
@@ -91,12 +92,6 @@ int UsageError(const QString &text)
 {
     std::fprintf(stderr, "varnelle-cli: %s\n\n%s", qPrintable(text), Usage);
     return ExitUsage;
-}
-
-void PrintCheck(const RenameCheck &check, TLanguage language)
-{
-    if (check.shown())
-        PrintMessage(RenameCheckText(check, language));
 }
 
 /// The confirmation: --yes, else the terminal; without a terminal the answer is No.
@@ -174,42 +169,45 @@ void PrintPlan(const RenamePlan &plan, bool nulSeparated)
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
-/// Plans, asks and runs; the exit status comes from the check or the report.
+/// The rename run's messages on the terminal; its question through Confirm.
+class TerminalSink : public MessageSink
+{
+public:
+    explicit TerminalSink(bool assumeYes) : m_assumeYes(assumeYes) {}
+    int LangMessageDlg(const QString &text, TMsgDlgType, TMsgDlgButtons buttons, TLanguage, int) override
+    {
+        if (buttons.testFlag(mbYes))
+            return Confirm(text, m_assumeYes) ? mrYes : mrNo;
+        PrintMessage(text);
+        return mrOk;
+    }
+
+private:
+    bool m_assumeYes;
+};
+
+/// Plans, asks and runs as the window does; the exit status comes from the check or the report.
 int RunRename(const TRenameSettings &s, const RenameSource &source, bool dryRun, bool nul, bool assumeYes)
 {
+    TerminalSink sink(assumeYes);
+    FileRenameRun run(s, &sink);
     JobControl control;
-    const auto plan = PlanRename(s, source, control);
-    if (!plan) {
-        PrintCheck(plan.error(), s.Language);
+    if (!run.planned(PlanRename(s, source, control)))
         return ExitCheck;
-    }
-    bool libraryMissing = false;
-    for (const RenameCheck &notice : plan->notices) {
-        PrintCheck(notice, s.Language);
-        libraryMissing = libraryMissing || notice.code == RenameCheckCode::FunctionOrDllNotFound;
-    }
     // nothing can be named without the library: end here, so the last undo record stays
-    if (libraryMissing)
-        return ExitCheck;
+    for (const RenameCheck &notice : run.plan().notices)
+        if (notice.code == RenameCheckCode::FunctionOrDllNotFound)
+            return ExitCheck;
     if (dryRun) {
-        PrintPlan(*plan, nul);
+        PrintPlan(run.plan(), nul);
         return ExitOk;
     }
-    if (!Confirm(RenameConfirmText(s, s.Language), assumeYes))
+    if (!run.confirmed())
         return ExitFailed;
-    const RenameRunReport report = ApplyRename(s, *plan, control);
-    int failures = 0;
-    for (const RenameItemResult &item : report.items.items) {
-        if (IsReportedFailure(item)) {
-            PrintMessage(RenameFailureText(item, s.Language));
-            ++failures;
-        }
-    }
-    if (report.stopped) {
-        PrintCheck(*report.stopped, s.Language);
+    run.applied(ApplyRename(s, run.plan(), control));
+    if (run.outcome().stopped)
         return ExitCheck;
-    }
-    return failures > 0 ? ExitFailed : ExitOk;
+    return run.outcome().failures > 0 ? ExitFailed : ExitOk;
 }
 
 int RenameCommand(Parsed &parsed)

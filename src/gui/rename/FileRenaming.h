@@ -1,6 +1,6 @@
 #pragma once
 // The file rename tool: the layer tabs with their settings, the destination controls, the live
-// preview and the rename run. The work itself is done by FileRenameEngine.
+// preview and the rename run. The work itself is done by FileRenameRun's steps and their jobs.
 
 #include "core/common/Allgemein.h"
 #include "core/rename/RenameSettings.h"
@@ -14,7 +14,6 @@ namespace varnelle {
 
 class ExplorerList;
 class MessageSink;
-class FileRenameEngine;
 class TFilenamePreview;
 class TFileList;
 class TMP3TagAdjustments;

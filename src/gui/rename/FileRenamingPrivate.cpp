@@ -1,7 +1,7 @@
 #include "gui/rename/FileRenamingPrivate.h"
 
 #include "core/common/ExplorerList.h"
-#include "core/rename/FileRenameEngine.h"
+#include "core/rename/FileRenameRun.h"
 #include "gui/common/CaptionFontFit.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/StatusTips.h"
@@ -200,10 +200,8 @@ void TFileRename::Private::connectChanges()
     QObject::connect(external, &ExternalPage::descriptionRequested, q, [this] {
         if (runner.isBusy())
             return;
-        engine.SetSettings(q->Settings());
-        engine.SetMessageSink(currentSink());
-        // a null text: no library or no description export (the engine has said so)
-        const QString text = engine.FunctionDescription();
+        // a null text: no library or no description export (the user has been told)
+        const QString text = RenameLibraryDescription(q->Settings(), currentSink());
         if (!text.isNull())
             external->setDescription(text);
     });
@@ -219,6 +217,7 @@ void TFileRename::Private::connectChanges()
     QObject::connect(&runner, &RenameRunner::finished, q,
                      [this](const RenameRunOutcome &outcome) { runFinished(outcome); });
     previewRunner.takeInput = [this] { return previewInput(); };
+    runner.listToRefresh = [this] { return explorer; };
     connectTagPages();
 }
 
@@ -459,105 +458,6 @@ void TFileRename::Private::settingChanged()
 {
     if (quiet == 0)
         requestPreview(true);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Preview and run off the user-interface thread
-
-bool TFileRename::Private::previewDown() const { return target->previewButton()->isChecked(); }
-
-void TFileRename::Private::requestPreview(bool debounce)
-{
-    if (!previewDown() || !explorer || runner.isBusy() || mp3Runner.isBusy())
-        return;
-    if (explorer->SelectedCount() == 0 && !target->recursiveBox()->isChecked()
-        && !target->fileListBox()->isChecked()) {
-        previewRunner.cancel();
-        if (preview)
-            preview->ClearPreview();
-        return;
-    }
-    if (debounce)
-        previewRunner.schedule();
-    else
-        previewRunner.startNow();
-}
-
-RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
-{
-    RenameSource source;
-    if (explorer)
-        source = RenameSource::FromSelection(*explorer);
-    if (settings.UseFileList && fileList)
-        source.fileList = fileList->Files();
-    return source;
-}
-
-RenamePreviewInput TFileRename::Private::previewInput() const
-{
-    RenamePreviewInput input;
-    input.settings = q->Settings();
-    input.source = source(input.settings);
-    return input;
-}
-
-void TFileRename::Private::showCheck(const RenameCheck &check)
-{
-    if (check.shown())
-        currentSink()->LangMessageDlg(RenameCheckText(check, language), check.type(), mbOK, language);
-}
-
-void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
-{
-    // a check that ended the computation says why and leaves the shown names alone
-    if (!report) {
-        showCheck(report.error());
-        return;
-    }
-    const RenamePlan &plan = report.value();
-    for (const RenameCheck &notice : plan.notices)
-        showCheck(notice);
-    if (!previewDown())
-        return;
-    oldNames = plan.oldNames;
-    newNames = plan.newNames;
-    if (plan.lastNumberEnding >= 0)
-        lastNumberEnding = plan.lastNumberEnding;
-    if (preview) {
-        preview->setFileNamesNew(newNames);
-        preview->setFileNamesOld(oldNames);
-        preview->ShowNames();
-    }
-}
-
-void TFileRename::Private::setWorking(bool working)
-{
-    // the settings stay as the run took them; the tool's commands wait for its end
-    tabs->setEnabled(!working);
-    target->setEnabled(!working);
-    if (working)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-void TFileRename::Private::runFinished(const RenameRunOutcome &outcome)
-{
-    setWorking(false);
-    if (outcome.undo) {
-        if (explorer)
-            explorer->Refresh();
-        Q_EMIT q->OnUndo();
-        return;
-    }
-    if (!outcome.oldNames.isEmpty()) {
-        oldNames = outcome.oldNames;
-        newNames = outcome.newNames;
-    }
-    if (outcome.lastNumberEnding >= 0)
-        lastNumberEnding = outcome.lastNumberEnding;
-    if (outcome.renamed)
-        Q_EMIT q->OnRename(outcome.undoPossible);
 }
 
 } // namespace varnelle

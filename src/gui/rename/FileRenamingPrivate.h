@@ -1,14 +1,14 @@
 #pragma once
 // The insides of the rename tool: its pages, the rules between them, the layout and the
-// preview and run jobs. Only FileRenaming.cpp and FileRenamingPrivate.cpp include this.
+// preview and run jobs. Only the FileRenaming*.cpp files include this.
 
-#include "core/rename/FileRenameEngine.h"
 #include "gui/common/CaptionFontFit.h"
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/common/FileRenamingPreview.h"
-#include "gui/rename/MP3Runner.h"
+#include "gui/rename/MP3ArtistSort.h"
+#include "gui/rename/MP3BulkTagWriter.h"
 #include "gui/rename/RenamePreviewRunner.h"
 #include "gui/rename/RenameRunner.h"
 
@@ -38,11 +38,10 @@ class TargetPanel;
 struct TFileRename::Private
 {
     TFileRename *q;
-    /// The library description is read here; runs and previews have engines of their own.
-    FileRenameEngine engine;
     RenamePreviewRunner previewRunner;
     RenameRunner runner;
-    MP3Runner mp3Runner;
+    MP3ArtistSort artistSort;
+    MP3BulkTagWriter tagWriter;
 
     // published properties
     QStringList additionalFileExt;
@@ -126,7 +125,6 @@ struct TFileRename::Private
     void previewFinished(const RenamePreviewReport &report);
     /// The selection, the shown folder and the file list, copied for a job.
     RenameSource source(const TRenameSettings &settings) const;
-    void showCheck(const RenameCheck &check);
     void setWorking(bool working);
     void runFinished(const RenameRunOutcome &outcome);
 
@@ -137,7 +135,8 @@ struct TFileRename::Private
     void leavingLayer(TRenameLayer next);
     /// The TTF names or the tag of the current file, on those tabs.
     void showCurrentFile();
-    void mp3RunFinished(const MP3RunOutcome &outcome);
+    void sortFinished(const MP3SortOutcome &outcome);
+    void tagsWritten();
     /// A preview, run, tag or sort job is pending or running.
     bool busy() const;
 };

@@ -29,8 +29,9 @@ void TFileRename::Private::connectTagPages()
                      [this](bool down) { Q_EMIT q->OnID3TagsClick(down); });
     QObject::connect(mp3->setTagsButton(), &QPushButton::clicked, q, [this] { q->WriteID3Tags(); });
     QObject::connect(mp3->sortButton(), &QPushButton::clicked, q, [this] { q->SortByArtist(); });
-    QObject::connect(&mp3Runner, &MP3Runner::finished, q,
-                     [this](const MP3RunOutcome &outcome) { mp3RunFinished(outcome); });
+    QObject::connect(&artistSort, &MP3ArtistSort::finished, q,
+                     [this](const MP3SortOutcome &outcome) { sortFinished(outcome); });
+    QObject::connect(&tagWriter, &MP3BulkTagWriter::finished, q, [this] { tagsWritten(); });
 }
 
 void TFileRename::Private::leavingLayer(TRenameLayer next)
@@ -48,32 +49,30 @@ void TFileRename::Private::showCurrentFile()
         mp3->editor()->ShowTagOf(currentFile, false);
 }
 
-void TFileRename::Private::mp3RunFinished(const MP3RunOutcome &outcome)
+void TFileRename::Private::tagsWritten()
 {
     setWorking(false);
-    switch (outcome.kind) {
-    case MP3RunOutcome::WriteTags:
-        if (!mp3->editor()->currentFile().isEmpty())
-            mp3->editor()->ShowTagOf(mp3->editor()->currentFile(), true);
-        break;
-    case MP3RunOutcome::Sort:
-        if (outcome.sorted) {
-            Q_EMIT q->OnSort(outcome.undoPossible);
-            if (explorer)
-                explorer->Refresh();
-        }
-        break;
-    case MP3RunOutcome::SortUndo:
+    if (!mp3->editor()->currentFile().isEmpty())
+        mp3->editor()->ShowTagOf(mp3->editor()->currentFile(), true);
+}
+
+void TFileRename::Private::sortFinished(const MP3SortOutcome &outcome)
+{
+    setWorking(false);
+    if (outcome.undo) {
         if (explorer)
             explorer->Refresh();
         Q_EMIT q->OnUndo();
-        break;
+    } else if (outcome.sorted) {
+        Q_EMIT q->OnSort(outcome.undoPossible);
+        if (explorer)
+            explorer->Refresh();
     }
 }
 
 bool TFileRename::Private::busy() const
 {
-    return previewRunner.isBusy() || runner.isBusy() || mp3Runner.isBusy();
+    return previewRunner.isBusy() || runner.isBusy() || artistSort.isBusy() || tagWriter.isBusy();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -105,7 +104,7 @@ void TFileRename::SortByArtist()
     }
     d->previewRunner.cancel();
     d->setWorking(true);
-    d->mp3Runner.startSort(settings, d->source(settings), d->currentSink());
+    d->artistSort.start(settings, d->source(settings), d->currentSink());
 }
 
 void TFileRename::WriteID3Tags()
@@ -115,7 +114,7 @@ void TFileRename::WriteID3Tags()
     d->previewRunner.cancel();
     d->setWorking(true);
     const TRenameSettings settings = Settings();
-    d->mp3Runner.startWriteTags(d->mp3TagAdjustments->Params(), settings, d->source(settings), d->currentSink());
+    d->tagWriter.start(d->mp3TagAdjustments->Params(), settings, d->source(settings), d->currentSink());
 }
 
 void TFileRename::UndoSort()
@@ -124,7 +123,7 @@ void TFileRename::UndoSort()
         return;
     d->previewRunner.cancel();
     d->setWorking(true);
-    d->mp3Runner.startSortUndo(Settings(), d->currentSink());
+    d->artistSort.startUndo(Settings(), d->currentSink());
 }
 
 } // namespace varnelle

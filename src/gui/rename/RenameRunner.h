@@ -1,27 +1,19 @@
 #pragma once
 // The rename run and its undo as jobs on a worker thread: the plan is made on a worker, the
-// question between plan and run is asked here, then the files move on a worker again. Messages
-// are made from the reports on this (the user-interface) thread.
+// question between plan and run is asked here, then the files move on a worker again. The steps
+// between the jobs are FileRenameRun's, on this (the user-interface) thread.
 
-#include "core/rename/RenameSettings.h"
-#include "core/rename/RenameTask.h"
+#include "core/rename/FileRenameRun.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace varnelle {
 
+class ExplorerList;
 class MessageSink;
-
-struct RenameRunOutcome
-{
-    bool undo = false;          ///< an undo, not a run
-    bool renamed = false;       ///< a confirmed run went through
-    bool undoPossible = false;  ///< false for a copy run
-    QStringList oldNames;       ///< of the plan (empty when a check ended it)
-    QStringList newNames;
-    int lastNumberEnding = -1;  ///< of a number-index plan, else -1
-};
 
 class RenameRunner : public QObject
 {
@@ -30,6 +22,9 @@ public:
     explicit RenameRunner(QObject *parent = nullptr);
     /// Waits for a worker still going: a run is not cancellable.
     ~RenameRunner() override;
+
+    /// The list re-read after an undo, asked when the undo ends.
+    std::function<ExplorerList *()> listToRefresh;
 
     /// Plans, asks through `sink`, runs; `sink` must outlive the run. Returns at once.
     void startRename(const TRenameSettings &settings, const RenameSource &source, MessageSink *sink);
@@ -46,13 +41,9 @@ private:
     void planEnded();
     void applyEnded();
     void undoEnded();
-    void show(const RenameCheck &check) const;
     void end();
 
-    TRenameSettings m_settings;
-    MessageSink *m_sink = nullptr;
-    RenamePlan m_plan;
-    RenameRunOutcome m_outcome;
+    std::optional<FileRenameRun> m_run;
     bool m_busy = false;
     std::unique_ptr<Job<Expected<RenamePlan, RenameCheck>>> m_planJob;
     std::unique_ptr<Job<RenameRunReport>> m_applyJob;

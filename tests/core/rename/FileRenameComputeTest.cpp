@@ -28,32 +28,32 @@ TEST_F(RenameCompute, GatherTakesSelectedFilesAndZipFoldersInDisplayOrder)
         {root + "Arch.ZIP", "Arch.ZIP", true, true},
         {root + "c.txt", "c.txt", true, false},
     });
-    ASSERT_TRUE(engine.Preview());
-    EXPECT_EQ(engine.OldNames(), (QStringList{root + "b.txt", root + "Arch.ZIP", root + "c.txt"}));
-    EXPECT_EQ(engine.NewNames().size(), 3);
+    ASSERT_TRUE(tool.Preview());
+    EXPECT_EQ(tool.OldNames(), (QStringList{root + "b.txt", root + "Arch.ZIP", root + "c.txt"}));
+    EXPECT_EQ(tool.NewNames().size(), 3);
 }
 
 TEST_F(RenameCompute, GatherMessages)
 {
     // nothing selected
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoFileMarked));
     // file list attached but empty
-    engine.Settings().UseFileList = true;
-    engine.FileListPaths = [] { return QStringList(); };
-    EXPECT_FALSE(engine.Preview());
+    tool.Settings().UseFileList = true;
+    tool.FileListPaths = [] { return QStringList(); };
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoFileFound));
     // no file list attached: silent
     sink.Clear();
-    engine.FileListPaths = nullptr;
-    EXPECT_FALSE(engine.Preview());
+    tool.FileListPaths = nullptr;
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.Count(), 0);
     // recursive walk of an empty folder
-    engine.Settings().UseFileList = false;
-    engine.Settings().Recursive = true;
+    tool.Settings().UseFileList = false;
+    tool.Settings().Recursive = true;
     QDir().mkpath(root + "empty");
     explorer.SetCurrentFolder(root + "empty");
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoFileFound));
 }
 
@@ -64,13 +64,13 @@ TEST_F(RenameCompute, RecursiveWalkFollowsMasksDepthFirstAndSkipsDotFolders)
     // a file marked as system and a folder marked hidden are not taken
     ASSERT_TRUE(platform::SetFileAttributes(root + "A/sys.txt", platform::faSystem));
     ASSERT_TRUE(platform::SetFileAttributes(root + "A/Hid", platform::faHidden | platform::faDirectory));
-    engine.Settings().Recursive = true;
-    engine.Settings().FileExtFilter = "*.txt|*.jpg";
-    engine.Settings().Option = roCase;
+    tool.Settings().Recursive = true;
+    tool.Settings().FileExtFilter = "*.txt|*.jpg";
+    tool.Settings().Option = roCase;
     explorer.SetCurrentFolder(root + "A");
-    ASSERT_TRUE(engine.Preview());
-    EXPECT_EQ(engine.ScanRoot(), root + "A/");
-    QStringList got = engine.OldNames();
+    ASSERT_TRUE(tool.Preview());
+    EXPECT_EQ(tool.ScanRoot(), root + "A/");
+    QStringList got = tool.OldNames();
     // all .txt files come before all .jpg files; within one mask, a folder's files before its subfolders
     const QStringList expectedTxt = {root + "A/.dotfile.txt", root + "A/x.txt", root + "A/B/z.txt"};
     const QStringList expectedJpg = {root + "A/y.JPG", root + "A/B/C/w.jpg"};
@@ -97,17 +97,17 @@ TEST_F(RenameCompute, NumberIndexCounterTable)
     };
     Select({"p1.Jpg", "p2.txt", "p3"});
     for (const Case &c : cases) {
-        TRenameSettings &s = engine.Settings();
+        TRenameSettings &s = tool.Settings();
         s.MainName = c.main;
         s.Positions = c.positions;
         s.StartValue = c.start;
         s.Increment = c.increment;
         s.InsertIndex = c.at;
         s.ExtensionCase = c.extCase;
-        ASSERT_TRUE(engine.Preview()) << sink.LastText().toStdString();
+        ASSERT_TRUE(tool.Preview()) << sink.LastText().toStdString();
         EXPECT_EQ(NewRelative(), c.expected);
     }
-    EXPECT_EQ(engine.LastNumberEnding(), 2);  // start + files - 1, the increment not counted
+    EXPECT_EQ(tool.LastNumberEnding(), 2);  // start + files - 1, the increment not counted
 }
 
 TEST_F(RenameCompute, CounterChecksTable)
@@ -140,9 +140,9 @@ TEST_F(RenameCompute, CounterChecksTable)
         for (int i = 0; i < c.files; ++i)
             files.append(root + QStringLiteral("f%1.txt").arg(i));
         list.SelectFiles(files);  // computing names needs no files on disk
-        engine.SetExplorerList(&list);
+        tool.SetExplorerList(&list);
         sink.Clear();
-        TRenameSettings &s = engine.Settings();
+        TRenameSettings &s = tool.Settings();
         s.Option = c.option;
         s.Positions = c.positions;
         s.StartValue = c.start;
@@ -150,7 +150,7 @@ TEST_F(RenameCompute, CounterChecksTable)
         s.StartLetters = c.letters;
         s.ExistingNames = c.existing;
         s.MainName = c.main;
-        const bool ok = engine.Preview();
+        const bool ok = tool.Preview();
         EXPECT_EQ(ok, c.message == nullptr) << int(c.option) << " " << c.letters << " " << c.files;
         EXPECT_EQ(sink.LastText(), c.message ? En(*c.message) : QString()) << int(c.option) << " " << c.files;
     }
@@ -159,16 +159,16 @@ TEST_F(RenameCompute, CounterChecksTable)
 TEST_F(RenameCompute, CharacterIndexAndCompleteName)
 {
     Select({"x.txt", "y.txt", "z.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roCharacterIndex;
     s.Positions = 2;
     s.StartLetters = "ay";
     s.MainName = "M";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"May.txt", "Maz.txt", "Mba.txt"}));
     s.StartLetters = "abc";  // length differs from the positions: starts at "aa"
     s.InsertIndex = iiAtTheBeginning;
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"aaM.txt", "abM.txt", "acM.txt"}));
 
     s.Option = roCompleteName;
@@ -176,45 +176,45 @@ TEST_F(RenameCompute, CharacterIndexAndCompleteName)
     s.Positions = 3;
     s.StartValue = "1";
     s.Increment = "5";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"001x.txt", "002y.txt", "003z.txt"}));
     s.ExistingNames = enMainName;
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"Mx.txt", "My.txt", "Mz.txt"}));
 }
 
 TEST_F(RenameCompute, LogicalSortingOrdersByFirstNumber)
 {
     Select({"img10.jpg", "img2.jpg", "cover.jpg", "img1.jpg", "x99999999999999999999.jpg"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.MainName = "n";
     s.StartValue = "1";
     s.LogicalSorting = true;
     s.LogicalSortingChecked = true;
-    ASSERT_TRUE(engine.Preview());
-    EXPECT_EQ(engine.OldNames(), (QStringList{root + "cover.jpg", root + "img1.jpg", root + "img2.jpg",
+    ASSERT_TRUE(tool.Preview());
+    EXPECT_EQ(tool.OldNames(), (QStringList{root + "cover.jpg", root + "img1.jpg", root + "img2.jpg",
                                               root + "img10.jpg", root + "x99999999999999999999.jpg"}));
     EXPECT_EQ(NewRelative(), (QStringList{"n1.jpg", "n2.jpg", "n3.jpg", "n4.jpg", "n5.jpg"}));
     // the box hidden by the property: the selection order stays
     s.LogicalSorting = false;
-    ASSERT_TRUE(engine.Preview());
-    EXPECT_EQ(engine.OldNames().first(), root + "img10.jpg");
+    ASSERT_TRUE(tool.Preview());
+    EXPECT_EQ(tool.OldNames().first(), root + "img10.jpg");
 }
 
 TEST_F(RenameCompute, DestinationPrefixes)
 {
     MakeFiles({"A/x.txt", "A/B/y.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Recursive = true;
     s.Option = roCase;
     s.CaseMode = cmUpperCase;
     s.Target = rtMove;
     explorer.SetCurrentFolder(root + "A");
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoDestination));
 
     s.Destination = root + "T";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     QStringList got = NewRelative();
     got.sort();
     EXPECT_EQ(got, (QStringList{"T/B/Y.txt", "T/X.txt"}));
@@ -222,7 +222,7 @@ TEST_F(RenameCompute, DestinationPrefixes)
     // the Functions layer keeps the subfolders too, however many functions run
     s.Layer = rlFunctions;
     s.FunctionExpression = "<N:ZED.;_:SZU>";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     got = NewRelative();
     got.sort();
     EXPECT_EQ(got, (QStringList{"T/B/y.txt", "T/x.txt"}));
@@ -233,54 +233,54 @@ TEST_F(RenameCompute, DestinationPrefixes)
     s.Option = roNumberIndex;
     s.MainName = "n";
     explorer.SelectFiles({root + "A/B/y.txt"});
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), QStringList{"T/n0.txt"});
 }
 
 TEST_F(RenameCompute, TextOperationsThroughTheEngine)
 {
     Select({"banana.txt", "my file.doc", "README", "short.DOC"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
 
     s.Option = roReplace;
     s.SymbolSeries = "a";
     s.ReplaceThrough = "aa";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"baanaanaa.txt", "my file.doc", "README", "short.DOC"}));
     s.SymbolSeries = ".";
     s.ReplaceThrough = "_";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative().first(), "banana_txt");
     s.SymbolSeries.clear();  // message, but the command goes on with unchanged names
     sink.Clear();
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoSymbolSeries));
-    EXPECT_EQ(engine.NewNames(), engine.OldNames());
+    EXPECT_EQ(tool.NewNames(), tool.OldNames());
 
     s.Option = roOrder;
     s.OrderMode = omMoveSignSeries;
     s.CutOffSign = "";
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoCutOffSign));
     s.CutOffSign = "--";
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
 
     // extension: only files with the old extension change, unless all are asked for
     s.Option = roExtension;
     s.OldExtension = "*.doc";
     s.NewExtension = "*.txt";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"banana.txt", "my file.txt", "README", "short.txt"}));
     s.ChangeAllExtensions = true;
     s.OldExtension.clear();
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"banana.txt", "my file.txt", "README.txt", "short.txt"}));
     s.ChangeAllExtensions = false;
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoOldExtension));
     s.OldExtension = "*.doc";
     s.NewExtension = "";
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::NoNewExtension));
 }
 
@@ -291,10 +291,10 @@ TEST_F(RenameCompute, DateTimeStamps)
     platform::FileTimes t;
     t.creation = QDateTime(QDate(2008, 3, 5), QTime(9, 5, 3), Qt::LocalTime).toUTC();
     ASSERT_TRUE(platform::SetFileTimes(files.first(), t));
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roDateTime;
     s.DateTimeArrangement = daDateTime;
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), QStringList{"05-03-2008 9.5.3 name.ext"});
 
     struct Case { TDateFormat df; const char *date; const char *time; TStampFormat sf; TDateTimeArrangement arr; TDateTimePlace place; const char *expected; };
@@ -311,7 +311,7 @@ TEST_F(RenameCompute, DateTimeStamps)
         s.StampFormat = c.sf;
         s.DateTimeArrangement = c.arr;
         s.DateTimePlace = c.place;
-        ASSERT_TRUE(engine.Preview());
+        ASSERT_TRUE(tool.Preview());
         EXPECT_EQ(NewRelative(), QStringList{QString::fromUtf8(c.expected)});
     }
 }
@@ -337,15 +337,15 @@ TEST_F(RenameCompute, FunctionsLayer)
         {"<N:ZEDab>", "a.txt", "a.txt", &ReplaceNeedsSemicolon},
         {"<N:LFA:ABC>", "a.txt", "a.txt", nullptr},  // unknown code: ends silently
     };
-    engine.Settings().Layer = rlFunctions;
+    tool.Settings().Layer = rlFunctions;
     for (const Case &c : cases) {
         FakeExplorerList list;
         list.SelectFiles(MakeFiles({QString::fromUtf8(c.file)}));
-        engine.SetExplorerList(&list);
-        engine.Settings().FunctionExpression = c.expression;
+        tool.SetExplorerList(&list);
+        tool.Settings().FunctionExpression = c.expression;
         sink.Clear();
         const bool silentAbort = QByteArray(c.expression).contains("ABC");
-        EXPECT_EQ(engine.Preview(), c.message == nullptr && !silentAbort) << c.expression;
+        EXPECT_EQ(tool.Preview(), c.message == nullptr && !silentAbort) << c.expression;
         EXPECT_EQ(sink.LastText(), c.message ? En(*c.message) : QString()) << c.expression;
         if (!c.message && !silentAbort) {
             EXPECT_EQ(NewRelative(), QStringList{QString::fromUtf8(c.expected)}) << c.expression;
@@ -357,42 +357,42 @@ TEST_F(RenameCompute, ExternalLibraries)
 {
     const QString libs = QStringLiteral(VARNELLE_BINARY_DIR "/src/");
     Select({"my holiday.jpg", "plain.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roExternal;
 
     // empty box and missing library: warning, names unchanged, no abort
     for (const QString &name : {QString(), QStringLiteral("/nonexistent/libnothing.so")}) {
         s.DllName = name;
         sink.Clear();
-        ASSERT_TRUE(engine.Preview());
+        ASSERT_TRUE(tool.Preview());
         EXPECT_EQ(sink.LastText(), En(RenameStrings::FunctionOrDllNotFound));
         EXPECT_EQ(sink.Messages().last().type, mtWarning);
-        EXPECT_EQ(engine.NewNames(), engine.OldNames());
+        EXPECT_EQ(tool.NewNames(), tool.OldNames());
     }
 
     s.DllName = libs + "libvarnelle_underscores.so";
     sink.Clear();
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(sink.Count(), 0);
     EXPECT_EQ(NewRelative(), (QStringList{"my_holiday.jpg", "plain.txt"}));
-    EXPECT_TRUE(engine.FunctionDescription().contains("underscore"));
+    EXPECT_TRUE(tool.FunctionDescription().contains("underscore"));
 
     // without the description export: renames, but the description is a warning
     s.DllName = libs + "libvarnelle_uppercase.so";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"MY HOLIDAY.JPG", "PLAIN.TXT"}));
     sink.Clear();
-    EXPECT_TRUE(engine.FunctionDescription().isEmpty());
+    EXPECT_TRUE(tool.FunctionDescription().isEmpty());
     EXPECT_EQ(sink.LastText(), En(RenameStrings::FunctionOrDllNotFound));
 }
 
 TEST_F(RenameCompute, ExternalLibraryAnswersOutsideTheFolderAreRefused)
 {
     Select({"up.txt", "abs.txt", "sub.txt", "empty.txt", "null.txt", "ok.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roExternal;
     s.DllName = QStringLiteral(VARNELLE_BINARY_DIR "/tests/renamelibs/libvarnelle_test_hostile.so");
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"up.txt", "abs.txt", "sub/sub.txt", "empty.txt", "null.txt", "ok.txt"}));
     ASSERT_EQ(sink.Count(), 1);
     EXPECT_TRUE(sink.LastText().contains("2 file(s)")) << sink.LastText().toStdString();

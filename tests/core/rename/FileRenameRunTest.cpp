@@ -35,15 +35,15 @@ QByteArray Content(const QString &path)
 TEST_F(RenameRun, RenamesRecordsAndUndoes)
 {
     const QStringList old = Select({"a.txt", "b.txt", "c.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.MainName = "n";
     s.StartValue = "1";
     bool undoPossible = false;
     int renamed = 0, undone = 0;
-    engine.OnRename = [&](bool possible) { ++renamed; undoPossible = possible; };
-    engine.OnUndo = [&] { ++undone; };
+    tool.OnRename = [&](bool possible) { ++renamed; undoPossible = possible; };
+    tool.OnUndo = [&] { ++undone; };
 
-    engine.RenameFiles();
+    tool.RenameFiles();
     ASSERT_EQ(renamed, 1);
     EXPECT_TRUE(undoPossible);
     EXPECT_EQ(sink.Messages().first().type, mtWarning);
@@ -53,10 +53,10 @@ TEST_F(RenameRun, RenamesRecordsAndUndoes)
     for (const char *n : {"n1.txt", "n2.txt", "n3.txt"})
         EXPECT_TRUE(Exists(n)) << n;
     EXPECT_EQ(Content(root + "n2.txt"), "x");
-    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()),
+    EXPECT_EQ(ProtocolLines(tool.ProtocolPath()),
               (QStringList{old[0], root + "n1.txt", old[1], root + "n2.txt", old[2], root + "n3.txt"}));
 
-    engine.Undo();
+    tool.Undo();
     EXPECT_EQ(undone, 1);
     EXPECT_EQ(explorer.RefreshCount(), 1);
     for (const char *n : {"a.txt", "b.txt", "c.txt"})
@@ -67,33 +67,33 @@ TEST_F(RenameRun, RenamesRecordsAndUndoes)
 TEST_F(RenameRun, AnsweringNoChangesNothingAndKeepsTheOldRecord)
 {
     Select({"a.txt"});
-    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {"/x/old", "/x/new"}));
-    engine.Settings().MainName = "n";
+    ASSERT_TRUE(ProtocolFile::Write(tool.ProtocolPath(), {"/x/old", "/x/new"}));
+    tool.Settings().MainName = "n";
     sink.SetDefaultAnswer(mrNo);
     bool fired = false;
-    engine.OnRename = [&](bool) { fired = true; };
-    engine.RenameFiles();
+    tool.OnRename = [&](bool) { fired = true; };
+    tool.RenameFiles();
     EXPECT_FALSE(fired);
     EXPECT_TRUE(Exists("a.txt"));
-    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()), (QStringList{"/x/old", "/x/new"}));
+    EXPECT_EQ(ProtocolLines(tool.ProtocolPath()), (QStringList{"/x/old", "/x/new"}));
 }
 
 TEST_F(RenameRun, AnExistingTargetIsNeverReplaced)
 {
     Select({"a.txt"});
     MakeFiles({"b.txt"}, "keep me");
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roReplace;
     s.SymbolSeries = "a";
     s.ReplaceThrough = "b";
-    engine.RenameFiles();
-    EXPECT_EQ(sink.LastText(), engine.FailureText(root + "a.txt"));
+    tool.RenameFiles();
+    EXPECT_EQ(sink.LastText(), tool.FailureText(root + "a.txt"));
     EXPECT_TRUE(sink.LastText().contains(root + "a.txt"));
     EXPECT_EQ(Content(root + "b.txt"), "keep me");
     EXPECT_EQ(Content(root + "a.txt"), "x");
     // the failed pair is taken back out of the record, so undo leaves both files
-    EXPECT_TRUE(ProtocolLines(engine.ProtocolPath()).isEmpty());
-    engine.Undo();
+    EXPECT_TRUE(ProtocolLines(tool.ProtocolPath()).isEmpty());
+    tool.Undo();
     EXPECT_EQ(Content(root + "b.txt"), "keep me");
     EXPECT_EQ(Content(root + "a.txt"), "x");
 }
@@ -101,55 +101,55 @@ TEST_F(RenameRun, AnExistingTargetIsNeverReplaced)
 TEST_F(RenameRun, ChainFailsForTheFirstFileOnly)
 {
     Select({"1.txt", "2.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.MainName = "";
     s.StartValue = "2";  // 1 -> 2 (taken), 2 -> 3
-    engine.RenameFiles();
+    tool.RenameFiles();
     EXPECT_TRUE(Exists("1.txt"));
     EXPECT_TRUE(Exists("3.txt"));
-    EXPECT_EQ(sink.LastText(), engine.FailureText(root + "1.txt"));
+    EXPECT_EQ(sink.LastText(), tool.FailureText(root + "1.txt"));
 }
 
 TEST_F(RenameRun, MoveAndCopyIntoNewFolders)
 {
     MakeFiles({"A/x.txt", "A/B/y.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Recursive = true;
     s.Option = roCase;
     s.CaseMode = cmUpperCase;
     s.Target = rtCopy;
     s.Destination = root + "T/deep";
     explorer.SetCurrentFolder(root + "A");
-    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {"/x/old", "/x/new"}));
+    ASSERT_TRUE(ProtocolFile::Write(tool.ProtocolPath(), {"/x/old", "/x/new"}));
     bool undoPossible = true;
-    engine.OnRename = [&](bool possible) { undoPossible = possible; };
-    engine.RenameFiles();
+    tool.OnRename = [&](bool possible) { undoPossible = possible; };
+    tool.RenameFiles();
     EXPECT_FALSE(undoPossible);
     EXPECT_TRUE(sink.Messages().first().text.endsWith(LangStr(RenameStrings::ConfirmNoUndo, lgEnglish)));
     EXPECT_TRUE(Exists("T/deep/X.txt") && Exists("T/deep/B/Y.txt"));
     EXPECT_TRUE(Exists("A/x.txt") && Exists("A/B/y.txt"));
-    EXPECT_TRUE(ProtocolLines(engine.ProtocolPath()).isEmpty());  // a copy run empties the record
+    EXPECT_TRUE(ProtocolLines(tool.ProtocolPath()).isEmpty());  // a copy run empties the record
 
     s.Target = rtMove;
     s.Destination = root + "M";
-    engine.RenameFiles();
+    tool.RenameFiles();
     EXPECT_TRUE(Exists("M/X.txt") && Exists("M/B/Y.txt"));
     EXPECT_FALSE(Exists("A/x.txt"));
-    engine.Undo();
+    tool.Undo();
     EXPECT_TRUE(Exists("A/x.txt") && Exists("A/B/y.txt"));
 }
 
 TEST_F(RenameRun, UndoIgnoresALeftOverLineAndMissingRecords)
 {
     MakeFiles({"n1", "n2"});
-    ASSERT_TRUE(ProtocolFile::Write(engine.ProtocolPath(), {root + "o1", root + "n1", root + "o2", root + "n2", root + "o3"}));
-    ASSERT_TRUE(WriteProtocolOwner(engine.ProtocolPath(), RenameProtocolOwner));
-    engine.Undo();
+    ASSERT_TRUE(ProtocolFile::Write(tool.ProtocolPath(), {root + "o1", root + "n1", root + "o2", root + "n2", root + "o3"}));
+    ASSERT_TRUE(WriteProtocolOwner(tool.ProtocolPath(), RenameProtocolOwner));
+    tool.Undo();
     EXPECT_TRUE(Exists("o1") && Exists("o2"));
-    QFile::remove(engine.ProtocolPath());
+    QFile::remove(tool.ProtocolPath());
     int undone = 0;
-    engine.OnUndo = [&] { ++undone; };
-    engine.Undo();  // no record: nothing, no message
+    tool.OnUndo = [&] { ++undone; };
+    tool.Undo();  // no record: nothing, no message
     EXPECT_EQ(undone, 1);
     EXPECT_EQ(sink.Count(), 0);
 }
@@ -157,14 +157,14 @@ TEST_F(RenameRun, UndoIgnoresALeftOverLineAndMissingRecords)
 TEST_F(RenameRun, UnchangedNamesAreLeftAloneWithoutMessage)
 {
     Select({"a.doc", "b.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roExtension;
     s.OldExtension = "*.doc";
     s.NewExtension = "*.pdf";
-    engine.RenameFiles();
+    tool.RenameFiles();
     EXPECT_EQ(sink.Count(), 1);  // the question only
     EXPECT_TRUE(Exists("a.pdf") && Exists("b.txt"));
-    EXPECT_EQ(ProtocolLines(engine.ProtocolPath()).size(), 2);
+    EXPECT_EQ(ProtocolLines(tool.ProtocolPath()).size(), 2);
 }
 
 TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
@@ -180,11 +180,11 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
     const QStringList normal = MakeFiles({"line\nbreak.txt", QString(250, u'l') + ".txt"});
     explorer.SelectFiles({undecodable});
     explorer.SelectFiles(normal);
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roInsert;
     s.InsertText = "-new-";
     s.InsertPosition = 0;
-    engine.RenameFiles();
+    tool.RenameFiles();
     // every file is still there, under its old or its new name; nothing else appeared
     std::vector<platform::DirEntry> entries;
     ASSERT_TRUE(platform::ListDirectory(root, &entries));
@@ -197,11 +197,11 @@ TEST_F(RenameRun, OddNamesRenameOrFailWithoutLoss)
     EXPECT_TRUE(Exists("-new-line\nbreak.txt") || Exists("line\nbreak.txt"));
     EXPECT_TRUE(Exists(QString(250, u'l') + ".txt"));  // 255 + 5 characters is too long: failed
     // the record holds only lines that name real moves (each pair complete)
-    const QStringList lines = ProtocolLines(engine.ProtocolPath());
+    const QStringList lines = ProtocolLines(tool.ProtocolPath());
     EXPECT_EQ(lines.size() % 2, 0);
     for (const QString &l : lines)
         EXPECT_FALSE(l.contains(u'\n'));
-    engine.Undo();
+    tool.Undo();
     EXPECT_EQ(::access(latin1.constData(), F_OK), 0);
     ::unlink(latin1.constData());  // Qt cannot list it, so the temporary folder could not remove it
     EXPECT_TRUE(Exists("line\nbreak.txt"));
@@ -215,14 +215,14 @@ TEST_F(RenameRun, KilledRunLeavesARecordThatUndoesEveryMove)
         names.append(QStringLiteral("f%1.dat").arg(i, 5, 10, QChar(u'0')));
     const QStringList paths = MakeFiles(names, "");
     explorer.SelectFiles(paths);
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roInsert;
     s.InsertText = "moved_";
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine.RenameFiles();
+        tool.RenameFiles();
         ::_exit(0);
     }
     // kill the run somewhere in the middle
@@ -245,7 +245,7 @@ TEST_F(RenameRun, KilledRunLeavesARecordThatUndoesEveryMove)
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, count);  // really killed in the middle
 
-    engine.Undo();
+    tool.Undo();
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(QFile::exists(paths[i])) << names[i].toStdString();
     for (int i = 0; i < count; ++i)

@@ -69,13 +69,13 @@ TEST_F(MoveFaults, AFileListedTwiceIsMovedOnceAndUndoLeavesForeignFilesAlone)
     MakeFiles({"n1.txt"}, "foreign");
     JobControl control;
     // a sorting tool may hand in duplicates: a -> n1 fails (taken), a -> n2 works
-    const RenameRunReport report = ApplyMoves(RenameOptions(engine.ProtocolPath()), {root + "A.txt", root + "A.txt"},
+    const RenameRunReport report = ApplyMoves(RenameOptions(tool.ProtocolPath()), {root + "A.txt", root + "A.txt"},
                                               {root + "n1.txt", root + "n2.txt"}, control);
     ASSERT_EQ(report.items.items.size(), 2u);
     EXPECT_EQ(report.items.items[0].reason, RenameFailure::MoveFailed);
     EXPECT_EQ(report.items.items[1].outcome, ItemOutcome::Done);
-    EXPECT_EQ(RecordLines(engine.ProtocolPath()), (QStringList{root + "A.txt", root + "n2.txt"}));
-    const RenameUndoReport undo = UndoRename(engine.ProtocolPath(), control);
+    EXPECT_EQ(RecordLines(tool.ProtocolPath()), (QStringList{root + "A.txt", root + "n2.txt"}));
+    const RenameUndoReport undo = UndoRename(tool.ProtocolPath(), control);
     EXPECT_EQ(undo.items.failed(), 0);
     EXPECT_EQ(Content(root + "A.txt"), "a");
     EXPECT_EQ(Content(root + "n1.txt"), "foreign");
@@ -84,16 +84,16 @@ TEST_F(MoveFaults, AFileListedTwiceIsMovedOnceAndUndoLeavesForeignFilesAlone)
     struct Case { const char *name; bool recursive; QString filter; };
     const Case cases[] = {{"same path twice", false, "*.*"}, {"two masks", true, "*.txt|*.TXT"}};
     for (const Case &c : cases) {
-        TRenameSettings &s = engine.Settings();
+        TRenameSettings &s = tool.Settings();
         s.Recursive = c.recursive;
         s.FileExtFilter = c.filter;
         s.Option = roInsert;
         s.InsertText = "x_";
         explorer.SelectFiles({root + "A.txt", root + "A.txt"});
         explorer.SetCurrentFolder(root);
-        ASSERT_TRUE(engine.Preview()) << c.name;
-        EXPECT_EQ(engine.OldNames().count(root + "A.txt"), 1) << c.name;
-        EXPECT_EQ(QStringList(engine.OldNames()).removeDuplicates(), 0) << c.name;
+        ASSERT_TRUE(tool.Preview()) << c.name;
+        EXPECT_EQ(tool.OldNames().count(root + "A.txt"), 1) << c.name;
+        EXPECT_EQ(QStringList(tool.OldNames()).removeDuplicates(), 0) << c.name;
     }
 }
 
@@ -103,10 +103,10 @@ TEST_F(MoveFaults, UndoOfAChainRevertsInTheReverseOrder)
     MakeFiles({"a"}, "first");
     MakeFiles({"c"}, "third");
     JobControl control;
-    const RenameRunReport run = ApplyMoves(RenameOptions(engine.ProtocolPath()), {root + "a", root + "c"},
+    const RenameRunReport run = ApplyMoves(RenameOptions(tool.ProtocolPath()), {root + "a", root + "c"},
                                            {root + "b", root + "a"}, control);
     ASSERT_EQ(run.items.done(), 2);
-    const RenameUndoReport undo = UndoRename(engine.ProtocolPath(), control);
+    const RenameUndoReport undo = UndoRename(tool.ProtocolPath(), control);
     EXPECT_EQ(undo.items.failed(), 0);
     EXPECT_EQ(Content(root + "a"), "first");
     EXPECT_EQ(Content(root + "c"), "third");
@@ -128,16 +128,16 @@ TEST_F(MoveFaults, ARecordThatCannotBeWrittenStopsTheRunWithOneMessage)
     for (const Case &c : cases) {
         if (c.needsRoot && !readOnly.mounted())
             continue;  // only root can mount; the other cases still run
-        TRenameSettings &s = engine.Settings();
+        TRenameSettings &s = tool.Settings();
         s.WorkingDirectory = c.workingDirectory;
         s.MainName = "n";
         sink.Clear();
-        engine.RenameFiles();
+        tool.RenameFiles();
         for (const QString &f : files)
             EXPECT_TRUE(QFile::exists(f)) << c.name;
         ASSERT_EQ(sink.Count(), 2) << c.name << ": the question, then one message";
         const QString text = sink.LastText();
-        EXPECT_TRUE(text.contains(engine.ProtocolPath())) << c.name << text.toStdString();
+        EXPECT_TRUE(text.contains(tool.ProtocolPath())) << c.name << text.toStdString();
         EXPECT_TRUE(text.startsWith(LangStr(RenameStrings::RecordNotWritten, lgEnglish).section(u'%', 0, 0)))
             << text.toStdString();
     }
@@ -156,7 +156,7 @@ TEST_F(MoveFaults, DiskFullCutsTheRecordBackAndEndsTheRun)
                          .arg(i, 4, 10, QChar(u'0')));
     const QStringList paths = MakeFiles(names, "");
     explorer.SelectFiles(paths);
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.WorkingDirectory = root + "full/";
     s.Option = roInsert;
     s.InsertText = "moved_";
@@ -166,9 +166,9 @@ TEST_F(MoveFaults, DiskFullCutsTheRecordBackAndEndsTheRun)
     const RenameRunReport report = ApplyRename(s, *plan, control);
     ASSERT_TRUE(report.stopped);
     EXPECT_EQ(report.stopped->code, RenameCheckCode::RecordNotWritten);
-    EXPECT_EQ(report.stopped->detail, engine.ProtocolPath());
+    EXPECT_EQ(report.stopped->detail, tool.ProtocolPath());
 
-    const QStringList lines = RecordLines(engine.ProtocolPath());
+    const QStringList lines = RecordLines(tool.ProtocolPath());
     ASSERT_EQ(lines.size() % 2, 0);
     int moved = 0;
     for (int i = 0; i < names.size(); ++i)
@@ -179,7 +179,7 @@ TEST_F(MoveFaults, DiskFullCutsTheRecordBackAndEndsTheRun)
     for (int k = 0; k < lines.size(); k += 2)
         EXPECT_EQ(lines[k + 1], root + "moved_" + lines[k].mid(root.size())) << k;
 
-    const RenameUndoReport undo = UndoRename(engine.ProtocolPath(), control);
+    const RenameUndoReport undo = UndoRename(tool.ProtocolPath(), control);
     EXPECT_EQ(undo.items.failed(), 0);
     for (const QString &p : paths)
         ASSERT_TRUE(QFile::exists(p)) << p.toStdString();
@@ -189,7 +189,7 @@ TEST_F(MoveFaults, DiskFullCutsTheRecordBackAndEndsTheRun)
 // folder, not as part of a folder that holds it.
 TEST_F(MoveFaults, ARunNeverMovesItsOwnRecord)
 {
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     ASSERT_TRUE(ProtocolFile::Write(record, {root + "x", root + "y"}));
     ASSERT_TRUE(QFile::link(root + "work", root + "worklink"));
     struct Case { const char *name; QString workingDirectory; QString old, target; };
@@ -217,7 +217,7 @@ TEST_F(MoveFaults, AFolderSwappedAfterGatheringIsNotFollowed)
     MakeFiles({"photos/a.jpg"}, "mine");
     MakeFiles({"other/a.jpg"}, "not mine");
     explorer.SelectFiles({root + "photos/a.jpg"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roInsert;
     s.InsertText = "x_";
     JobControl control;
@@ -235,7 +235,7 @@ TEST_F(MoveFaults, AFolderSwappedAfterGatheringIsNotFollowed)
 // Undo obeys only a sane record of its own tool, and says what it could not move back.
 TEST_F(MoveFaults, UndoRefusesRecordsItCannotTrust)
 {
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     const QByteArray recordBytes = QFile::encodeName(record);
     struct Case { const char *name; std::function<void()> make; RenameCheckCode refused; };
     const Case cases[] = {
@@ -273,7 +273,7 @@ TEST_F(MoveFaults, UndoRefusesRecordsItCannotTrust)
     ProtocolFile::Write(record, {"relative/o", root + "n", root + "x/../o", root + "n2", root + "taken", root + "n3"});
     WriteProtocolOwner(record, RenameProtocolOwner);
     sink.Clear();
-    engine.Undo();
+    tool.Undo();
     EXPECT_TRUE(Exists("n") && Exists("n2") && Exists("n3"));
     ASSERT_EQ(sink.Count(), 1);
     EXPECT_TRUE(sink.LastText().startsWith("3 file(s) could not be moved back")) << sink.LastText().toStdString();
@@ -286,16 +286,16 @@ TEST_F(MoveFaults, ARunThatMovesNothingLeavesItsOwnEmptyRecord)
 {
     Select({"a.txt"});
     MakeFiles({"n"});  // the last run renamed o to n
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     ASSERT_TRUE(ProtocolFile::Write(record, {root + "o", root + "n"}));
     ASSERT_TRUE(WriteProtocolOwner(record, RenameProtocolOwner));
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roExternal;
     s.DllName = "/nonexistent/libnothing.so";
-    engine.RenameFiles();
+    tool.RenameFiles();
     EXPECT_TRUE(RecordLines(record).isEmpty());
     EXPECT_EQ(ReadProtocolOwner(record), RenameProtocolOwner);
-    engine.Undo();
+    tool.Undo();
     EXPECT_TRUE(Exists("n") && !Exists("o"));
 }
 

@@ -29,7 +29,7 @@ RenamePlan PlanOf(const QStringList &oldNames, const QStringList &newNames)
 TEST_F(RenameReport, OutcomePerFileInRunOrderAndTheOwnerBesideTheRecord)
 {
     MakeFiles({"a.txt", "same.txt", "taken-src.txt", "taken.txt"});
-    const TRenameSettings &s = engine.Settings();
+    const TRenameSettings &s = tool.Settings();
     const RenamePlan plan = PlanOf({root + "a.txt", root + "same.txt", root + "taken-src.txt", root + "gone.txt"},
                                    {root + "new/a2.txt", root + "same.txt", root + "taken.txt", root + "g.txt"});
     JobControl control;
@@ -47,9 +47,9 @@ TEST_F(RenameReport, OutcomePerFileInRunOrderAndTheOwnerBesideTheRecord)
     EXPECT_TRUE(report.undoPossible);
     EXPECT_EQ(control.done(), 4);
     EXPECT_TRUE(Exists("new/a2.txt") && Exists("taken-src.txt"));
-    EXPECT_EQ(ReadProtocolOwner(engine.ProtocolPath()), RenameProtocolOwner);
+    EXPECT_EQ(ReadProtocolOwner(tool.ProtocolPath()), RenameProtocolOwner);
 
-    const RenameUndoReport undo = UndoRename(engine.ProtocolPath(), control);
+    const RenameUndoReport undo = UndoRename(tool.ProtocolPath(), control);
     EXPECT_FALSE(undo.refused);
     ASSERT_EQ(undo.items.items.size(), 1u);  // failed moves were taken back out of the record
     EXPECT_EQ(undo.items.done(), 1);
@@ -59,8 +59,8 @@ TEST_F(RenameReport, OutcomePerFileInRunOrderAndTheOwnerBesideTheRecord)
 TEST_F(RenameReport, ACopyRunIsNotUndoableAndItsFailuresAreNotReported)
 {
     MakeFiles({"a.txt", "b.txt", "b-copy.txt"});
-    ASSERT_TRUE(WriteProtocolOwner(engine.ProtocolPath(), "FileSort"));
-    TRenameSettings s = engine.Settings();
+    ASSERT_TRUE(WriteProtocolOwner(tool.ProtocolPath(), "FileSort"));
+    TRenameSettings s = tool.Settings();
     s.Target = rtCopy;
     JobControl control;
     const RenameRunReport report = ApplyRename(
@@ -72,13 +72,13 @@ TEST_F(RenameReport, ACopyRunIsNotUndoableAndItsFailuresAreNotReported)
     EXPECT_FALSE(IsReportedFailure(report.items.items[1]));
     EXPECT_TRUE(Exists("a.txt") && Exists("a-copy.txt"));
     // the emptied record belongs to no tool any more
-    EXPECT_TRUE(ReadProtocolOwner(engine.ProtocolPath()).isEmpty());
+    EXPECT_TRUE(ReadProtocolOwner(tool.ProtocolPath()).isEmpty());
 }
 
 TEST_F(RenameReport, UndoRefusesAnotherToolsRecordAndUnsafePaths)
 {
     MakeFiles({"n1", "n2"});
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     ASSERT_TRUE(ProtocolFile::Write(record, {root + "o1", root + "n1", "relative/o2", root + "n2",
                                              root + "x/../o3", root + "n2"}));
     ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
@@ -101,7 +101,7 @@ TEST_F(RenameReport, UndoRefusesAnotherToolsRecordAndUnsafePaths)
 
     // the facade shows the refusal through the sink
     ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
-    engine.Undo();
+    tool.Undo();
     EXPECT_EQ(sink.Messages().last().type, mtWarning);
     EXPECT_TRUE(sink.LastText().contains("FileSort"));
 }
@@ -109,7 +109,7 @@ TEST_F(RenameReport, UndoRefusesAnotherToolsRecordAndUnsafePaths)
 TEST_F(RenameReport, PlanAndRunAsJobsOffTheCallingThread)
 {
     Select({"b.txt", "a.txt"});
-    TRenameSettings s = engine.Settings();
+    TRenameSettings s = tool.Settings();
     s.MainName = "n";
     const RenameSource source = RenameSource::FromSelection(explorer);
     Job<Expected<RenamePlan, RenameCheck>> planJob([&](JobControl &c) { return PlanRename(s, source, c); });
@@ -146,9 +146,9 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
 {
     MakeFiles({"a.txt", "b.txt", "real/x"});
     ASSERT_TRUE(QFile::link(root + "real", root + "linked"));
-    const TRenameSettings &s = engine.Settings();
+    const TRenameSettings &s = tool.Settings();
     {
-        QLockFile held(engine.ProtocolPath() + ".lock");
+        QLockFile held(tool.ProtocolPath() + ".lock");
         ASSERT_TRUE(held.tryLock(0));
         JobControl control;
         const RenameRunReport busy = ApplyRename(s, PlanOf({root + "a.txt"}, {root + "c.txt"}), control);
@@ -156,7 +156,7 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
         EXPECT_EQ(busy.stopped->code, RenameCheckCode::RecordBusy);
         EXPECT_TRUE(busy.items.items.empty());
         EXPECT_TRUE(Exists("a.txt"));
-        EXPECT_EQ(UndoRename(engine.ProtocolPath(), control).refused->code, RenameCheckCode::RecordBusy);
+        EXPECT_EQ(UndoRename(tool.ProtocolPath(), control).refused->code, RenameCheckCode::RecordBusy);
     }
     JobControl control;
     const RenameRunReport report = ApplyRename(
@@ -169,7 +169,7 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
     EXPECT_TRUE(Exists("a.txt") && !Exists("real/a.txt") && Exists("sub/b.txt"));
 
     // a run never moves its own record
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     ASSERT_TRUE(ProtocolFile::Write(record, {}));
     const RenameRunReport own = ApplyRename(s, PlanOf({record}, {record + ".moved"}), control);
     ASSERT_EQ(own.items.items.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(RenameReport, OneRunAtATimeAndNoNameThroughALinkedSubfolder)
 TEST_F(RenameReport, ARunThatMovesNothingReplacesTheRecordOfTheRunBefore)
 {
     MakeFiles({"sorted/x.txt", "a.txt", "b.txt", "b-taken.txt"});
-    const QString record = engine.ProtocolPath();
+    const QString record = tool.ProtocolPath();
     struct Case { const char *name; RenamePlan plan; };
     const Case cases[] = {
         {"every name stays", PlanOf({root + "a.txt"}, {root + "a.txt"})},
@@ -194,7 +194,7 @@ TEST_F(RenameReport, ARunThatMovesNothingReplacesTheRecordOfTheRunBefore)
         ASSERT_TRUE(ProtocolFile::Write(record, {root + "x.txt", root + "sorted/x.txt"}));
         ASSERT_TRUE(WriteProtocolOwner(record, "FileSort"));
         JobControl control;
-        const RenameRunReport report = ApplyRename(engine.Settings(), c.plan, control);
+        const RenameRunReport report = ApplyRename(tool.Settings(), c.plan, control);
         EXPECT_FALSE(report.stopped) << c.name;
         EXPECT_EQ(report.items.done(), 0) << c.name;
         QStringList lines{"x"};

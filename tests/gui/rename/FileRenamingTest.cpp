@@ -1,7 +1,7 @@
 #include "gui/rename/FileRenaming.h"
 
 #include "gui/rename/FileRenamingStrings.h"
-#include "core/rename/FileRenameEngine.h"
+#include "core/rename/FileRenameRun.h"
 #include "gui/rename/FileList.h"
 #include "gui/common/FileRenamingPreview.h"
 #include "support/FakeExplorerList.h"
