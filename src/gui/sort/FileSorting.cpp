@@ -11,7 +11,7 @@
 #include "gui/common/UpDownLong.h"
 #include "gui/common/itDialogs.h"
 #include "gui/sort/FileSortingTexts.h"
-#include "gui/sort/SortRunner.h"
+#include "gui/common/ToolRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +74,7 @@ bool ReadSize(const QLineEdit *field, const QComboBox *unit, qint64 *bytes, Sort
 
 } // namespace
 
-TFileSorting::TFileSorting(QWidget *parent) : QWidget(parent), m_runner(new SortRunner(this))
+TFileSorting::TFileSorting(QWidget *parent) : QWidget(parent), m_run(new ToolRun(this))
 {
     setObjectName(QStringLiteral("FileSorting01"));
     m_workingDirectory = DefaultWorkingDirectory();
@@ -95,16 +95,6 @@ TFileSorting::TFileSorting(QWidget *parent) : QWidget(parent), m_runner(new Sort
     connect(m_criterion, &RadioGroup::itemChanged, this, [this](int index) {
         static constexpr Page pages[5] = {InitialPage, SeriesPage, EmptyPage, SizePage, EmptyPage};
         m_pages->setCurrentIndex(pages[qBound(0, index, 4)]);
-    });
-    connect(m_runner, &SortRunner::sorted, this, [this](bool undoPossible) {
-        Q_EMIT OnSort(undoPossible);
-        if (m_list)
-            m_list->Refresh();
-    });
-    connect(m_runner, &SortRunner::undone, this, [this] {
-        if (m_list)
-            m_list->Refresh();
-        Q_EMIT OnUndo();
     });
     setLanguage(lgGerman);
 }
@@ -295,40 +285,6 @@ Expected<TSortParams, SortCheck> TFileSorting::Params() const
             return unexpected(check);
     }
     return p;
-}
-
-bool TFileSorting::Busy() const
-{
-    return m_runner->isBusy();
-}
-
-void TFileSorting::Sort()
-{
-    if (m_runner->isBusy())
-        return;
-    auto params = Params();
-    if (!params) {
-        if (m_sink)
-            m_sink->LangMessageDlg(SortCheckText(params.error(), m_language), mtError, mbOK, m_language);
-        return;
-    }
-    SortSource source;
-    if (m_list) {
-        source.selection = m_list->SelectedItems();
-        source.currentFolder = m_list->CurrentFolder();
-    }
-    source.recursive = m_recursive->isChecked();
-    source.filterText = m_filterBox ? m_filterBox->currentText() : QString();
-    params->root = SortRoot(m_destination->text(), source.currentFolder);
-    m_runner->startSort(*params, source, ProtocolFile::PathFor(m_workingDirectory, m_protocolFile), m_language,
-                        m_sink);
-}
-
-void TFileSorting::Undo()
-{
-    if (m_runner->isBusy())
-        return;
-    m_runner->startUndo(ProtocolFile::PathFor(m_workingDirectory, m_protocolFile), m_language, m_sink);
 }
 
 } // namespace varnelle

@@ -20,7 +20,7 @@ namespace varnelle {
 class ExplorerList;
 class MessageSink;
 class RadioGroup;
-class SortRunner;
+class ToolRun;
 class TBalloonHint;
 class TUpDownLong;
 
@@ -72,6 +72,8 @@ private:
     QWidget *buildSizePage();
     void buildRight();
     void showBalloons();
+    /// Messages of a run, in the language it started with.
+    void message(const QString &text, int type, TLanguage language) const;
 
     TLanguage m_language = lgGerman;
     TDateFormat m_dateFormat = dfDDMMYYYY;
@@ -81,7 +83,7 @@ private:
     ExplorerList *m_list = nullptr;
     QPointer<QComboBox> m_filterBox;
     MessageSink *m_sink = nullptr;
-    SortRunner *m_runner;
+    ToolRun *m_run;
     TBalloonHint *m_destinationBalloon = nullptr;  // owned
     TBalloonHint *m_criterionBalloon = nullptr;    // owned
 
