@@ -33,7 +33,7 @@ TFileRename::TFileRename(QWidget *parent) : QWidget(parent), d(std::make_unique<
 TFileRename::~TFileRename()
 {
     // jobs end before the pages they report to go
-    d->previewRunner.cancel();
+    d->cancelPreview();
 }
 
 QStringList TFileRename::AdditionalFileExt() const { return d->additionalFileExt; }
@@ -121,19 +121,19 @@ void TFileRename::RenameFiles()
 {
     if (!d->explorer || d->busy())
         return;
-    d->previewRunner.cancel();
+    d->cancelPreview();
     d->setWorking(true);
     const TRenameSettings settings = Settings();
-    d->runner.startRename(settings, d->source(settings), d->currentSink());
+    d->startRename(settings);
 }
 
 void TFileRename::Undo()
 {
     if (d->busy())
         return;
-    d->previewRunner.cancel();
+    d->cancelPreview();
     d->setWorking(true);
-    d->runner.startUndo(Settings(), d->currentSink());
+    d->startUndo(Settings());
 }
 
 void TFileRename::UpdatePreview() { d->requestPreview(false); }

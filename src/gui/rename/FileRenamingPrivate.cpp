@@ -9,8 +9,6 @@
 #include "gui/rename/FileList.h"
 #include "gui/common/FileRenamingPreview.h"
 #include "gui/rename/FileRenamingStrings.h"
-#include "gui/rename/RenamePreviewRunner.h"
-#include "gui/rename/RenameRunner.h"
 #include "gui/rename/pages/CasePage.h"
 #include "gui/rename/pages/CounterExtrasPage.h"
 #include "gui/rename/pages/CounterPage.h"
@@ -198,7 +196,7 @@ void TFileRename::Private::connectChanges()
                      [this] { counterStatesChanged(); });
     QObject::connect(options, &RadioGroup::itemChanged, q, [this] { optionChanged(); });
     QObject::connect(external, &ExternalPage::descriptionRequested, q, [this] {
-        if (runner.isBusy())
+        if (run.isBusy())
             return;
         // a null text: no library or no description export (the user has been told)
         const QString text = RenameLibraryDescription(q->Settings(), currentSink());
@@ -212,12 +210,7 @@ void TFileRename::Private::connectChanges()
     QObject::connect(target->recursiveBox(), &QCheckBox::toggled, q, [this](bool on) { recursiveToggled(on); });
     QObject::connect(target->fileListBox(), &QCheckBox::toggled, q, [this](bool on) { fileListToggled(on); });
     QObject::connect(target->previewButton(), &QPushButton::toggled, q, [this](bool down) { previewToggled(down); });
-    QObject::connect(&previewRunner, &RenamePreviewRunner::finished, q,
-                     [this](const RenamePreviewReport &report) { previewFinished(report); });
-    QObject::connect(&runner, &RenameRunner::finished, q,
-                     [this](const RenameRunOutcome &outcome) { runFinished(outcome); });
-    previewRunner.takeInput = [this] { return previewInput(); };
-    runner.listToRefresh = [this] { return explorer; };
+    connectRuns();
     connectTagPages();
 }
 
@@ -437,7 +430,7 @@ void TFileRename::Private::fileListToggled(bool on)
     }
     Q_EMIT q->OnUseFileListClick(on);
     if (!on && previewDown()) {
-        previewRunner.cancel();
+        cancelPreview();
         if (preview)
             preview->ClearPreview();
         return;
@@ -448,7 +441,7 @@ void TFileRename::Private::fileListToggled(bool on)
 void TFileRename::Private::previewToggled(bool down)
 {
     if (!down)
-        previewRunner.cancel();
+        cancelPreview();
     else if (fileList && (target->fileListBox()->isChecked() || target->recursiveBox()->isChecked()))
         q->UpdatePreview();
     Q_EMIT q->OnPreviewClick(down);

@@ -2,6 +2,7 @@
 // The insides of the rename tool: its pages, the rules between them, the layout and the
 // preview and run jobs. Only the FileRenaming*.cpp files include this.
 
+#include "core/rename/FileRenameRun.h"
 #include "gui/common/CaptionFontFit.h"
 #include "gui/common/itDialogs.h"
 #include "gui/rename/FileList.h"
@@ -9,10 +10,10 @@
 #include "gui/common/FileRenamingPreview.h"
 #include "gui/rename/MP3ArtistSort.h"
 #include "gui/rename/MP3BulkTagWriter.h"
-#include "gui/rename/RenamePreviewRunner.h"
-#include "gui/rename/RenameRunner.h"
+#include "gui/common/ToolRun.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -35,11 +36,20 @@ class RenameOptionPage;
 class ReplacePage;
 class TargetPanel;
 
+/// The plan of a preview or run, or the check that ended it.
+using RenamePreviewReport = Expected<RenamePlan, RenameCheck>;
+
 struct TFileRename::Private
 {
     TFileRename *q;
-    RenamePreviewRunner previewRunner;
-    RenameRunner runner;
+    /// The live preview: changes wait a short moment, then the names are computed on a worker; a
+    /// change meanwhile stops that computation and starts again with the newest settings.
+    ToolRun previewRun;
+    QTimer previewDelay;
+    bool previewAgain = false;
+    /// The rename run or its undo, and the steps between their jobs.
+    ToolRun run;
+    std::optional<FileRenameRun> fileRun;
     MP3ArtistSort artistSort;
     MP3BulkTagWriter tagWriter;
 
@@ -119,12 +129,20 @@ struct TFileRename::Private
     void recursiveToggled(bool on);
     void settingChanged();
 
+    // the preview and the run (FileRenamingRun.cpp)
+    void connectRuns();
     /// Starts the preview (now or after the short delay), or empties it when there is nothing.
     void requestPreview(bool debounce);
-    RenamePreviewInput previewInput() const;
+    void startPreview();
+    /// Drops a pending or running computation; its names are not shown.
+    void cancelPreview();
+    /// A preview computation is pending or running.
+    bool previewBusy() const;
     void previewFinished(const RenamePreviewReport &report);
     /// The selection, the shown folder and the file list, copied for a job.
     RenameSource source(const TRenameSettings &settings) const;
+    void startRename(const TRenameSettings &settings);
+    void startUndo(const TRenameSettings &settings);
     void setWorking(bool working);
     void runFinished(const RenameRunOutcome &outcome);
 

@@ -1,10 +1,11 @@
 // The rename tool's preview and run off the user-interface thread: what a job takes from the
-// controls, and what its end changes in the tool.
+// controls, the steps of FileRenameRun between the jobs, and what the end changes in the tool.
 #include "gui/rename/FileRenamingPrivate.h"
 
 #include "core/common/ExplorerList.h"
 #include "core/rename/FileRenameRun.h"
 #include "gui/common/FileRenamingPreview.h"
+#include "gui/common/ToolRun.h"
 #include "gui/rename/FileList.h"
 #include "gui/rename/pages/TargetPanel.h"
 
@@ -15,23 +16,77 @@
 
 namespace varnelle {
 
+void TFileRename::Private::connectRuns()
+{
+    // the preview shows no busy cursor; a run shows it from the start to its end (setWorking)
+    previewRun.setBusyCursor(false);
+    run.setBusyCursor(false);
+    previewDelay.setSingleShot(true);
+    previewDelay.setInterval(150);
+    QObject::connect(&previewDelay, &QTimer::timeout, q, [this] { startPreview(); });
+    QObject::connect(&previewRun, &ToolRun::finished, q, [this] {
+        if (previewAgain)
+            startPreview();
+    });
+    QObject::connect(&run, &ToolRun::finished, q, [this] {
+        const RenameRunOutcome outcome = fileRun->outcome();
+        fileRun.reset();
+        runFinished(outcome);
+    });
+}
+
 bool TFileRename::Private::previewDown() const { return target->previewButton()->isChecked(); }
 
 void TFileRename::Private::requestPreview(bool debounce)
 {
-    if (!previewDown() || !explorer || runner.isBusy() || artistSort.isBusy() || tagWriter.isBusy())
+    if (!previewDown() || !explorer || run.isBusy() || artistSort.isBusy() || tagWriter.isBusy())
         return;
     if (explorer->SelectedCount() == 0 && !target->recursiveBox()->isChecked()
         && !target->fileListBox()->isChecked()) {
-        previewRunner.cancel();
+        cancelPreview();
         if (preview)
             preview->ClearPreview();
         return;
     }
-    if (debounce)
-        previewRunner.schedule();
-    else
-        previewRunner.startNow();
+    if (debounce) {
+        previewRun.abort();  // its names would be stale; the delay starts the newest
+        previewDelay.start();
+    } else {
+        previewDelay.stop();
+        startPreview();
+    }
+}
+
+void TFileRename::Private::startPreview()
+{
+    if (previewRun.isBusy()) {
+        // one worker at a time: the running one stops at its next check, then this starts again
+        previewRun.abort();
+        previewAgain = true;
+        return;
+    }
+    previewAgain = false;
+    const TRenameSettings settings = q->Settings();
+    const RenameSource from = source(settings);
+    previewRun.start<RenamePreviewReport>(
+        [settings, from](JobControl &control) { return PlanRename(settings, from, control); },
+        [this](const RenamePreviewReport &report) {
+            // only the newest computation is shown, never a superseded one
+            if (!previewRun.aborted() && !previewAgain && !previewDelay.isActive())
+                previewFinished(report);
+        });
+}
+
+void TFileRename::Private::cancelPreview()
+{
+    previewDelay.stop();
+    previewAgain = false;
+    previewRun.abort();
+}
+
+bool TFileRename::Private::previewBusy() const
+{
+    return previewDelay.isActive() || previewRun.isBusy() || previewAgain;
 }
 
 RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
@@ -42,14 +97,6 @@ RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
     if (settings.UseFileList && fileList)
         source.fileList = fileList->Files();
     return source;
-}
-
-RenamePreviewInput TFileRename::Private::previewInput() const
-{
-    RenamePreviewInput input;
-    input.settings = q->Settings();
-    input.source = source(input.settings);
-    return input;
 }
 
 void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
@@ -70,6 +117,31 @@ void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
         preview->setFileNamesOld(oldNames);
         preview->ShowNames();
     }
+}
+
+void TFileRename::Private::startRename(const TRenameSettings &settings)
+{
+    fileRun.emplace(settings, currentSink());
+    ToolRun::Steps<RenamePreviewReport, RenameRunReport> steps;
+    steps.plan = [settings, from = source(settings)](JobControl &control) {
+        return PlanRename(settings, from, control);
+    };
+    steps.question = [this](const RenamePreviewReport &planned, ToolRun::Decide decide) {
+        decide(fileRun->planned(planned) && fileRun->confirmed());
+    };
+    steps.apply = [settings](const RenamePreviewReport &planned, JobControl &control) {
+        return ApplyRename(settings, planned.value(), control);
+    };
+    steps.report = [this](const RenameRunReport &report) { fileRun->applied(report); };
+    run.start(std::move(steps));
+}
+
+void TFileRename::Private::startUndo(const TRenameSettings &settings)
+{
+    fileRun.emplace(settings, currentSink());
+    const QString record = fileRun->recordPath();
+    run.start<RenameUndoReport>([record](JobControl &control) { return UndoRename(record, control); },
+                                [this](const RenameUndoReport &report) { fileRun->undone(report, explorer); });
 }
 
 void TFileRename::Private::setWorking(bool working)

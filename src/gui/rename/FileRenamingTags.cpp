@@ -72,7 +72,7 @@ void TFileRename::Private::sortFinished(const MP3SortOutcome &outcome)
 
 bool TFileRename::Private::busy() const
 {
-    return previewRunner.isBusy() || runner.isBusy() || artistSort.isBusy() || tagWriter.isBusy();
+    return previewBusy() || run.isBusy() || artistSort.isBusy() || tagWriter.isBusy();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +102,7 @@ void TFileRename::SortByArtist()
         settings.Target = rtMove;
         d->target->load(settings);  // the tool shows the mode the sort uses
     }
-    d->previewRunner.cancel();
+    d->cancelPreview();
     d->setWorking(true);
     d->artistSort.start(settings, d->source(settings), d->currentSink());
 }
@@ -111,7 +111,7 @@ void TFileRename::WriteID3Tags()
 {
     if (!d->explorer || !d->mp3TagAdjustments || d->busy())
         return;
-    d->previewRunner.cancel();
+    d->cancelPreview();
     d->setWorking(true);
     const TRenameSettings settings = Settings();
     d->tagWriter.start(d->mp3TagAdjustments->Params(), settings, d->source(settings), d->currentSink());
@@ -121,7 +121,7 @@ void TFileRename::UndoSort()
 {
     if (d->busy())
         return;
-    d->previewRunner.cancel();
+    d->cancelPreview();
     d->setWorking(true);
     d->artistSort.startUndo(Settings(), d->currentSink());
 }

@@ -3,17 +3,15 @@
 #include "core/common/MessageSink.h"
 #include "core/common/ProtocolFile.h"
 #include "core/rename/RenameTask.h"
-#include "gui/common/JobHandles.h"
 
 namespace varnelle {
 
-MP3ArtistSort::MP3ArtistSort(QObject *parent) : QObject(parent) {}
+using SortPlanned = Expected<MP3SortRunPlan, RenameCheck>;
 
-MP3ArtistSort::~MP3ArtistSort()
+MP3ArtistSort::MP3ArtistSort(QObject *parent) : QObject(parent)
 {
-    waitFor(m_planJob);
-    waitFor(m_sortJob);
-    waitFor(m_undoJob);
+    m_run.setBusyCursor(false);  // the rename tool shows it for the whole command
+    connect(&m_run, &ToolRun::finished, this, [this] { Q_EMIT finished(m_outcome); });
 }
 
 void MP3ArtistSort::show(const RenameCheck &check) const
@@ -23,89 +21,55 @@ void MP3ArtistSort::show(const RenameCheck &check) const
         m_sink->LangMessageDlg(text, check.type(), mbOK, m_settings.Language);
 }
 
-void MP3ArtistSort::end()
-{
-    m_busy = false;
-    Q_EMIT finished(m_outcome);
-}
-
 void MP3ArtistSort::start(const TRenameSettings &settings, const RenameSource &source, MessageSink *sink)
 {
-    if (m_busy)
+    if (m_run.isBusy())
         return;
-    m_busy = true;
     m_settings = MP3SortSettings(settings);
     m_sink = sink;
     m_outcome = MP3SortOutcome();
     const TRenameSettings s = m_settings;
-    m_planJob = std::make_unique<Job<Expected<MP3SortRunPlan, RenameCheck>>>(
-        [s, source](JobControl &control) { return PlanSortByArtist(s, source, control); });
-    connect(m_planJob.get(), &JobBase::finished, this, &MP3ArtistSort::planned);
-    m_planJob->start();
-}
-
-void MP3ArtistSort::planned()
-{
-    const auto planned = m_planJob->report();
-    dispose(m_planJob);
-    const TLanguage l = m_settings.Language;
-    if (!planned) {
-        if (planned.error().shown())
-            show(planned.error());
-        end();
-        return;
-    }
-    const QString question = MP3SortConfirmText(planned->copy, l);
-    if (!m_sink || m_sink->LangMessageDlg(question, mtWarning, mbYes | mbNo, l) != mrYes) {
-        end();
-        return;
-    }
-    const TRenameSettings s = m_settings;
-    const MP3SortRunPlan plan = *planned;
-    m_sortJob = std::make_unique<Job<RenameRunReport>>(
-        [s, plan](JobControl &control) { return ApplySortByArtist(s, plan, control); });
-    connect(m_sortJob.get(), &JobBase::finished, this, &MP3ArtistSort::sortEnded);
-    m_sortJob->start();
-}
-
-void MP3ArtistSort::sortEnded()
-{
-    const RenameRunReport report = m_sortJob->report();
-    dispose(m_sortJob);
-    if (report.stopped) {
-        show(*report.stopped);
-        end();
-        return;
-    }
-    // failures of single files stay silent, as they always did for this command
-    m_outcome.sorted = true;
-    m_outcome.undoPossible = report.undoPossible;
-    end();
+    ToolRun::Steps<SortPlanned, RenameRunReport> steps;
+    steps.plan = [s, source](JobControl &control) { return PlanSortByArtist(s, source, control); };
+    steps.question = [this](const SortPlanned &planned, ToolRun::Decide decide) {
+        if (!planned) {
+            if (planned.error().shown())
+                show(planned.error());
+            decide(false);
+            return;
+        }
+        const TLanguage l = m_settings.Language;
+        decide(m_sink && m_sink->LangMessageDlg(MP3SortConfirmText(planned->copy, l), mtWarning, mbYes | mbNo, l) == mrYes);
+    };
+    steps.apply = [s](const SortPlanned &planned, JobControl &control) {
+        return ApplySortByArtist(s, planned.value(), control);
+    };
+    steps.report = [this](const RenameRunReport &report) {
+        if (report.stopped) {
+            show(*report.stopped);
+            return;
+        }
+        // failures of single files stay silent, as they always did for this command
+        m_outcome.sorted = true;
+        m_outcome.undoPossible = report.undoPossible;
+    };
+    m_run.start(std::move(steps));
 }
 
 void MP3ArtistSort::startUndo(const TRenameSettings &settings, MessageSink *sink)
 {
-    if (m_busy)
+    if (m_run.isBusy())
         return;
-    m_busy = true;
     m_settings = settings;
     m_sink = sink;
     m_outcome = MP3SortOutcome();
     m_outcome.undo = true;
     const QString record = ProtocolFile::PathFor(settings.WorkingDirectory, settings.ProtocolFile);
-    m_undoJob = std::make_unique<Job<RenameUndoReport>>(
-        [record](JobControl &control) { return UndoSortByArtist(record, control); });
-    connect(m_undoJob.get(), &JobBase::finished, this, &MP3ArtistSort::undoEnded);
-    m_undoJob->start();
-}
-
-void MP3ArtistSort::undoEnded()
-{
-    const RenameUndoReport report = m_undoJob->report();
-    dispose(m_undoJob);
-    if (report.refused)
-        show(*report.refused);
-    end();
+    m_run.start<RenameUndoReport>([record](JobControl &control) { return UndoSortByArtist(record, control); },
+                                  [this](const RenameUndoReport &report) {
+                                      if (report.refused)
+                                          show(*report.refused);
+                                  });
 }
 
 } // namespace varnelle

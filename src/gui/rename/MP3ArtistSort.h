@@ -3,11 +3,10 @@
 // worker, the question is asked here, then the files move or are copied on a worker again.
 // Messages are made here, on the user-interface thread.
 
-#include "core/common/Job.h"
 #include "core/rename/MP3SortRun.h"
+#include "gui/common/ToolRun.h"
 
 #include <QObject>
-#include <memory>
 
 namespace varnelle {
 
@@ -24,9 +23,8 @@ class MP3ArtistSort : public QObject
 {
     Q_OBJECT
 public:
+    /// Its end waits for a worker still going: a sort is not cancellable.
     explicit MP3ArtistSort(QObject *parent = nullptr);
-    /// Waits for a worker still going: a sort is not cancellable.
-    ~MP3ArtistSort() override;
 
     /// Plans on a worker, asks through `sink`, moves or copies on a worker; `sink` must outlive
     /// the run. Returns at once.
@@ -34,26 +32,19 @@ public:
     /// Reverts the record of `settings` on a worker.
     void startUndo(const TRenameSettings &settings, MessageSink *sink);
 
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return m_run.isBusy(); }
 
 Q_SIGNALS:
     /// Every sort or undo ends with this, whatever stopped it.
     void finished(const varnelle::MP3SortOutcome &outcome);
 
 private:
-    void planned();
-    void sortEnded();
-    void undoEnded();
     void show(const RenameCheck &check) const;
-    void end();
 
     TRenameSettings m_settings;
     MessageSink *m_sink = nullptr;
     MP3SortOutcome m_outcome;
-    bool m_busy = false;
-    std::unique_ptr<Job<Expected<MP3SortRunPlan, RenameCheck>>> m_planJob;
-    std::unique_ptr<Job<RenameRunReport>> m_sortJob;
-    std::unique_ptr<Job<RenameUndoReport>> m_undoJob;
+    ToolRun m_run;
 };
 
 } // namespace varnelle

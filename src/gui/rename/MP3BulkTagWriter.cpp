@@ -3,7 +3,6 @@
 #include "core/common/MessageSink.h"
 #include "core/rename/MP3TagTexts.h"
 #include "core/rename/RenameTask.h"
-#include "gui/common/JobHandles.h"
 
 namespace varnelle {
 
@@ -29,11 +28,10 @@ MP3WriteResult WriteTags(const MP3TagParams &params, const TRenameSettings &sett
 
 } // namespace
 
-MP3BulkTagWriter::MP3BulkTagWriter(QObject *parent) : QObject(parent) {}
-
-MP3BulkTagWriter::~MP3BulkTagWriter()
+MP3BulkTagWriter::MP3BulkTagWriter(QObject *parent) : QObject(parent)
 {
-    waitFor(m_job);
+    m_run.setBusyCursor(false);  // the rename tool shows it for the whole command
+    connect(&m_run, &ToolRun::finished, this, &MP3BulkTagWriter::finished);
 }
 
 void MP3BulkTagWriter::show(const QString &text, TMsgDlgType type) const
@@ -42,43 +40,42 @@ void MP3BulkTagWriter::show(const QString &text, TMsgDlgType type) const
         m_sink->LangMessageDlg(text, type, mbOK, m_language);
 }
 
-void MP3BulkTagWriter::end()
-{
-    m_busy = false;
-    Q_EMIT finished();
-}
-
 void MP3BulkTagWriter::start(const MP3TagParams &params, const TRenameSettings &settings, const RenameSource &source,
                              MessageSink *sink)
 {
-    if (m_busy)
+    if (isBusy())
         return;
-    m_busy = true;
     m_language = settings.Language;
     m_sink = sink;
-    const TLanguage l = settings.Language;
+    m_asking = true;
+    const bool go = ask(params);
+    m_asking = false;
+    if (!go) {
+        Q_EMIT finished();
+        return;
+    }
+    m_run.start<MP3WriteResult>(
+        [params, settings, source](JobControl &control) { return WriteTags(params, settings, source, control); },
+        [this](const MP3WriteResult &result) { written(result); });
+}
+
+bool MP3BulkTagWriter::ask(const MP3TagParams &params)
+{
+    const TLanguage l = m_language;
     if (const auto check = MP3TagWriter::CheckParams(params)) {
         show(MP3TagTexts::CheckText(*check, l));
-        end();
-        return;
+        return false;
     }
     for (MP3TagCheck question : MP3TagWriter::Questions(params)) {
         // Yes: the user goes back to fill the field in
-        if (!m_sink || m_sink->LangMessageDlg(MP3TagTexts::CheckText(question, l), mtConfirmation, mbYes | mbNo, l) == mrYes) {
-            end();
-            return;
-        }
+        if (!m_sink || m_sink->LangMessageDlg(MP3TagTexts::CheckText(question, l), mtConfirmation, mbYes | mbNo, l) == mrYes)
+            return false;
     }
-    m_job = std::make_unique<Job<MP3WriteResult>>(
-        [params, settings, source](JobControl &control) { return WriteTags(params, settings, source, control); });
-    connect(m_job.get(), &JobBase::finished, this, &MP3BulkTagWriter::written);
-    m_job->start();
+    return true;
 }
 
-void MP3BulkTagWriter::written()
+void MP3BulkTagWriter::written(const MP3WriteResult &result)
 {
-    const MP3WriteResult result = m_job->report();
-    dispose(m_job);
     const TLanguage l = m_language;
     if (result.gatherCheck && result.gatherCheck->shown())
         show(RenameCheckText(*result.gatherCheck, l), result.gatherCheck->type());
@@ -87,7 +84,6 @@ void MP3BulkTagWriter::written()
     for (const auto &item : result.report.items)
         if (item.outcome == ItemOutcome::Failed)
             show(MP3TagTexts::WriteFailureText(item.path, item.reason, false, l));
-    end();
 }
 
 } // namespace varnelle
