@@ -154,6 +154,62 @@ TEST_F(RenameRun, UndoIgnoresALeftOverLineAndMissingRecords)
     EXPECT_EQ(sink.Count(), 0);
 }
 
+// What the window and the command line read from a run's end: they take their signals and exit
+// statuses from it, not from the messages.
+TEST_F(RenameRun, TheOutcomeSaysWhatEndedTheRun)
+{
+    struct Case
+    {
+        const char *name;
+        bool select;       // a.txt selected (else nothing: the plan's check ends it)
+        bool blockTarget;  // b.txt exists, so a.txt -> b.txt fails
+        bool withSink;     // without one the question is answered No
+        TModalResult answer;
+        int messages;
+        bool stopped, renamed;
+        int failures;
+        bool planNames;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"nothing selected", false, false, true, mrYes, 1, true, false, 0, false, false},
+        {"answered no", true, false, true, mrNo, 1, false, false, 0, true, false},
+        {"no sink", true, false, false, mrYes, 0, false, false, 0, true, false},
+        {"one failure", true, true, true, mrYes, 2, false, true, 1, true, false},
+        {"renamed", true, false, true, mrYes, 1, false, true, 0, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        explorer.Clear();
+        if (c.select) {
+            QFile a(folder + "a.txt");
+            ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+            explorer.SelectFiles({folder + "a.txt"});
+        }
+        if (c.blockTarget) {
+            QFile b(folder + "b.txt");
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        }
+        TRenameSettings s = tool.Settings();
+        s.Option = roReplace;
+        s.SymbolSeries = "a";
+        s.ReplaceThrough = "b";
+        ScriptedMessageSink own;
+        own.SetDefaultAnswer(c.answer);
+        FileRenameRun run(s, c.withSink ? &own : nullptr);
+        const RenameRunOutcome &outcome = run.runInline(RenameSource::FromSelection(explorer));
+        EXPECT_EQ(own.Count(), c.messages);
+        EXPECT_EQ(outcome.stopped, c.stopped);
+        EXPECT_EQ(outcome.renamed, c.renamed);
+        EXPECT_EQ(outcome.failures, c.failures);
+        EXPECT_EQ(outcome.oldNames.size(), c.planNames ? 1 : 0);
+        EXPECT_EQ(QFile::exists(folder + "b.txt"), c.moved || c.blockTarget);
+        EXPECT_EQ(QFile::exists(folder + "a.txt"), c.select && !c.moved);
+    }
+}
+
 TEST_F(RenameRun, UnchangedNamesAreLeftAloneWithoutMessage)
 {
     Select({"a.doc", "b.txt"});

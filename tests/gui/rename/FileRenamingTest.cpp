@@ -528,10 +528,12 @@ TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)
     EXPECT_TRUE(renamed.at(0).at(0).toBool());
     EXPECT_TRUE(tool.isEnabled());
 
+    const int refreshes = list.RefreshCount();
     tool.Undo();
     settle();
     EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(undone.count(), 1);
+    EXPECT_EQ(list.RefreshCount(), refreshes + 1);  // the list shows the old names again
 
     // a copy run cannot be undone
     const QString target = dir.path() + QStringLiteral("/copies");
