@@ -103,11 +103,11 @@ void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
 {
     TRenameSettings shown;
     shown.Language = language;
-    FileRenameRun run(shown, currentSink());
+    FileRenameRun steps(shown, currentSink());
     // a check that ended the computation says why and leaves the shown names alone
-    if (!run.planned(report) || !previewDown())
+    if (!steps.planned(report) || !previewDown())
         return;
-    const RenamePlan &plan = run.plan();
+    const RenamePlan &plan = steps.plan();
     oldNames = plan.oldNames;
     newNames = plan.newNames;
     if (plan.lastNumberEnding >= 0)
