@@ -1,6 +1,7 @@
 #include "core/platform/PosixSupport.h"
 
 #include "core/platform/PathNames.h"
+#include "core/platform/WriteSink.h"
 
 #include <QList>
 
@@ -127,25 +128,6 @@ int changeXattr(const QByteArray &path, const char *name, const QByteArray *valu
     return e;
 }
 
-namespace {
-
-bool writeAll(int out, const char *buf, ssize_t n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(out, buf, size_t(n));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        buf += w;
-        n -= w;
-    }
-    return true;
-}
-
-} // namespace
-
 bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const CopyMonitor *monitor,
               quint64 *done)
 {
@@ -165,8 +147,9 @@ bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const
     if (monitor && monitor->abort && monitor->abort->load())
         return fail(error, QStringLiteral("Cancelled"));
     // copy_file_range shares extents where the file system can; it refuses some pairs of file
-    // systems, so fall back to plain reads and writes.
-    for (;;) {
+    // systems, so fall back to plain reads and writes. A test's write sink sees only those.
+    const bool inKernel = !WriteSinkReplaced();
+    while (inKernel) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, step, 0);
         if (n > 0) {
             if (!advance(n))
@@ -192,8 +175,8 @@ bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const
                 continue;
             return fail(error, sysError(QStringLiteral("Cannot read"), shownSrc, errno));
         }
-        if (!writeAll(out, buf.data(), r))
-            return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, errno));
+        if (const int err = WriteAll(out, buf.data(), r); err != 0)
+            return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, err));
         if (!advance(r))
             return false;
     }
