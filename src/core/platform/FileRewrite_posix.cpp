@@ -302,17 +302,17 @@ void RemoveRewriteLeftovers(const QString &folder)
     Fd dir(::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid())
         return;
-    forEachEntry(dir.get(), bytes, nullptr, [&](int folderFd, const struct dirent *entry) {
-        if (!isTempName(entry->d_name))
+    forEachEntry(dir.get(), bytes, nullptr, [&](int folderFd, const char *name, EntryKind) {
+        if (!isTempName(name))
             return true;
-        Fd fd(::openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        Fd fd(::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
         struct stat st;
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
             || st.st_uid != ::geteuid())
             return true;
         // a lock we get is one no running rewrite holds
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folderFd, entry->d_name, 0);
+            ::unlinkat(folderFd, name, 0);
         return true;
     });
 }
