@@ -11,7 +11,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <vector>
@@ -62,13 +61,14 @@ EntryKind kindOf(unsigned char type)
 
 bool readFolder(int fd, std::vector<RawEntry> *entries, std::string *pool)
 {
-    // One buffer per thread: large reads keep the number of system calls low.
+    // Large reads keep the number of system calls low. The buffer lives on the stack, not per
+    // thread: a module that is loaded and unloaded again must not leave thread storage behind.
     constexpr size_t kBufSize = 64 * 1024;
-    thread_local std::unique_ptr<char[]> buf(new char[kBufSize]);
+    alignas(LinuxDirent64) char buf[kBufSize];
     if (::lseek(fd, 0, SEEK_SET) < 0)
         return false;
     for (;;) {
-        const long n = ::syscall(SYS_getdents64, fd, buf.get(), kBufSize);
+        const long n = ::syscall(SYS_getdents64, fd, buf, kBufSize);
         if (n == 0)
             return true;
         if (n < 0) {
@@ -77,7 +77,7 @@ bool readFolder(int fd, std::vector<RawEntry> *entries, std::string *pool)
             return false;
         }
         for (long pos = 0; pos < n;) {
-            const auto *d = reinterpret_cast<const LinuxDirent64 *>(buf.get() + pos);
+            const auto *d = reinterpret_cast<const LinuxDirent64 *>(buf + pos);
             pos += d->d_reclen;
             const char *name = d->d_name;
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
