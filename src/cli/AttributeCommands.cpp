@@ -155,7 +155,7 @@ AttributeSource makeSource(const QStringList &paths, bool recursive)
     for (const QString &p : paths) {
         // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
         platform::DirEntry info;
-        if (!platform::StatEntry(p, &info) || info.type == platform::EntryType::Link) {
+        if (!platform::StatEntry(p, &info) || info.type == platform::EntryKind::Link) {
             PrintFileError(p, QStringLiteral("no such file or folder"));
             continue;
         }

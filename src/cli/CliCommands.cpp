@@ -17,7 +17,7 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/UndoService.h"
 #include "core/platform/FileOps.h"
-#include "core/platform/FolderMoves.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/PathNames.h"
 #include "core/common/RenameConflicts.h"
 #include "core/rename/RenameStrings.h"

@@ -3,7 +3,7 @@
 // Built for lists of a hundred thousand files: a folder holding many of them is listed once, and a
 // long list's first folder is listed on a second thread while the list is decoded.
 
-#include "core/platform/FolderMoves.h"
+#include "core/platform/DirectoryListing.h"
 
 #include <QByteArrayView>
 #include <QStringList>

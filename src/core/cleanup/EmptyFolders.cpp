@@ -1,6 +1,6 @@
 #include "core/cleanup/EmptyFolders.h"
 
-#include "core/platform/FastWalk.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
 

@@ -187,7 +187,7 @@ std::vector<SizedFile> collectSized(const QStringList &roots, const QString &mas
             }
             QString path = folder + file.name;
             const platform::FileStatus st = platform::StatPath(path, false);
-            if (st.kind != platform::FileKind::Regular || seen.contains(st.id))
+            if (st.kind != platform::EntryKind::File || seen.contains(st.id))
                 return;
             seen.insert(st.id);
             files.push_back({std::move(path), st.size});
@@ -232,11 +232,11 @@ DuplicateReport GroupDuplicates(const QStringList &files, JobControl &control,
         // unreadable files are caught when their first block is hashed; a second path of a file
         // already listed, and whatever is no regular file, is left out
         const platform::FileStatus st = platform::StatPath(path, true);
-        if (st.kind == platform::FileKind::Missing) {
+        if (st.kind == platform::EntryKind::None) {
             report.unreadable << path;
             continue;
         }
-        if (st.kind != platform::FileKind::Regular || seen.contains(st.id))
+        if (st.kind != platform::EntryKind::File || seen.contains(st.id))
             continue;
         seen.insert(st.id);
         sized.push_back({path, st.size});

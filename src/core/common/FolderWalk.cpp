@@ -2,7 +2,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/Job.h"
-#include "core/platform/FastWalk.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
 

@@ -80,7 +80,7 @@ bool ItemListExplorer::AddItem(const QString &path)
 {
     // the platform's stat: QFileInfo would look up a name that is not UTF-8 under another spelling
     platform::DirEntry info;
-    if (!platform::StatEntry(path, &info) || info.type == platform::EntryType::Link)
+    if (!platform::StatEntry(path, &info) || info.type == platform::EntryKind::Link)
         return false;
     ExplorerItem item;
     item.path = path;

@@ -1,7 +1,7 @@
 #include "core/common/PhraseSearch.h"
 
 #include "core/common/Job.h"
-#include "core/platform/FastWalk.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/common/ByteMaps.h"
 #include "core/common/Windows1252.h"
 

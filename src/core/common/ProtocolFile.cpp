@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
+#include "core/platform/WriteSink.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ bool ProtocolFile::Start()
                                  .arg(target.fileName())
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         file->setFileName(PathJoin(folder, name));
-        // Unbuffered: every write() of ours is one write call to the system, nothing waits in memory.
+        // Unbuffered: nothing waits in memory; the bytes go through the write sink at their offset.
         opened = file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
         if (!opened && !QFileInfo::exists(file->fileName()))
             break;  // not a name clash: retrying will not help
@@ -92,16 +93,12 @@ bool ProtocolFile::WriteRaw(const QByteArray &bytes)
         return false;
     if (bytes.isEmpty())
         return true;
-    // A short write carries no reason ("Unknown error"); writing the rest gives the system's one
-    // (a full disk), or goes through after all.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 n = m_file->write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            m_error = m_file->errorString();
-            TruncateTo(m_size);  // a half line would shift every pair behind it
-            return false;
-        }
-        written += n;
+    // A short write carries no reason; writing the rest gives the system's one (a full disk), or
+    // goes through after all.
+    if (const int err = platform::WriteAll(m_file->handle(), bytes.constData(), bytes.size(), m_size); err != 0) {
+        m_error = qt_error_string(err);
+        TruncateTo(m_size);  // a half line would shift every pair behind it
+        return false;
     }
     m_size += bytes.size();
     return true;

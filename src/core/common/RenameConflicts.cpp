@@ -1,6 +1,6 @@
 #include "core/common/RenameConflicts.h"
 
-#include "core/platform/FolderMoves.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/PathNames.h"
 
 #include <QHash>

@@ -1,7 +1,8 @@
 #include "core/common/SearchScan.h"
 
 #include "core/common/Job.h"
-#include "core/platform/FastWalk.h"
+#include "core/platform/DirectoryListing.h"
+#include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/PathNames.h"
 #include "core/common/DateWithinBounds.h"

@@ -6,6 +6,7 @@
 #include "core/common/RecordLock.h"
 #include "core/common/UndoService.h"
 #include "core/folders/FolderRecord.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"

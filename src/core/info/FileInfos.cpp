@@ -13,7 +13,7 @@ namespace {
 // Anything but a folder (links followed; a dangling link is nothing).
 bool isExistingFile(const QString &path, DirEntry *entry)
 {
-    return StatEntry(path, entry) && !entry->isDir && entry->type != EntryType::Link;
+    return StatEntry(path, entry) && !entry->isDir && entry->type != EntryKind::Link;
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
+#include <optional>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,13 +15,20 @@ namespace varnelle::platform {
 
 namespace {
 
-EntryType typeOf(mode_t mode)
+constexpr char kDosAttrib[] = "user.DOSATTRIB";
+
+EntryKind typeOf(mode_t mode)
 {
     if (S_ISREG(mode))
-        return EntryType::File;
+        return EntryKind::File;
     if (S_ISDIR(mode))
-        return EntryType::Folder;
-    return S_ISLNK(mode) ? EntryType::Link : EntryType::Other;
+        return EntryKind::Folder;
+    return S_ISLNK(mode) ? EntryKind::Link : EntryKind::Other;
+}
+
+qint64 nsOf(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 void fill(DirEntry *e, const struct stat &st)
@@ -34,7 +42,7 @@ void fill(DirEntry *e, const struct stat &st)
     e->mtimeNsecs = qint32(st.st_mtim.tv_nsec);
 }
 
-/// Calls visit(fd, entry) for every entry of a folder but "." and "..".
+/// Calls visit(fd, name, kind) for every entry of a folder but "." and ".."; kind as listed.
 template<typename Visit>
 bool listEntries(const QString &folder, QString *error, Visit visit)
 {
@@ -47,28 +55,166 @@ bool listEntries(const QString &folder, QString *error, Visit visit)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    return posix::forEachEntry(fd.get(), enc, error, [&](int folderFd, const dirent *de) {
-        visit(folderFd, de);
+    return posix::forEachEntry(fd.get(), enc, error, [&](int folderFd, const char *name, EntryKind kind) {
+        visit(folderFd, name, kind);
         return true;
     });
 }
 
 } // namespace
 
+EntryKind EntryKindOf(const QString &path, bool followLinks)
+{
+    QByteArray bytes;
+    if (!EncodePath(path, &bytes))
+        return EntryKind::None;
+    struct stat st;
+    if (::lstat(bytes.constData(), &st) != 0)
+        return EntryKind::None;
+    if (S_ISLNK(st.st_mode)) {
+        if (!followLinks)
+            return EntryKind::Link;
+        if (::stat(bytes.constData(), &st) != 0)
+            return EntryKind::Other;  // a dangling link still takes the name
+    }
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+// ---- walks ----
+
+FastDir::~FastDir()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FastDir::FastDir(FastDir &&other) noexcept : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
+
+FastDir &FastDir::operator=(FastDir &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+bool FastDir::open(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    *this = FastDir();
+    m_fd = fd;
+    return fd >= 0;
+}
+
+bool FastDir::openChild(const char *name, FastDir *child, bool followLinks) const
+{
+    const int fd = ::openat(m_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    *child = FastDir();
+    child->m_fd = fd;
+    return fd >= 0;
+}
+
+void FastDir::detach()
+{
+    *this = FastDir();
+    m_fd = AT_FDCWD;  // *at calls then take the names as paths
+}
+
+bool FastDir::readAll(std::vector<RawEntry> *entries, std::string *pool) const
+{
+    return posix::readFolder(m_fd, entries, pool);
+}
+
+bool FastDir::stat(const char *name, EntryStat *st) const
+{
+    struct stat s;
+    if (::fstatat(m_fd, name, &s, 0) != 0 && ::fstatat(m_fd, name, &s, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    st->mode = s.st_mode;
+    st->isFolder = S_ISDIR(s.st_mode);
+    st->isFile = S_ISREG(s.st_mode);
+    st->size = st->isFolder ? 0 : qint64(s.st_size);
+    st->modifiedNs = nsOf(s.st_mtim);
+    st->accessedNs = nsOf(s.st_atim);
+    st->writable = (s.st_mode & 0222) != 0;
+    return true;
+}
+
+void FastDir::resolve(const char *name, RawEntry *entry) const
+{
+    struct stat s;
+    entry->link = entry->kind == EntryKind::Link
+                  || (entry->kind == EntryKind::Unknown && ::fstatat(m_fd, name, &s, AT_SYMLINK_NOFOLLOW) == 0
+                      && S_ISLNK(s.st_mode));
+    if (::fstatat(m_fd, name, &s, 0) != 0)
+        entry->kind = EntryKind::Other;
+    else
+        entry->kind = S_ISREG(s.st_mode) ? EntryKind::File : S_ISDIR(s.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+qint64 FastDir::storedDosBits(const char *name, const QByteArray &folderPath, bool *unsupported) const
+{
+    // relative to the open folder, sparing the kernel the lookup of the whole path for every file
+    char buf[256];
+    std::optional<ssize_t> n = posix::GetXattrAt(m_fd, name, kDosAttrib, buf, sizeof buf);
+    if (!n) {
+        QByteArray path = folderPath;
+        path.append(name);
+        n = ::getxattr(path.constData(), kDosAttrib, buf, sizeof buf);
+    }
+    if (unsupported)
+        *unsupported = *n < 0 && errno == ENOTSUP;
+    return posix::ParseDosAttributes(buf, *n);
+}
+
+int FastDir::openFile(const char *name) const
+{
+    // O_NONBLOCK: a FIFO that slipped through never blocks the walk.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::openat(m_fd, name, flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM)  // O_NOATIME needs ownership
+        fd = ::openat(m_fd, name, flags);
+    return fd;
+}
+
+qint64 ReadFd(int fd, char *buffer, qint64 n)
+{
+    for (;;) {
+        const ssize_t r = ::read(fd, buffer, size_t(n));
+        if (r >= 0 || errno != EINTR)
+            return r;
+    }
+}
+
+void CloseFd(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// ---- one folder by name ----
+
 bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool onlyFolders,
                    QString *error)
 {
     entries->clear();
-    return listEntries(folder, error, [&](int fd, const dirent *de) {
-        const char *n = de->d_name;
-        if (onlyFolders && de->d_type != DT_DIR && de->d_type != DT_LNK && de->d_type != DT_UNKNOWN)
+    return listEntries(folder, error, [&](int fd, const char *n, EntryKind kind) {
+        if (onlyFolders && kind != EntryKind::Folder && kind != EntryKind::Link && kind != EntryKind::Unknown)
             return;
         DirEntry e;
         struct stat st;
         if (::fstatat(fd, n, &st, 0) == 0) {
             fill(&e, st);
-            e.isLink = de->d_type == DT_LNK
-                       || (de->d_type == DT_UNKNOWN && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0
+            e.isLink = kind == EntryKind::Link
+                       || (kind == EntryKind::Unknown && ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0
                            && S_ISLNK(st.st_mode));
         } else if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0) {
             // a broken link: list it as what it is
@@ -87,12 +233,11 @@ bool ListDirectory(const QString &folder, std::vector<DirEntry> *entries, bool o
 bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, QString *error)
 {
     entries->clear();
-    return listEntries(folder, error, [&](int fd, const dirent *de) {
-        const char *n = de->d_name;
+    return listEntries(folder, error, [&](int fd, const char *n, EntryKind kind) {
         DirEntry e;
-        if (de->d_type == DT_REG || de->d_type == DT_DIR) {
-            e.isDir = de->d_type == DT_DIR;
-            e.type = e.isDir ? EntryType::Folder : EntryType::File;
+        if (kind == EntryKind::File || kind == EntryKind::Folder) {
+            e.isDir = kind == EntryKind::Folder;
+            e.type = kind;
             e.statted = false;
         } else {
             struct stat st;
@@ -113,10 +258,9 @@ bool ListDirectoryTypes(const QString &folder, std::vector<DirEntry> *entries, Q
 
 bool ForEachEntryType(const QString &folder, const std::function<void(QByteArrayView, bool)> &visit)
 {
-    return listEntries(folder, nullptr, [&](int fd, const dirent *de) {
-        const char *n = de->d_name;
-        bool isDir = de->d_type == DT_DIR;
-        if (de->d_type != DT_REG && !isDir) {
+    return listEntries(folder, nullptr, [&](int fd, const char *n, EntryKind kind) {
+        bool isDir = kind == EntryKind::Folder;
+        if (kind != EntryKind::File && !isDir) {
             struct stat st;
             if (::fstatat(fd, n, &st, 0) == 0)
                 isDir = S_ISDIR(st.st_mode);

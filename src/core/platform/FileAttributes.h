@@ -2,6 +2,7 @@
 // DOS-style attributes on POSIX: read-only is the absence of write permission, hidden a leading
 // "." or the stored bit; system, archive and a stored hidden bit live in user.DOSATTRIB ("0x" + hex).
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -23,5 +24,8 @@ std::optional<quint32> GetFileAttributes(const QString &path, QString *error = n
 /// Fails with a text when the path is missing, not permitted, or the file system has no user
 /// extended attributes and a bit that needs one is to be stored.
 bool SetFileAttributes(const QString &path, quint32 attributes, QString *error = nullptr);
+
+/// The DOS bits kept in user.DOSATTRIB of a path (0 when there are none); one attribute read.
+quint32 StoredDosBits(const QByteArray &path);
 
 } // namespace varnelle::platform

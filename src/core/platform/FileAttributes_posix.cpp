@@ -16,16 +16,6 @@ constexpr char kDosAttrib[] = "user.DOSATTRIB";
 // The bits kept in user.DOSATTRIB; read-only is stored too so that Samba shows the same.
 constexpr quint32 kStoredBits = faReadOnly | faHidden | faSystem | faArchive;
 
-
-bool dotName(const QByteArray &path)
-{
-    QByteArray p = path;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
-    const QByteArray name = p.mid(p.lastIndexOf('/') + 1);
-    return name.startsWith('.') && name != "." && name != "..";
-}
-
 } // namespace
 
 std::optional<quint32> GetFileAttributes(const QString &path, QString *error)
@@ -38,17 +28,7 @@ std::optional<quint32> GetFileAttributes(const QString &path, QString *error)
         fail(error, sysError(QStringLiteral("Cannot read the attributes of"), p, errno));
         return std::nullopt;
     }
-    quint32 attrs = 0;
-    if (S_ISDIR(st.st_mode))
-        attrs |= faDirectory;
-    if ((st.st_mode & 0222) == 0)
-        attrs |= faReadOnly;
-    if (dotName(p))
-        attrs |= faHidden;
-    const qint64 stored = StoredDosAttributes(p);
-    if (stored > 0)
-        attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
-    return attrs == 0 ? quint32(faNormal) : attrs;
+    return attributeWord(p, st.st_mode);
 }
 
 bool SetFileAttributes(const QString &path, quint32 attributes, QString *error)
@@ -86,6 +66,12 @@ bool SetFileAttributes(const QString &path, quint32 attributes, QString *error)
     if (mode != (st.st_mode & 07777) && ::chmod(p.constData(), mode) != 0)
         return fail(error, sysError(QStringLiteral("Cannot set the attributes of"), p, errno));
     return true;
+}
+
+quint32 StoredDosBits(const QByteArray &path)
+{
+    const qint64 stored = posix::StoredDosAttributes(path);
+    return stored < 0 ? 0 : quint32(stored);
 }
 
 } // namespace varnelle::platform

@@ -2,6 +2,8 @@
 // Which file a path names. A file is its (device, inode): two paths of one file — through a
 // symbolic link, a hard link or a folder met twice — name the same file.
 
+#include "core/platform/DirectoryListing.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <vector>
@@ -20,12 +22,11 @@ inline size_t qHash(const FileId &id, size_t seed = 0) noexcept
     return qHashMulti(seed, id.device, id.inode);
 }
 
-enum class FileKind : quint8 { Missing, Regular, Folder, Link, Other };
-
-/// What one stat of a path tells: its kind (Other for a FIFO, socket or device), size and identity.
+/// What one stat of a path tells: its kind (None when missing; File, Folder, Link or Other for a
+/// FIFO, socket or device), size and identity.
 struct FileStatus
 {
-    FileKind kind = FileKind::Missing;
+    EntryKind kind = EntryKind::None;
     qint64 size = 0;
     FileId id;
 };

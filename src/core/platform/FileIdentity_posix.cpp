@@ -26,10 +26,10 @@ FileStatus StatPath(const QString &path, bool followLinks)
     struct stat s;
     if ((followLinks ? ::stat(bytes.constData(), &s) : ::lstat(bytes.constData(), &s)) != 0)
         return out;
-    out.kind = S_ISREG(s.st_mode)   ? FileKind::Regular
-               : S_ISDIR(s.st_mode) ? FileKind::Folder
-               : S_ISLNK(s.st_mode) ? FileKind::Link
-                                    : FileKind::Other;
+    out.kind = S_ISREG(s.st_mode)   ? EntryKind::File
+               : S_ISDIR(s.st_mode) ? EntryKind::Folder
+               : S_ISLNK(s.st_mode) ? EntryKind::Link
+                                    : EntryKind::Other;
     out.size = S_ISREG(s.st_mode) ? qint64(s.st_size) : 0;
     out.id = idOf(s);
     return out;
@@ -38,7 +38,7 @@ FileStatus StatPath(const QString &path, bool followLinks)
 bool SameFile(const QString &a, const QString &b)
 {
     const FileStatus sa = StatPath(a, true);
-    return sa.kind != FileKind::Missing && StatPath(b, true).id == sa.id;
+    return sa.kind != EntryKind::None && StatPath(b, true).id == sa.id;
 }
 
 std::vector<FileId> FolderChain(const QString &folder)

@@ -2,6 +2,7 @@
 
 #include "core/platform/PathNames.h"
 #include "core/platform/PosixSupport.h"
+#include "core/platform/WriteSink.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,21 +38,13 @@ FileStamp stampOf(const struct stat &st)
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), nsOf(st.st_mtim), nsOf(st.st_ctim)};
 }
 
+// Through the write sink, so that a test can make any of these writes fail; errno tells why.
 bool writeAllAt(int fd, const QByteArray &data, qint64 offset)
 {
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::pwrite(fd, data.constData() + done, size_t(data.size() - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    const int err = WriteAll(fd, data.constData(), data.size(), offset);
+    if (err != 0)
+        errno = err;
+    return err == 0;
 }
 
 bool readAll(int fd, qint64 size, QByteArray *out)
@@ -309,17 +302,17 @@ void RemoveRewriteLeftovers(const QString &folder)
     Fd dir(::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid())
         return;
-    forEachEntry(dir.get(), bytes, nullptr, [&](int folderFd, const struct dirent *entry) {
-        if (!isTempName(entry->d_name))
+    forEachEntry(dir.get(), bytes, nullptr, [&](int folderFd, const char *name, EntryKind) {
+        if (!isTempName(name))
             return true;
-        Fd fd(::openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        Fd fd(::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
         struct stat st;
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
             || st.st_uid != ::geteuid())
             return true;
         // a lock we get is one no running rewrite holds
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folderFd, entry->d_name, 0);
+            ::unlinkat(folderFd, name, 0);
         return true;
     });
 }

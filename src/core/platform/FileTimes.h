@@ -40,6 +40,10 @@ std::optional<FileStamps> GetFileStamps(const QString &path, QString *error = nu
 bool SetFileTimesKnown(const QString &path, const FileTimes &times, const QDateTime &currentCreation,
                        QString *error = nullptr);
 
+/// The creation time of a path in ns since 1970 UTC: the stored user.varnelle.crtime, else the
+/// birth time; nullopt when the file system knows neither.
+std::optional<qint64> CreationTimeNs(const QByteArray &path);
+
 /// UTC <-> local time of this machine (the same instant; only the time spec changes).
 QDateTime UtcToLocal(const QDateTime &utc);
 QDateTime LocalToUtc(const QDateTime &local);

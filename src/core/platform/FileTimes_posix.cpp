@@ -101,19 +101,6 @@ bool SetFileTimes(const QString &path, const FileTimes &times, QString *error)
     return true;
 }
 
-namespace {
-
-bool dotName(const QByteArray &path)
-{
-    QByteArray p = path;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
-    const QByteArray name = p.mid(p.lastIndexOf('/') + 1);
-    return name.startsWith('.') && name != "." && name != "..";
-}
-
-} // namespace
-
 std::optional<FileStamps> GetFileStamps(const QString &path, QString *error)
 {
     QByteArray p;
@@ -125,18 +112,7 @@ std::optional<FileStamps> GetFileStamps(const QString &path, QString *error)
         return std::nullopt;
     }
     FileStamps out;
-    // the same word GetFileAttributes makes
-    quint32 attrs = 0;
-    if (S_ISDIR(stx.stx_mode))
-        attrs |= faDirectory;
-    if ((stx.stx_mode & 0222) == 0)
-        attrs |= faReadOnly;
-    if (dotName(p))
-        attrs |= faHidden;
-    const qint64 stored = StoredDosAttributes(p);
-    if (stored > 0)
-        attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
-    out.attributes = attrs == 0 ? quint32(faNormal) : attrs;
+    out.attributes = attributeWord(p, stx.stx_mode);
 
     out.times.lastWrite = fromStatx(stx.stx_mtime);
     out.times.lastAccess = fromStatx(stx.stx_atime);
@@ -168,6 +144,19 @@ bool SetFileTimesKnown(const QString &path, const FileTimes &times, const QDateT
             return fail(error, sysError(QStringLiteral("Cannot set the times of"), p, errno));
     }
     return true;
+}
+
+std::optional<qint64> CreationTimeNs(const QByteArray &path)
+{
+    char buf[64];
+    const ssize_t n = ::getxattr(path.constData(), posix::kCrtimeXattr, buf, sizeof buf);
+    qint64 ns;
+    if (n > 0 && posix::parseCrtime(QByteArray(buf, int(n)), &ns))
+        return ns;
+    struct statx stx = {};
+    if (::statx(AT_FDCWD, path.constData(), 0, STATX_BTIME, &stx) == 0 && (stx.stx_mask & STATX_BTIME))
+        return qint64(stx.stx_btime.tv_sec) * 1000000000 + stx.stx_btime.tv_nsec;
+    return std::nullopt;
 }
 
 QDateTime UtcToLocal(const QDateTime &utc)

@@ -55,11 +55,6 @@ private:
     FolderId m_id;
 };
 
-enum class EntryKind : quint8 { None, File, Folder, Link, Other };
-/// What is at path: one system call (two for a link when followLinks). With followLinks a link
-/// gives its target's kind; without, Link.
-EntryKind EntryKindOf(const QString &path, bool followLinks);
-
 /// Reads a whole regular file of at most maxBytes: never a link, FIFO or device (those and bigger
 /// files fail with a text). Does not block on a FIFO.
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *out, QString *error = nullptr);

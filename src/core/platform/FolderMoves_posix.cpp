@@ -122,25 +122,6 @@ bool FolderHandle::hasEntry(const QByteArray &name) const
     return ::fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-EntryKind EntryKindOf(const QString &path, bool followLinks)
-{
-    QByteArray bytes;
-    if (!EncodePath(path, &bytes))
-        return EntryKind::None;
-    struct stat st;
-    if (::lstat(bytes.constData(), &st) != 0)
-        return EntryKind::None;
-    if (S_ISLNK(st.st_mode)) {
-        if (!followLinks)
-            return EntryKind::Link;
-        if (::stat(bytes.constData(), &st) != 0)
-            return EntryKind::Other;  // a dangling link still takes the name
-    }
-    if (S_ISDIR(st.st_mode))
-        return EntryKind::Folder;
-    return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
-}
-
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *out, QString *error)
 {
     QByteArray p;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the POSIX implementations of the platform services (not public API).
 
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
 
 #include <QByteArray>
@@ -9,12 +10,13 @@
 #include <QString>
 
 #include <cerrno>
-#include <dirent.h>
 #include <functional>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace varnelle::platform::posix {
 
@@ -52,10 +54,20 @@ QString sysError(const QString &what, const QByteArray &path, int err);
 /// Sets *error when given; returns false so callers can `return fail(...)`.
 bool fail(QString *error, const QString &text);
 
-/// Calls visit(folderFd, entry) for every entry of the open folder dirFd but "." and "..", until
-/// visit returns false. dirFd stays open and its own. False, with *error, when the listing fails.
+/// The one reader of folder entries under every listing: reads all entries of the open folder fd
+/// but "." and ".." from its start, in large batches with their types; names are appended
+/// NUL-terminated to pool. False with errno when reading failed (what was read is kept).
+bool readFolder(int fd, std::vector<RawEntry> *entries, std::string *pool);
+
+/// Calls visit(folderFd, name, kind) for every entry of the open folder dirFd but "." and "..",
+/// until visit returns false; kind as listed. dirFd stays open and its own. False, with *error,
+/// when the listing fails.
 bool forEachEntry(int dirFd, const QByteArray &shownPath, QString *error,
-                  const std::function<bool(int folderFd, const struct dirent *entry)> &visit);
+                  const std::function<bool(int folderFd, const char *name, EntryKind kind)> &visit);
+
+/// The attribute word of a path with the given mode, as GetFileAttributes gives it: directory,
+/// read-only (no write permission bit), hidden for a dot name, and the stored bits.
+quint32 attributeWord(const QByteArray &path, mode_t mode);
 
 /// The folder part of a path ("." for a bare name, "/" for a name in the root).
 QByteArray parentOf(const QByteArray &path);

@@ -1,10 +1,13 @@
 #include "core/platform/PosixSupport.h"
 
+#include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
+#include "core/platform/WriteSink.h"
 
 #include <QList>
 
 #include <atomic>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -31,36 +34,92 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-bool forEachEntry(int dirFd, const QByteArray &shownPath, QString *error,
-                  const std::function<bool(int, const struct dirent *)> &visit)
+namespace {
+
+// The kernel's record of getdents64; glibc 2.36 has no wrapper for it.
+struct LinuxDirent64
 {
-    const int listFd = ::dup(dirFd);
-    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!dir) {
-        const int e = errno;
-        if (listFd >= 0)
-            ::close(listFd);
-        return fail(error, sysError(QStringLiteral("Cannot list the folder"), shownPath, e));
+    quint64 d_ino;
+    qint64 d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+EntryKind kindOf(unsigned char type)
+{
+    switch (type) {
+    case DT_REG: return EntryKind::File;
+    case DT_DIR: return EntryKind::Folder;
+    case DT_LNK: return EntryKind::Link;
+    case DT_UNKNOWN: return EntryKind::Unknown;
+    default: return EntryKind::Other;
     }
-    // a duplicate shares the read position: start at the beginning whatever was read before
-    ::rewinddir(dir);
-    bool ok = true;
+}
+
+} // namespace
+
+bool readFolder(int fd, std::vector<RawEntry> *entries, std::string *pool)
+{
+    // Large reads keep the number of system calls low. The buffer lives on the stack, not per
+    // thread: a module that is loaded and unloaded again must not leave thread storage behind.
+    constexpr size_t kBufSize = 64 * 1024;
+    alignas(LinuxDirent64) char buf[kBufSize];
+    if (::lseek(fd, 0, SEEK_SET) < 0)
+        return false;
     for (;;) {
-        errno = 0;
-        const dirent *de = ::readdir(dir);
-        if (!de) {
-            if (errno != 0)
-                ok = fail(error, sysError(QStringLiteral("Cannot list the folder"), shownPath, errno));
-            break;
+        const long n = ::syscall(SYS_getdents64, fd, buf, kBufSize);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
         }
-        const char *n = de->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        if (!visit(::dirfd(dir), de))
+        for (long pos = 0; pos < n;) {
+            const auto *d = reinterpret_cast<const LinuxDirent64 *>(buf + pos);
+            pos += d->d_reclen;
+            const char *name = d->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            const size_t len = std::strlen(name);
+            entries->push_back({quint32(pool->size()), quint32(len), kindOf(d->d_type), false, d->d_ino});
+            pool->append(name, len + 1);
+        }
+    }
+}
+
+bool forEachEntry(int dirFd, const QByteArray &shownPath, QString *error,
+                  const std::function<bool(int, const char *, EntryKind)> &visit)
+{
+    std::vector<RawEntry> entries;
+    std::string pool;
+    if (!readFolder(dirFd, &entries, &pool))
+        return fail(error, sysError(QStringLiteral("Cannot list the folder"), shownPath, errno));
+    for (const RawEntry &e : entries) {
+        if (!visit(dirFd, pool.data() + e.nameOffset, e.kind))
             break;
     }
-    ::closedir(dir);
-    return ok;
+    return true;
+}
+
+quint32 attributeWord(const QByteArray &path, mode_t mode)
+{
+    quint32 attrs = 0;
+    if (S_ISDIR(mode))
+        attrs |= faDirectory;
+    if ((mode & 0222) == 0)
+        attrs |= faReadOnly;
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    const QByteArray name = p.mid(p.lastIndexOf('/') + 1);
+    if (name.startsWith('.') && name != "." && name != "..")
+        attrs |= faHidden;
+    const qint64 stored = StoredDosAttributes(path);
+    if (stored > 0)
+        attrs |= quint32(stored) & (faHidden | faSystem | faArchive);
+    return attrs == 0 ? quint32(faNormal) : attrs;
 }
 
 QByteArray parentOf(const QByteArray &path)
@@ -127,25 +186,6 @@ int changeXattr(const QByteArray &path, const char *name, const QByteArray *valu
     return e;
 }
 
-namespace {
-
-bool writeAll(int out, const char *buf, ssize_t n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(out, buf, size_t(n));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        buf += w;
-        n -= w;
-    }
-    return true;
-}
-
-} // namespace
-
 bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const CopyMonitor *monitor,
               quint64 *done)
 {
@@ -165,8 +205,9 @@ bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const
     if (monitor && monitor->abort && monitor->abort->load())
         return fail(error, QStringLiteral("Cancelled"));
     // copy_file_range shares extents where the file system can; it refuses some pairs of file
-    // systems, so fall back to plain reads and writes.
-    for (;;) {
+    // systems, so fall back to plain reads and writes. A test's write sink sees only those.
+    const bool inKernel = !WriteSinkReplaced();
+    while (inKernel) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, step, 0);
         if (n > 0) {
             if (!advance(n))
@@ -192,8 +233,8 @@ bool copyData(int in, int out, const QByteArray &shownSrc, QString *error, const
                 continue;
             return fail(error, sysError(QStringLiteral("Cannot read"), shownSrc, errno));
         }
-        if (!writeAll(out, buf.data(), r))
-            return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, errno));
+        if (const int err = WriteAll(out, buf.data(), r); err != 0)
+            return fail(error, sysError(QStringLiteral("Cannot write the copy of"), shownSrc, err));
         if (!advance(r))
             return false;
     }
@@ -314,10 +355,10 @@ struct TreeCopier
             if (!dst.valid())
                 return fail(error, sysError(QStringLiteral("Cannot open the folder"), dstPath, errno));
             bool ok = true;
-            if (!forEachEntry(src.get(), srcPath, error, [&](int, const dirent *de) {
-                    const QByteArray name(de->d_name);
+            if (!forEachEntry(src.get(), srcPath, error, [&](int, const char *entry, EntryKind) {
+                    const QByteArray name(entry);
                     bool childCreated;
-                    ok = copyAt(src.get(), de->d_name, dst.get(), de->d_name, srcPath + '/' + name,
+                    ok = copyAt(src.get(), entry, dst.get(), entry, srcPath + '/' + name,
                                 dstPath + '/' + name, &childCreated);
                     return ok;
                 }))
@@ -380,8 +421,8 @@ bool removeAt(int dirFd, const char *name, const QByteArray &path, QString *erro
     if (!fd.valid())
         return fail(error, sysError(QStringLiteral("Cannot open the folder"), path, errno));
     bool ok = true;
-    if (!forEachEntry(fd.get(), path, error, [&](int folderFd, const dirent *de) {
-            if (removeAt(folderFd, de->d_name, path + '/' + QByteArray(de->d_name), error, only))
+    if (!forEachEntry(fd.get(), path, error, [&](int folderFd, const char *entry, EntryKind) {
+            if (removeAt(folderFd, entry, path + '/' + QByteArray(entry), error, only))
                 return true;
             ok = false;
             return bool(only);  // with a filter, go on with the rest so that everything copied goes

@@ -1,7 +1,7 @@
 #include "core/sysinfo/FolderStatistic.h"
 
 #include "core/common/Allgemein.h"
-#include "core/platform/FastWalk.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/PathNames.h"
 #include "core/sysinfo/DriveInfos.h"

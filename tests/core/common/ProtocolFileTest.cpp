@@ -1,6 +1,7 @@
 #include "core/common/ProtocolFile.h"
 #include "core/platform/PathNames.h"
 #include "core/platform/ScratchMount.h"
+#include "core/platform/WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,4 +172,33 @@ TEST(ProtocolFileFull, AShortWriteNamesTheSystemsReason)
     EXPECT_EQ(record.ErrorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(record.Size(), first.size());
     EXPECT_EQ(Bytes(full.path() + "/Protokoll.txt"), first);
+}
+
+// A pair that fails at its first, a middle or its last byte (full disk or short write, no root
+// needed) leaves the record with its whole pairs before it, says why, and the run can go on.
+TEST_F(ProtocolFileTest, AFailedPairLeavesTheWholePairsBeforeIt)
+{
+    const QByteArray first = ProtocolFile::EncodeLine("/a/1") + ProtocolFile::EncodeLine("/b/1");
+    const QByteArray failing = ProtocolFile::EncodeLine("/a/2") + ProtocolFile::EncodeLine("/b/2");
+    const QByteArray third = ProtocolFile::EncodeLine("/a/3") + ProtocolFile::EncodeLine("/b/3");
+    for (const test::WriteFault::Kind kind : {test::WriteFault::NoSpace, test::WriteFault::ShortWrite}) {
+        for (const qint64 failAt : {qint64(0), qint64(failing.size() / 2), qint64(failing.size() - 1)}) {
+            const std::string what = (kind == test::WriteFault::NoSpace ? "no space" : "short write") + std::string(" at byte ")
+                                     + std::to_string(failAt);
+            ProtocolFile record(path());
+            ASSERT_TRUE(record.AppendPair("/a/1", "/b/1")) << what;
+            {
+                test::WriteFault fault(failAt, kind);
+                EXPECT_FALSE(record.AppendPair("/a/2", "/b/2")) << what;
+                EXPECT_TRUE(fault.struck()) << what;
+            }
+            EXPECT_EQ(record.ErrorString(), QString::fromLocal8Bit(std::strerror(ENOSPC))) << what;
+            EXPECT_EQ(record.Size(), first.size()) << what;
+            EXPECT_EQ(Bytes(path()), first) << what;
+            ASSERT_TRUE(record.AppendPair("/a/3", "/b/3")) << what;
+            ASSERT_TRUE(record.Finish()) << what;
+            EXPECT_EQ(Bytes(path()), first + third) << what;
+            EXPECT_EQ(folderEntries(), QStringList{"Protokoll.txt"}) << what;
+        }
+    }
 }
