@@ -33,7 +33,7 @@ printf '[V2.00]\nSprache=1\nSprachwahl=false\n' >"$XDG_CONFIG_HOME/Helmwick/Varn
 
 step "varnelle-cli --help, --version, a dry run"
 command -v varnelle varnelle-cli
-varnelle-cli --help | head -n 3
+varnelle-cli --help | sed -n 1,3p
 varnelle --version
 mkdir -p "$tmp/photos"
 for n in b a c; do printf 'jpeg %s' $n >"$tmp/photos/DSC_$n.jpg"; done
@@ -44,12 +44,13 @@ step "the window under Xvfb: varnelle DSC_a.jpg DSC_b.jpg"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   varnelle "$1/DSC_a.jpg" "$1/DSC_b.jpg" & pid=$!
-  for i in $(seq 1 60); do
+  for i in $(seq 1 120); do
     xdotool search --name "^Varnelle V" >/dev/null 2>&1 && break
     sleep 0.5
   done
   sleep 3
-  kill -0 $pid && echo "window: $(xdotool search --name "^Varnelle V" getwindowname | head -n 1)"
+  kill -0 $pid 2>/dev/null || { echo "the window did not start"; exit 1; }
+  echo "window: $(xdotool search --name "^Varnelle V" getwindowname | head -n 1)"
   import -window root "$1/window.png" && echo "screenshot: $(identify -format "%wx%h" "$1/window.png")"
   kill $pid; wait $pid || true' _ "$tmp/photos"
 [[ -d screenshots ]] && cp "$tmp/photos/window.png" screenshots/package-window.png && echo "saved screenshots/package-window.png"
@@ -57,7 +58,7 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
 step "installed files"
 desktop-file-validate /usr/share/applications/varnelle.desktop && echo "desktop-file-validate: ok"
 appstreamcli validate --no-net /usr/share/metainfo/varnelle.metainfo.xml
-MANPAGER=cat MANWIDTH=80 man varnelle-cli 2>/dev/null | head -n 6
+MANPAGER=cat MANWIDTH=80 man varnelle-cli 2>/dev/null | sed -n 1,6p
 man -w varnelle varnelle-cli
 bash -c 'source /usr/share/bash-completion/completions/varnelle-cli
          COMP_WORDS=(varnelle-cli ren); COMP_CWORD=1; _varnelle_cli; echo "varnelle-cli ren<TAB>: ${COMPREPLY[*]}"
@@ -71,5 +72,7 @@ for f in $files; do
   [[ -e $f || -L $f ]] && { echo "left behind: $f"; left=1; }
 done
 dpkg-query -W -f='${Status}\n' varnelle 2>/dev/null | grep -q "install ok installed" && { echo "still installed"; exit 1; }
-[[ $left -eq 0 ]] && echo "removed cleanly: $(wc -w <<<"$files") files gone"
+[[ $left -eq 0 ]] && echo "removed cleanly: $(wc -l <<<"$files") files gone; dpkg: $(dpkg-query -W -f='${Status}' varnelle)"
+# dpkg keeps the record of a removed package that has maintainer scripts (the ldconfig call)
+$SUDO dpkg -P varnelle >/dev/null
 exit $left

@@ -4,6 +4,7 @@
 // list. argv[1]: the folder for the PNG files.
 #include "core/shell/Settings.h"
 #include "gui/cleanup/FileDuplicates.h"
+#include "gui/cleanup/ShowFoundDuplicatesDlg.h"
 #include "gui/search/FileSearch.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/frmHaupt.h"
@@ -118,6 +119,11 @@ int main(int argc, char **argv)
         Settle(200);
         WaitFor([&] { return !duplicates->isBusy(); }, 10000);
         ok &= Save(&w, out + "/hiddentools_duplicates.png");
+        if (TShowFoundDuplicatesDlg *result = duplicates->resultWindow()) {
+            result->markDuplicates();
+            ok &= Save(result, out + "/hiddentools_duplicates_result.png");
+            result->close();
+        }
 
         Open(w, "TabSheetComputerInfo");
         Settle(1500);
