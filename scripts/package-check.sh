@@ -45,10 +45,10 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   varnelle "$1/DSC_a.jpg" "$1/DSC_b.jpg" & pid=$!
   for i in $(seq 1 120); do
-    xdotool search --name "^Varnelle V" >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --name "^Varnelle V" >/dev/null 2>&1 && break
     sleep 0.5
   done
-  sleep 3
+  sleep 6  # the first paint, with icons and the file list
   kill -0 $pid 2>/dev/null || { echo "the window did not start"; exit 1; }
   echo "window: $(xdotool search --name "^Varnelle V" getwindowname | head -n 1)"
   import -window root "$1/window.png" && echo "screenshot: $(identify -format "%wx%h" "$1/window.png")"
