@@ -9,9 +9,11 @@ libgtest-dev libbenchmark-dev"
 RUNTIME="qt6-image-formats-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 gstreamer1.0-plugins-bad gstreamer1.0-libav adwaita-icon-theme fonts-dejavu-core"
 TESTS="xvfb xauth xdotool imagemagick sox ffmpeg attr clang libclang-rt-14-dev"
+# the manual pages' and the menu entry's checks, and the Debian package
+PACKAGING="desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file"
 
 missing=()
-for p in $BUILD $RUNTIME $TESTS; do
+for p in $BUILD $RUNTIME $TESTS $PACKAGING; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

@@ -54,6 +54,8 @@ const char *const Usage =
     "  varnelle-cli series --name S --suffix S --start N --end N [--zeros] DIR\n"
     "  varnelle-cli structure read DIR > T.ord | structure create T.ord DIR   (see their --help)\n"
     "  varnelle-cli drives [--all] | sysinfo | stats folder DIR | stats types MOUNTPOINT\n"
+    "  varnelle-cli --commands                      the command names, one a line\n"
+    "  varnelle-cli COMMAND --help                  the command's own help\n"
     "\n"
     "rules and their options:\n"
     "  number-index     --main-name S --positions N --start N --increment N [--insert end|begin]\n"
@@ -86,7 +88,14 @@ const char *const Usage =
     "attributes, JPEG moves), last change first; a record of a tool without an undo stays as it is.\n"
     "Exit status of undo: 0 done, 1 some changes could not be reverted, 2 nothing to undo or no\n"
     "record of a tool it knows.\n"
-    "Exit status: 0 done, 1 declined or some files failed, 2 ended by a check, 64 usage error.\n";
+    "Exit status: 0 done, 1 declined or some files failed, 2 ended by a check, 64 usage error.\n"
+    "\n"
+    "examples:\n"
+    "  varnelle-cli rename --dry-run --rule number-index --main-name Photo_ --positions 3 --start 1\n"
+    "      --increment 1 *.jpg          shows the new names Photo_001.jpg, Photo_002.jpg, ...\n"
+    "  varnelle-cli rename --yes --rule case --case lower --apply ext *.JPG\n"
+    "  varnelle-cli undo                 puts the names of the last run back\n"
+    "  varnelle-cli find --name '*.mp3' --location ~/Music --min-size 1M\n";
 
 int UsageError(const QString &text)
 {
@@ -269,6 +278,54 @@ int UndoCommand(Parsed &parsed)
     return ExitCheck;
 }
 
+
+
+int RunRenameOrUndo(const QString &command, const QStringList &args)
+{
+    Parsed parsed;
+    QString error;
+    if (!Parse(args, &parsed, &error))
+        return UsageError(error);
+    if (parsed.flags.contains(QLatin1String("--help"))) {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
+    return command == u"rename" ? RenameCommand(parsed) : UndoCommand(parsed);
+}
+
+int RunRename(const QStringList &args)
+{
+    return RunRenameOrUndo(QStringLiteral("rename"), args);
+}
+
+int RunUndo(const QStringList &args)
+{
+    return RunRenameOrUndo(QStringLiteral("undo"), args);
+}
+
+// Every command once: what runs it, and what "--commands" lists (the manual pages and the
+// completion script are made from that list and each command's "--help").
+struct Command
+{
+    const char *name;
+    int (*run)(const QStringList &args);
+};
+
+const Command Commands[] = {
+    {"rename", RunRename},           {"undo", RunUndo},
+    {"find", RunFind},               {"sort", RunSort},
+    {"id3", RunId3},                 {"ttf", RunTtf},
+    {"mp3-sort", RunMp3Sort},        {"info", RunInfo},
+    {"jpeg-header", RunJpegHeader},  {"bmp-header", RunBmpHeader},
+    {"iptc", RunIptc},               {"font-info", RunFontInfo},
+    {"duplicates", RunDuplicates},   {"empty-folders", RunEmptyFolders},
+    {"jpeg-test", RunJpegTest},      {"jpeg-reduce", RunJpegReduce},
+    {"attributes", RunAttributes},   {"icons", RunIcons},
+    {"folder-rename", RunFolderRename}, {"series", RunSeries},
+    {"structure", RunStructure},     {"drives", RunDrives},
+    {"sysinfo", RunSysinfo},         {"stats", RunStats},
+};
+
 } // namespace
 
 int Run(const QStringList &args)
@@ -277,40 +334,14 @@ int Run(const QStringList &args)
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
-    if (args.first() == u"find") return RunFind(args.mid(1));
-    if (args.first() == u"sort") return RunSort(args.mid(1));
-    if (args.first() == u"id3") return RunId3(args.mid(1));
-    if (args.first() == u"ttf") return RunTtf(args.mid(1));
-    if (args.first() == u"mp3-sort") return RunMp3Sort(args.mid(1));
-    if (args.first() == u"info") return RunInfo(args.mid(1));
-    if (args.first() == u"jpeg-header") return RunJpegHeader(args.mid(1));
-    if (args.first() == u"bmp-header") return RunBmpHeader(args.mid(1));
-    if (args.first() == u"iptc") return RunIptc(args.mid(1));
-    if (args.first() == u"font-info") return RunFontInfo(args.mid(1));
-    if (args.first() == u"duplicates") return RunDuplicates(args.mid(1));
-    if (args.first() == u"empty-folders") return RunEmptyFolders(args.mid(1));
-    if (args.first() == u"jpeg-test") return RunJpegTest(args.mid(1));
-    if (args.first() == u"jpeg-reduce") return RunJpegReduce(args.mid(1));
-    if (args.first() == u"attributes") return RunAttributes(args.mid(1));
-    if (args.first() == u"icons") return RunIcons(args.mid(1));
-    if (args.first() == u"folder-rename") return RunFolderRename(args.mid(1));
-    if (args.first() == u"series") return RunSeries(args.mid(1));
-    if (args.first() == u"structure") return RunStructure(args.mid(1));
-    if (args.first() == u"drives") return RunDrives(args.mid(1));
-    if (args.first() == u"sysinfo") return RunSysinfo(args.mid(1));
-    if (args.first() == u"stats") return RunStats(args.mid(1));
-    Parsed parsed;
-    QString error;
-    if (!Parse(args.mid(1), &parsed, &error))
-        return UsageError(error);
-    if ((args.first() == u"rename" || args.first() == u"undo") && parsed.flags.contains(QLatin1String("--help"))) {
-        std::fputs(Usage, stdout);
+    if (args.first() == u"--commands") {
+        for (const Command &command : Commands)
+            std::printf("%s\n", command.name);
         return ExitOk;
     }
-    if (args.first() == u"rename")
-        return RenameCommand(parsed);
-    if (args.first() == u"undo")
-        return UndoCommand(parsed);
+    for (const Command &command : Commands)
+        if (args.first() == QLatin1String(command.name))
+            return command.run(args.mid(1));
     return UsageError(QStringLiteral("unknown command \"%1\"").arg(args.first()));
 }
 

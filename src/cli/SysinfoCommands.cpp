@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <cstdio>
 
 namespace varnelle::cli {
 
@@ -62,6 +63,15 @@ struct InterruptScope
     }
 };
 
+/// "--help" anywhere: the usage on standard output.
+bool PrintsHelp(const QStringList &args, const char *usage)
+{
+    if (!args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
+        return false;
+    std::fputs(usage, stdout);
+    return true;
+}
+
 QString number(quint64 v)
 {
     return QString::number(v);
@@ -71,6 +81,8 @@ QString number(quint64 v)
 
 int RunDrives(const QStringList &args)
 {
+    if (PrintsHelp(args, DrivesUsage))
+        return ExitOk;
     ToolArgs a(args, {QStringLiteral("--all")});
     const bool all = a.flag("--all");
     if (!a.error().isEmpty() || !a.files().isEmpty())
@@ -88,6 +100,8 @@ int RunDrives(const QStringList &args)
 
 int RunSysinfo(const QStringList &args)
 {
+    if (PrintsHelp(args, SysinfoUsage))
+        return ExitOk;
     ToolArgs a(args, {});
     if (!a.error().isEmpty() || !a.files().isEmpty())
         return ArgsError(a.error().isEmpty() ? QStringLiteral("sysinfo takes no argument") : a.error(), SysinfoUsage);
@@ -124,6 +138,8 @@ int RunSysinfo(const QStringList &args)
 
 int RunStats(const QStringList &args)
 {
+    if (PrintsHelp(args, StatsUsage))
+        return ExitOk;
     if (args.isEmpty() || (args.first() != u"folder" && args.first() != u"types"))
         return ArgsError(QStringLiteral("stats needs \"folder\" or \"types\""), StatsUsage);
     const bool folder = args.first() == u"folder";

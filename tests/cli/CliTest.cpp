@@ -108,3 +108,24 @@ TEST_F(Cli, ChecksAndUsageErrors)
 }
 
 } // namespace
+
+// The manual pages and the completion script are made from "--commands" and each command's
+// "--help": every command listed must answer it on standard output with its usage and status 0.
+TEST(CliHelp, EveryListedCommandPrintsItsUsage)
+{
+    const CliResult list = RunCliProcess({"--commands"});
+    ASSERT_EQ(list.code, 0) << list.err.toStdString();
+    const QStringList commands = list.out.split('\n', Qt::SkipEmptyParts);
+    for (const char *expected : {"rename", "undo", "find", "id3", "drives", "sysinfo", "stats"})
+        EXPECT_TRUE(commands.contains(QLatin1String(expected))) << expected;
+    EXPECT_TRUE(RunCliProcess({"--help"}).out.contains("--commands"));
+    for (const QString &command : commands) {
+        const CliResult r = RunCliProcess({command, "--help"});
+        EXPECT_EQ(r.code, 0) << command.toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("usage:")) << command.toStdString();
+        EXPECT_TRUE(r.out.contains("varnelle-cli " + command)) << command.toStdString();
+    }
+    const CliResult unknown = RunCliProcess({"nonsense"});
+    EXPECT_EQ(unknown.code, 64);
+    EXPECT_TRUE(unknown.err.contains("unknown command \"nonsense\""));
+}

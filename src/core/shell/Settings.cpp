@@ -128,6 +128,7 @@ TSettings TSettings::Read()
     v.dateFormatIndex = ReadInteger(s, SettingKeys::DateFormat, 0);
     v.timeFormatIndex = ReadInteger(s, SettingKeys::TimeFormat, 0);
     v.showHidden = ReadBoolean(s, SettingKeys::ShowHidden, false);
+    v.showHiddenTools = ReadBoolean(s, SettingKeys::ShowHiddenTools, false);
     v.thumbsLeft = ReadBoolean(s, SettingKeys::ThumbsLeft, true);
     v.thumbsRight = ReadBoolean(s, SettingKeys::ThumbsRight, false);
     v.thumbHintSize = ReadInteger(s, SettingKeys::ThumbHintSize, 350);
@@ -163,6 +164,7 @@ bool TSettings::Write() const
     s.setValue(SettingKeys::TimeFormat, timeFormatIndex);
     s.setValue(SettingKeys::StartValue, startValue);
     s.setValue(SettingKeys::ShowHidden, showHidden);
+    s.setValue(SettingKeys::ShowHiddenTools, showHiddenTools);
     s.setValue(SettingKeys::ThumbsLeft, thumbsLeft);
     s.setValue(SettingKeys::ThumbsRight, thumbsRight);
     s.setValue(SettingKeys::ThumbHintSize, thumbHintSize);
@@ -184,6 +186,13 @@ bool TSettings::WriteLanguage(int sprache, bool sprachwahl)
     Store store;
     store->setValue(SettingKeys::Language, sprache);
     store->setValue(SettingKeys::AskLanguage, sprachwahl);
+    return store.Commit();
+}
+
+bool TSettings::WriteHiddenTools(bool show)
+{
+    Store store;
+    store->setValue(SettingKeys::ShowHiddenTools, show);
     return store.Commit();
 }
 

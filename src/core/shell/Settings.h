@@ -22,6 +22,7 @@ inline constexpr char AskLanguage[] = "Sprachwahl";
 inline constexpr char DateFormat[] = "Datum";
 inline constexpr char TimeFormat[] = "Zeit";
 inline constexpr char ShowHidden[] = "ShowHidden";
+inline constexpr char ShowHiddenTools[] = "ShowHiddenTools";
 inline constexpr char ThumbsLeft[] = "ThumbLinks";
 inline constexpr char ThumbsRight[] = "ThumbRechts";
 inline constexpr char ThumbHintSize[] = "ThumbHintSize";
@@ -52,6 +53,7 @@ struct TSettings
     int dateFormatIndex = 0;         ///< 0 dfDDMMYYYY, 1 dfMMDDYYYY
     int timeFormatIndex = 0;         ///< 0 tf24Hours, 1 tf12Hours (reverse of TTimeFormat)
     bool showHidden = false;
+    bool showHiddenTools = false;    ///< search, duplicates and computer information shown
     bool thumbsLeft = true;
     bool thumbsRight = false;
     int thumbHintSize = 350;         ///< longest edge of the thumbnail hint in pixels
@@ -84,6 +86,8 @@ struct TSettings
     bool Write() const;
     /// The language dialog's two values.
     static bool WriteLanguage(int sprache, bool sprachwahl);
+    /// The main window menu's toggle of the hidden tools.
+    static bool WriteHiddenTools(bool show);
     /// The widths of the two folder-tree panels, written at shutdown.
     static bool WritePanelWidths(int left, int right);
     /// Removes the whole group with all its values.

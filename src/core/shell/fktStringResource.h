@@ -135,6 +135,9 @@ inline constexpr TLangText Opt24Hours = EnDe("24 Hours", "24 Stunden");
 inline constexpr TLangText Opt12Hours = EnDe("12 Hours", "12 Stunden");
 inline constexpr TLangText OptShowHidden =
     EnDe("Show Hidden Files And Folders", "Versteckte Dateien / Ordner anzeigen");
+// The options' check box and the File menu's toggle of the tools the window hides at start.
+inline constexpr TLangText OptShowHiddenTools =
+    EnDe("Show search, duplicates and computer information", "Suche, Duplikate und Computer-Info anzeigen");
 inline constexpr TLangText OptSaveScreenAdjustments =
     EnDe("Save Screen Adjustments", "Bildschirmeinstellungen speichern");
 inline constexpr TLangText OptThumbnailPreview = EnDe("Thumbnail Preview", "Kleinbildvorschau");
@@ -163,5 +166,9 @@ inline constexpr TLangText OptLinkedDLLs = EnDe("Linked DLLs", "Eingebundene DLL
 inline constexpr TLangText OptAvailableDLLs = EnDe("Available DLLs", "Verfügbare DLLs");
 inline constexpr TLangText OptAddDLL = EnDe("Add DLL", "DLL hinzufügen");
 inline constexpr TLangText OptRemoveDLL = EnDe("Remove DLL", "DLL enfernen");
+
+// Paths given on the command line that are not there; the paths follow, one a line.
+inline constexpr TLangText MissingPathsSkipped =
+    EnDe("These paths do not exist and were left out:", "Diese Pfade gibt es nicht; sie wurden übergangen:");
 
 } // namespace varnelle::ShellStrings

@@ -21,6 +21,8 @@ void ToolPage::listMouseMove(ExplorerList *, const QPoint &) {}
 void ToolPage::windowClosing() {}
 bool ToolPage::holdsPanes() const { return false; }
 bool ToolPage::holdsRightPage() const { return false; }
+bool ToolPage::opensFiles() const { return false; }
+void ToolPage::openFiles(const QStringList &) {}
 
 void ToolPage::markAll(ExplorerList *list, bool folders)
 {

@@ -5,6 +5,7 @@
 #include "core/common/LangText.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class QAction;
@@ -74,6 +75,11 @@ public:
     virtual bool holdsPanes() const;
     /// The tool shows its page in the right pane, so the two-panes button keeps it there.
     virtual bool holdsRightPage() const;
+
+    /// Whether the tool takes the files the program was started with (the first such tool does).
+    virtual bool opensFiles() const;
+    /// Takes those files (absolute paths, in the given order); the tool's tab is open by then.
+    virtual void openFiles(const QStringList &files);
 
 protected:
     /// Selects the files (with ".zip" folders) or the folders of a list, deselecting the rest.

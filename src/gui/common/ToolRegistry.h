@@ -23,7 +23,8 @@ struct MainTabSpec
     TLangText caption{};
     QString name{};        ///< object names "TabSheet" + name and "PageControl" + name
     bool subTabs = false;  ///< its tools are sub-tabs (else the first tool fills the tab)
-    bool hidden = false;   ///< never shown; its tools still work in the background
+    bool hidden = false;   ///< not shown; its tools still work in the background
+    bool onRequest = false; ///< a hidden tab shown while the user asks for the hidden tools
     bool commands = false; ///< the Actions menu shows and its commands go to the active tool
     bool folders = false;  ///< the lists show folders only and the commands are labelled for folders
     /// The filter boxes keep what a tool set when the tab opens (elsewhere they open up again).
@@ -32,13 +33,15 @@ struct MainTabSpec
     QString rightPage{};
 };
 
-/// Where a tool sits: the id of its main tab, its order among that tab's sub-tabs, and whether
-/// its sub-tab is hidden (the tool exists without a tab).
+/// Where a tool sits: the id of its main tab, its order among that tab's sub-tabs, whether its
+/// sub-tab is hidden (the tool exists without a tab), and whether a hidden sub-tab is shown while
+/// the user asks for the hidden tools.
 struct ToolPlace
 {
     QString tab;
     int order = 0;
     bool hidden = false;
+    bool onRequest = false;
 };
 
 class ToolRegistry

@@ -258,6 +258,21 @@ bool FileRenameTool::holdsRightPage() const
     return m_rename->ID3TagsActive() || m_rename->PreviewActive();
 }
 
+bool FileRenameTool::opensFiles() const
+{
+    return true;
+}
+
+void FileRenameTool::openFiles(const QStringList &files)
+{
+    m_fileList->setFiles(files);
+    // The box's own handler shows the list in the left pane.
+    if (m_rename->UseFileList())
+        useFileListClicked(true);
+    else
+        m_rename->setUseFileList(true);
+}
+
 // ------------------------------------------------------------------------------------------------
 // The widget's modes and the panes
 

@@ -53,6 +53,9 @@ public:
     void selectionChanged(ExplorerList *list) override;
     bool holdsPanes() const override;
     bool holdsRightPage() const override;
+    bool opensFiles() const override;
+    /// The files become the explicit file list, and the list is used and shown.
+    void openFiles(const QStringList &files) override;
 
 private:
     void connectWidget();

@@ -26,7 +26,8 @@ namespace S = ShellStrings;
 ToolRegistry BuiltInTabs()
 {
     ToolRegistry tabs;
-    tabs.addTab({.id = "ComputerInfo", .caption = S::TabComputerInfo, .name = "ComputerInfo", .hidden = true});
+    tabs.addTab({.id = "ComputerInfo", .caption = S::TabComputerInfo, .name = "ComputerInfo", .hidden = true,
+                 .onRequest = true});
     tabs.addTab({.id = "FileInfo", .caption = S::TabFileInfo, .name = "DateiInfo"});
     tabs.addTab({.id = "Files", .caption = S::TabFiles, .name = "Dateien", .subTabs = true, .commands = true,
                  .keepFilterBoxes = true});
@@ -34,12 +35,13 @@ ToolRegistry BuiltInTabs()
                  .commands = true, .folders = true});
     tabs.addTab({.id = "DataGarbage", .caption = S::TabDataGarbage, .name = "DatenMuell", .subTabs = true});
     tabs.addTab({.id = "Miscellaneous", .caption = S::TabMiscellaneous, .name = "Sonstiges", .subTabs = true});
-    tabs.addTab({.id = "Search", .caption = S::TabSearch, .name = "Suchen", .hidden = true,
+    tabs.addTab({.id = "Search", .caption = S::TabSearch, .name = "Suchen", .hidden = true, .onRequest = true,
                  .rightPage = QLatin1String(FileSearchTool::ResultPage)});
     return tabs;
 }
 
-// A new tool is one line here: its owner id, its main tab and its order among the sub-tabs.
+// A new tool is one line here: its owner id, its main tab and its order among the sub-tabs (then
+// whether it has no sub-tab, and whether that hidden sub-tab shows on the user's request).
 ToolRegistry BuiltInTools()
 {
     ToolRegistry tools = BuiltInTabs();
@@ -57,7 +59,7 @@ ToolRegistry BuiltInTools()
     tools.add<FolderRenameTool>(QLatin1String(FolderRenameTool::RenameOwner), {"Folders", 0});
     tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {"Folders", 2});
     tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {"Folders", 3});
-    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {"DataGarbage", 0, true});
+    tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {"DataGarbage", 0, true, true});
     tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {"DataGarbage", 1});
     tools.add<ComputerInfoTool>(QLatin1String(ComputerInfoTool::Id), {"ComputerInfo", 0});
     tools.add<FolderStatisticTool>(QLatin1String(FolderStatisticTool::Id), {"ComputerInfo", 1, true});

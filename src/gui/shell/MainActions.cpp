@@ -22,6 +22,7 @@ MainActions::MainActions(QMainWindow *window) : QObject(window)
     make(QStringLiteral("Undo"), "edit-undo")->setEnabled(false);
     make(QStringLiteral("Options"), "preferences-system");
     make(QStringLiteral("ChangeLanguage"), "preferences-desktop-locale");
+    make(QStringLiteral("HiddenTools"), "view-more")->setCheckable(true);
     make(QStringLiteral("Uninstall"), "edit-delete");
     make(QStringLiteral("Quit"), "application-exit");
     make(QStringLiteral("Rename"), "edit-find-replace");
@@ -104,7 +105,7 @@ void MainActions::buildMenus(QMainWindow *window)
 {
     m_fileMenu = window->menuBar()->addMenu(QString());
     m_fileMenu->setObjectName(QStringLiteral("MenuDatei"));
-    for (const char *n : {"Undo", "Options", "ChangeLanguage", "", "Uninstall", "", "Quit"}) {
+    for (const char *n : {"Undo", "Options", "ChangeLanguage", "HiddenTools", "", "Uninstall", "", "Quit"}) {
         if (*n)
             m_fileMenu->addAction(action(QLatin1String(n)));
         else
@@ -182,6 +183,7 @@ void MainActions::relabel(TLanguage l)
     m_fileMenu->setTitle(T(S::MenuFile));
     caption("Options", T(S::MenuOptions));
     caption("ChangeLanguage", T(S::MenuChangeLanguage));
+    caption("HiddenTools", T(S::OptShowHiddenTools));
     caption("Uninstall", T(S::MenuUninstall));
     caption("Quit", T(S::MenuQuit));
     m_infoMenu->setTitle(T(S::MenuInfo));

@@ -23,7 +23,8 @@ class MainActions : public QObject
 {
     Q_OBJECT
 public:
-    /// Creates the window's own actions ("Undo", "Options", "ChangeLanguage", "Uninstall", "Quit",
+    /// Creates the window's own actions ("Undo", "Options", "ChangeLanguage", "HiddenTools" (a
+    /// toggle), "Uninstall", "Quit",
     /// "Rename", "Attributes", "Sort", "MarkAll", "Help", "Info", "OnePane", "TwoPanes"), the menus
     /// and the toolbar of the window.
     explicit MainActions(QMainWindow *window);

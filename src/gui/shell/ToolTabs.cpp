@@ -39,6 +39,38 @@ ToolTabs::Tab *ToolTabs::findTab(int spec)
     return nullptr;
 }
 
+bool ToolTabs::isShown(const MainTabSpec &spec) const
+{
+    return !spec.hidden || (spec.onRequest && m_onRequest);
+}
+
+bool ToolTabs::isShown(const ToolPlace &place) const
+{
+    return !place.hidden || (place.onRequest && m_onRequest);
+}
+
+void ToolTabs::insertPage(const Tab &tab)
+{
+    // Keep the registered order whatever order the tools come in.
+    int index = 0;
+    for (const Tab &other : m_tabs)
+        if (&other != &tab && indexOf(other.page) >= 0 && other.spec < tab.spec)
+            ++index;
+    // The open tab stays open, so its tool is not told anything.
+    const QSignalBlocker quiet(this);
+    insertTab(index, tab.page, LangStr(m_specs[size_t(tab.spec)].caption, m_language));
+}
+
+void ToolTabs::insertSubTab(const Tab &tab, size_t tool)
+{
+    int index = 0;
+    for (size_t i = 0; i < tool; ++i)
+        if (tab.sub->indexOf(tab.tools[i]->widget()) >= 0)
+            ++index;
+    const QSignalBlocker quiet(tab.sub);
+    tab.sub->insertTab(index, tab.tools[tool]->widget(), LangStr(tab.tools[tool]->title(), m_language));
+}
+
 ToolTabs::Tab &ToolTabs::createTab(int spec)
 {
     const MainTabSpec &info = m_specs[size_t(spec)];
@@ -54,18 +86,11 @@ ToolTabs::Tab &ToolTabs::createTab(int spec)
         layout->addWidget(t.sub);
         connect(t.sub, &QTabWidget::currentChanged, this, &ToolTabs::activeToolChanged);
     }
-    if (!info.hidden) {
-        // Keep the registered order whatever order the tools come in.
-        int index = 0;
-        for (const Tab &other : m_tabs)
-            if (!m_specs[size_t(other.spec)].hidden && other.spec < spec)
-                ++index;
-        const QSignalBlocker quiet(this);
-        insertTab(index, t.page, QString());
-    } else {
-        t.page->setParent(m_hidden);
-    }
     m_tabs.push_back(t);
+    if (isShown(info))
+        insertPage(m_tabs.back());
+    else
+        t.page->setParent(m_hidden);
     return m_tabs.back();
 }
 
@@ -80,15 +105,71 @@ void ToolTabs::addTool(ToolPage *tool, const ToolPlace &place)
     if (!tab)
         tab = &createTab(spec);
     tab->tools.push_back(tool);
+    tab->places.push_back(place);
     QWidget *w = tool->widget();
-    if (place.hidden) {
+    if (!isShown(place)) {
         w->setParent(m_hidden);
     } else if (tab->sub) {
-        const QSignalBlocker quiet(tab->sub);
-        tab->sub->addTab(w, QString());
+        insertSubTab(*tab, tab->tools.size() - 1);
     } else {
         tab->page->layout()->addWidget(w);
     }
+}
+
+void ToolTabs::setShowOnRequest(bool show)
+{
+    if (show == m_onRequest)
+        return;
+    m_onRequest = show;
+    for (const Tab &t : m_tabs) {
+        const MainTabSpec &info = m_specs[size_t(t.spec)];
+        if (info.hidden && info.onRequest) {
+            if (show) {
+                insertPage(t);
+            } else {
+                // Leaving an open tab goes through the usual tab change.
+                removeTab(indexOf(t.page));
+                t.page->setParent(m_hidden);
+            }
+        }
+        if (!t.sub)
+            continue;
+        for (size_t i = 0; i < t.tools.size(); ++i) {
+            if (!t.places[i].hidden || !t.places[i].onRequest)
+                continue;
+            QWidget *w = t.tools[i]->widget();
+            if (show) {
+                insertSubTab(t, i);
+            } else {
+                t.sub->removeTab(t.sub->indexOf(w));
+                w->setParent(m_hidden);
+            }
+        }
+    }
+    fitHeight();
+}
+
+bool ToolTabs::openTool(const ToolPage *tool)
+{
+    for (const Tab &t : m_tabs) {
+        const auto it = std::find(t.tools.begin(), t.tools.end(), tool);
+        if (it == t.tools.end())
+            continue;
+        const int index = indexOf(t.page);
+        if (index < 0)
+            return false;
+        if (t.sub) {
+            const int sub = t.sub->indexOf(tool->widget());
+            if (sub < 0)
+                return false;
+            t.sub->setCurrentIndex(sub);
+        } else if (it != t.tools.begin() || !isShown(t.places.front())) {
+            return false;  // only the first tool fills a tab without sub-tabs
+        }
+        setCurrentIndex(index);
+        return true;
+    }
+    return false;
 }
 
 const ToolTabs::Tab *ToolTabs::currentTab() const
@@ -128,6 +209,7 @@ ToolPage *ToolTabs::activeTool() const
 
 void ToolTabs::relabel(TLanguage language)
 {
+    m_language = language;
     for (const Tab &t : m_tabs) {
         const int index = indexOf(t.page);
         if (index >= 0)

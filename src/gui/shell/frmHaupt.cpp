@@ -150,6 +150,7 @@ void TFormHaupt::connectCommands()
         m_options->exec();
     });
     on("ChangeLanguage", [this] { m_languageDialog->exec(); });
+    connect(Action(QStringLiteral("HiddenTools")), &QAction::toggled, this, &TFormHaupt::SetShowHiddenTools);
     on("Uninstall", [this] { Uninstall(); });
     on("Quit", [this] { close(); });
     for (const QString &command : MainActions::commandNames())
@@ -190,6 +191,7 @@ void TFormHaupt::startUp()
     setTitle();
     applySettings();
     applyHiddenItems();
+    applyHiddenTools();
     ThumbnailAdjustments();
 
     auto startFolder = [](const QString &stored) {
@@ -219,6 +221,7 @@ void TFormHaupt::createDialogs()
     m_options->OnApply = [this] {
         applySettings();
         applyHiddenItems();
+        applyHiddenTools();
         ThumbnailAdjustments();
     };
     m_options->OnDllListChanged = [this](const QStringList &list) {
@@ -236,6 +239,39 @@ void TFormHaupt::ShowLanguageDialogAtStart()
 {
     if (m_settings.askLanguage)
         m_languageDialog->exec();
+}
+
+void TFormHaupt::OpenPaths(const QStringList &paths)
+{
+    QStringList missing, files, folders;
+    for (const QString &given : paths) {
+        const QFileInfo info(given);
+        if (!info.exists())
+            missing << QDir::toNativeSeparators(given);
+        else
+            (info.isDir() ? folders : files) << QDir::cleanPath(info.absoluteFilePath());
+    }
+    if (!missing.isEmpty())
+        m_sink->LangMessageDlg(LangStr(S::MissingPathsSkipped, m_language) + QLatin1Char('\n') +
+                                   missing.join(QLatin1Char('\n')),
+                               mtWarning, mbOK, m_language);
+    TExplorerPane *left = explorer(PaneSide::Left);
+    if (files.isEmpty()) {
+        if (!folders.isEmpty())
+            left->BrowseTo(folders.first());
+        if (folders.size() > 1)
+            explorer(PaneSide::Right)->BrowseTo(folders.at(1));
+        return;
+    }
+    left->BrowseTo(QFileInfo(files.first()).path());
+    bindTools(left);
+    for (const auto &tool : m_tools) {
+        if (!tool->opensFiles())
+            continue;
+        m_tabs->openTool(tool.get());
+        tool->openFiles(files);
+        return;
+    }
 }
 
 void TFormHaupt::setMessageSink(MessageSink *sink)
@@ -309,6 +345,23 @@ void TFormHaupt::applyHiddenItems()
             pane->Filter().hidden != list.hidden)
             pane->SetFilter(list);
     }
+}
+
+void TFormHaupt::applyHiddenTools()
+{
+    QAction *toggle = Action(QStringLiteral("HiddenTools"));
+    const QSignalBlocker quiet(toggle);
+    toggle->setChecked(m_settings.showHiddenTools);
+    m_tabs->setShowOnRequest(m_settings.showHiddenTools);
+}
+
+void TFormHaupt::SetShowHiddenTools(bool show)
+{
+    if (show != m_settings.showHiddenTools) {
+        m_settings.showHiddenTools = show;
+        TSettings::WriteHiddenTools(show);
+    }
+    applyHiddenTools();
 }
 
 void TFormHaupt::ThumbnailAdjustments()

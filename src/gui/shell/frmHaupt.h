@@ -48,7 +48,7 @@ public:
     void setMessageSink(MessageSink *sink);
 
     /// Every command of the menus, the toolbar and the tools, registered once by name ("Undo",
-    /// "Options", "ChangeLanguage", "Uninstall", "Quit", "Rename", "Attributes", "Sort", "MarkAll",
+    /// "Options", "ChangeLanguage", "HiddenTools", "Uninstall", "Quit", "Rename", "Attributes", "Sort", "MarkAll",
     /// "Help", "Info", "OnePane", "TwoPanes", and what the tools add); nullptr for an unknown name.
     QAction *Action(const QString &name) const;
     QStringList ActionNames() const;
@@ -61,6 +61,13 @@ public:
     /// Sets the language of the shell and every tool (what the language dialog's OK does).
     void SetCurrentLanguage(TLanguage language);
     void ThumbnailAdjustments();
+    /// Shows or hides the tools the window hides at start, and stores the choice.
+    void SetShowHiddenTools(bool show);
+    /// Opens the paths the program was started with: one folder in the left list (a second one
+    /// in the right list); files go into the explicit file list of the tool that takes them, with
+    /// the left list on the first file's folder. Missing paths are named in one message and left
+    /// out; folders given along with files are left out too.
+    void OpenPaths(const QStringList &paths);
     /// Both file lists re-read their folders, both trees their nodes.
     void RefreshExplorer();
     /// Undo by the owner of the Undo entry, then both lists and trees refresh.
@@ -133,6 +140,7 @@ private:
 
     void applySettings();
     void applyHiddenItems();
+    void applyHiddenTools();
     void setTitle();
 
     void bindTools(TExplorerPane *list);

@@ -197,6 +197,9 @@ QWidget *TFormOptionen::BuildBasicPage()
     CheckShowHidden = new QCheckBox;
     Label(CheckShowHidden, ShellStrings::OptShowHidden);
     bg->addWidget(CheckShowHidden, row++, 0, 1, 4);
+    CheckHiddenTools = new QCheckBox;
+    Label(CheckHiddenTools, ShellStrings::OptShowHiddenTools);
+    bg->addWidget(CheckHiddenTools, row++, 0, 1, 4);
     bg->setRowStretch(row, 1);
     bg->setColumnStretch(1, 1);
     return basic;
@@ -402,6 +405,7 @@ void TFormOptionen::FillFromSettings()
     fill(EditProtokolldatei, s.protocolFile);
     EditStartwert->setText(QString::number(s.startValue));
     CheckShowHidden->setChecked(s.showHidden);
+    CheckHiddenTools->setChecked(s.showHiddenTools);
     CheckThumbLinks->setChecked(s.thumbsLeft);
     CheckThumbRechts->setChecked(s.thumbsRight);
     SpinHintSize->setValue(s.thumbHintSize);
@@ -540,6 +544,7 @@ void TFormOptionen::Confirm()
     if (ok)
         s.startValue = start;
     s.showHidden = CheckShowHidden->isChecked();
+    s.showHiddenTools = CheckHiddenTools->isChecked();
     s.thumbsLeft = CheckThumbLinks->isChecked();
     s.thumbsRight = CheckThumbRechts->isChecked();
     s.thumbHintSize = SpinHintSize->value();

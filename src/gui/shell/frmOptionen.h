@@ -76,6 +76,7 @@ public:
     QButtonGroup *DatumButtons = nullptr;
     QButtonGroup *ZeitButtons = nullptr;
     QCheckBox *CheckShowHidden = nullptr;
+    QCheckBox *CheckHiddenTools = nullptr;
     QCheckBox *CheckThumbLinks = nullptr;
     QCheckBox *CheckThumbRechts = nullptr;
     QSpinBox *SpinHintSize = nullptr;

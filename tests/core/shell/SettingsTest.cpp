@@ -43,6 +43,7 @@ TEST_F(SettingsTest, NoKeyGivesDefaults)
     EXPECT_EQ(s.DateFormat(), dfDDMMYYYY);
     EXPECT_EQ(s.TimeFormat(), tf24Hours);
     EXPECT_FALSE(s.showHidden);
+    EXPECT_FALSE(s.showHiddenTools);
     EXPECT_TRUE(s.thumbsLeft);
     EXPECT_FALSE(s.thumbsRight);
     EXPECT_EQ(s.thumbHintSize, 350);
@@ -136,6 +137,7 @@ TEST_F(SettingsTest, WriteReadRoundTripInTheUsersConfigFolder)
     s.dateFormatIndex = 1;
     s.timeFormatIndex = 1;
     s.showHidden = true;
+    s.showHiddenTools = true;
     s.thumbsLeft = false;
     s.thumbsRight = true;
     s.thumbHintSize = 750;
@@ -161,6 +163,7 @@ TEST_F(SettingsTest, WriteReadRoundTripInTheUsersConfigFolder)
     EXPECT_EQ(r.DateFormat(), dfMMDDYYYY);
     EXPECT_EQ(r.TimeFormat(), tf12Hours);
     EXPECT_TRUE(r.showHidden);
+    EXPECT_TRUE(r.showHiddenTools);
     EXPECT_FALSE(r.thumbsLeft);
     EXPECT_TRUE(r.thumbsRight);
     EXPECT_EQ(r.thumbHintSize, 750);
@@ -177,6 +180,27 @@ TEST_F(SettingsTest, WriteReadRoundTripInTheUsersConfigFolder)
     QSettings raw(file, QSettings::IniFormat);
     EXPECT_EQ(raw.value("V2.00/PanelExplorerL02").toInt(), 210);
     EXPECT_EQ(raw.value("V2.00/PanelExplorerR02").toInt(), 180);
+}
+
+// A settings file of an older version has no key for the hidden tools: it loads as it was, with
+// the tools hidden; the menu's toggle writes that one key and nothing else.
+TEST_F(SettingsTest, HiddenToolsKeyIsNewAndWrittenAlone)
+{
+    Raw("ShowHidden", true);
+    Raw("StartverzeichnisLinks", "/old/");
+    TSettings s = TSettings::Read();
+    EXPECT_TRUE(s.showHidden);
+    EXPECT_EQ(s.leftStartFolder, "/old/");
+    EXPECT_FALSE(s.showHiddenTools);
+
+    ASSERT_TRUE(TSettings::WriteHiddenTools(true));
+    s = TSettings::Read();
+    EXPECT_TRUE(s.showHiddenTools);
+    EXPECT_TRUE(s.showHidden);
+    EXPECT_EQ(s.leftStartFolder, "/old/");
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Helmwick", "Varnelle");
+    EXPECT_EQ(raw.value("V2.00/ShowHiddenTools").toBool(), true);
+    EXPECT_FALSE(raw.contains("V2.00/ThumbBreite"));
 }
 
 TEST_F(SettingsTest, DeleteKeyRemovesTheGroupOnly)

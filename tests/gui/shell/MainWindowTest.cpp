@@ -3,6 +3,7 @@
 
 #include "core/shell/Settings.h"
 #include "gui/explorer/ExplorerPane.h"
+#include "gui/rename/FileList.h"
 #include "gui/rename/FileRenaming.h"
 #include "gui/common/FileRenamingPreview.h"
 #include "gui/common/UndoController.h"
@@ -520,5 +521,48 @@ TEST_F(MainWindowTest, StatusLineShowsTheHintOfAnyChild)
         QStatusTipEvent tip("Hint of " + child->objectName());
         QApplication::sendEvent(child, &tip);
         EXPECT_EQ(w->StatusText(), "Hint of " + child->objectName());
+    }
+}
+
+// Started with files: they fill the rename tool's file list, which the left pane shows over the
+// explorer on the first file's folder; missing paths are named in one message and left out, and so
+// is a folder given along with files.
+TEST_F(MainWindowTest, StartedWithFilesFillsTheFileListAndNamesMissingPathsOnce)
+{
+    Start();
+    Touch(other + "/notiz.txt");
+    MainTabs()->setCurrentIndex(0);
+    sink.Clear();
+    w->OpenPaths({photos + "/DSC_0816.jpg", root.path() + "/fehlt.jpg", other + "/notiz.txt", photos,
+                  root.path() + "/auch weg"});
+    auto *list = Child<TFileList>("FileList01");
+    EXPECT_EQ(list->Files(), QStringList({photos + "/DSC_0816.jpg", other + "/notiz.txt"}));
+    EXPECT_TRUE(Rename()->UseFileList());
+    EXPECT_EQ(LeftPage(), "FileList");
+    EXPECT_EQ(MainTabs()->currentWidget()->objectName(), "TabSheetDateien");
+    EXPECT_EQ(w->ActiveTool()->widget(), Rename());
+    EXPECT_EQ(QDir(Left()->CurrentFolder()), QDir(photos));
+    ASSERT_EQ(sink.Texts().size(), 1) << Joined().toStdString();
+    EXPECT_TRUE(sink.Texts().first().contains(root.path() + "/fehlt.jpg"));
+    EXPECT_TRUE(sink.Texts().first().contains(root.path() + "/auch weg"));
+    EXPECT_TRUE(sink.Texts().first().startsWith("Diese Pfade gibt es nicht"));
+}
+
+// Folders alone open in the panes: the first on the left, a second on the right.
+TEST_F(MainWindowTest, StartedWithFoldersOpensThemInThePanes)
+{
+    Start();
+    struct Case { QStringList paths; QString left, right; };
+    const Case cases[] = {
+        {{photos + "/Unterordner"}, photos + "/Unterordner", other},
+        {{work, photos + "/Unterordner/"}, work, photos + "/Unterordner"},
+    };
+    for (const Case &c : cases) {
+        sink.Clear();
+        w->OpenPaths(c.paths);
+        EXPECT_EQ(QDir(Left()->CurrentFolder()), QDir(c.left)) << c.paths.join(' ').toStdString();
+        EXPECT_EQ(QDir(Right()->CurrentFolder()), QDir(c.right)) << c.paths.join(' ').toStdString();
+        EXPECT_EQ(LeftPage(), "Explorer");
+        EXPECT_TRUE(sink.Texts().isEmpty()) << Joined().toStdString();
     }
 }

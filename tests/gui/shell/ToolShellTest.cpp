@@ -12,10 +12,12 @@
 #include "gui/shell/BuiltInTools.h"
 #include "gui/shell/RunProgram.h"
 #include "gui/shell/frmHaupt.h"
+#include "gui/shell/frmOptionen.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -116,6 +118,118 @@ TEST(ToolTabsTest, MainTabsFollowTheTabTableWhateverTheRegistrationOrder)
     EXPECT_NE(w.Tool("Duplicates"), nullptr);
     EXPECT_NE(w.Tool("Search"), nullptr);
     EXPECT_FALSE(w.isActive(w.Tool("Duplicates")));
+}
+
+// Off by default the window is exactly the start-up one; the File menu's toggle and the options
+// bring the hidden tabs and sub-tab into their places, keep the open tab, and store the choice.
+TEST(ToolTabsTest, HiddenToolsComeIntoTheirPlacesOnRequest)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools = BuiltInTabs();
+    tools.add("FileInfo", {"FileInfo", 0}, Fake(S::TabFileInfo));
+    tools.add("Rename", {"Files", 0}, Fake(S::TabRename));
+    tools.add("Jpegs", {"DataGarbage", 1}, Fake(S::TabJPEGs));
+    tools.add("Duplicates", {"DataGarbage", 0, true, true}, Fake(S::TabDuplicates));
+    tools.add("Icons", {"Miscellaneous", 0}, Fake(S::TabIcons));
+    tools.add("Search", {"Search", 0}, Fake(S::TabSearch));
+    tools.add("Computer", {"ComputerInfo", 0}, Fake(S::TabComputerInfo));
+    tools.add("Statistic", {"ComputerInfo", 1, true}, Fake(S::TabComputerInfo));
+    tools.add("Viewer", {"Files", 90, true}, Fake(S::TabFiles));
+
+    auto w = std::make_unique<TFormHaupt>(tools);
+    auto *tabs = w->findChild<QTabWidget *>("PageControlHaupt");
+    auto *garbage = w->findChild<QTabWidget *>("PageControlDatenMuell");
+    QAction *toggle = w->Action("HiddenTools");
+    ASSERT_TRUE(tabs && garbage && toggle);
+    const QStringList startTabs = {"File Info", "Files", "Data Garbage", "Miscellaneous"};
+    EXPECT_EQ(TabTexts(tabs), startTabs);
+    EXPECT_EQ(TabTexts(garbage), QStringList({"JPEGs"}));
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(toggle->text(), "Show search, duplicates and computer information");
+
+    tabs->setCurrentIndex(2);  // Data Garbage, on its JPEGs sub-tab
+    toggle->trigger();
+    EXPECT_EQ(TabTexts(tabs), QStringList({"Computer Info", "File Info", "Files", "Data Garbage", "Miscellaneous",
+                                           "Search"}));
+    EXPECT_EQ(TabTexts(garbage), QStringList({"Duplicates", "JPEGs"}));
+    EXPECT_EQ(w->ActiveTool(), w->Tool("Jpegs"));  // the open tab and sub-tab stay open
+    EXPECT_TRUE(TSettings::Read().showHiddenTools);
+
+    // The shown tools work like the others: they become active and leave again.
+    garbage->setCurrentIndex(0);
+    EXPECT_EQ(w->ActiveTool(), w->Tool("Duplicates"));
+    tabs->setCurrentIndex(5);
+    EXPECT_EQ(w->ActiveTool(), w->Tool("Search"));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(w->ActiveTool(), w->Tool("Computer"));
+    EXPECT_EQ(static_cast<FakeTool *>(w->Tool("Search"))->left, 1);
+
+    // Hiding the open tab leaves it the usual way; tools without a tab of their own stay hidden.
+    toggle->trigger();
+    EXPECT_EQ(TabTexts(tabs), startTabs);
+    EXPECT_EQ(TabTexts(garbage), QStringList({"JPEGs"}));
+    EXPECT_EQ(static_cast<FakeTool *>(w->Tool("Computer"))->left, 1);
+    EXPECT_NE(w->ActiveTool(), w->Tool("Computer"));
+    EXPECT_FALSE(TSettings::Read().showHiddenTools);
+
+    // A stored choice holds from the start, which still opens on File Info and JPEGs.
+    ASSERT_TRUE(TSettings::WriteHiddenTools(true));
+    w = std::make_unique<TFormHaupt>(tools);
+    tabs = w->findChild<QTabWidget *>("PageControlHaupt");
+    EXPECT_EQ(tabs->count(), 6);
+    EXPECT_TRUE(w->Action("HiddenTools")->isChecked());
+    EXPECT_EQ(w->ActiveTool(), w->Tool("FileInfo"));
+    EXPECT_EQ(w->findChild<QTabWidget *>("PageControlDatenMuell")->currentIndex(), 1);
+
+    // The options dialog's box is the same choice.
+    QTimer::singleShot(0, w.get(), [&w] {
+        TFormOptionen *dlg = w->optionsDialog();
+        EXPECT_TRUE(dlg->CheckHiddenTools->isChecked());
+        EXPECT_EQ(dlg->CheckHiddenTools->text(), "Show search, duplicates and computer information");
+        dlg->CheckHiddenTools->click();
+        dlg->BitBtnOK->click();
+    });
+    w->Action("Options")->trigger();
+    EXPECT_EQ(tabs->count(), 4);
+    EXPECT_FALSE(w->Action("HiddenTools")->isChecked());
+    EXPECT_FALSE(TSettings::Read().showHiddenTools);
+    w->SetCurrentLanguage(lgGerman);
+    EXPECT_EQ(w->Action("HiddenTools")->text(), "Suche, Duplikate und Computer-Info anzeigen");
+}
+
+// The window's own command line: help and version before any window, paths after the toolkit's
+// options, "--" before a path that starts with "-".
+TEST(ProgramCommandLine, PathsAndOptions)
+{
+    struct Case { std::vector<const char *> args; bool ok; QStringList paths; };
+    const Case cases[] = {
+        {{"a.jpg", "b c.jpg"}, true, {"a.jpg", "b c.jpg"}},
+        {{"a.jpg", "--", "-x.jpg", "--"}, true, {"a.jpg", "-x.jpg", "--"}},
+        {{"-"}, true, {"-"}},
+        {{"--frobnicate"}, false, {}},
+    };
+    for (const Case &c : cases) {
+        std::vector<char *> argv{const_cast<char *>("varnelle")};
+        for (const char *a : c.args)
+            argv.push_back(const_cast<char *>(a));
+        QStringList paths;
+        QString error;
+        EXPECT_EQ(ProgramPaths(int(argv.size()), argv.data(), &paths, &error), c.ok) << c.args.front();
+        if (c.ok)
+            EXPECT_EQ(paths, c.paths);
+        else
+            EXPECT_TRUE(error.contains("--frobnicate"));
+        EXPECT_FALSE(InfoOption(int(argv.size()), argv.data()).has_value());
+    }
+    for (const char *info : {"--help", "-h", "--version"}) {
+        char *argv[] = {const_cast<char *>("varnelle"), const_cast<char *>("x.jpg"), const_cast<char *>(info)};
+        EXPECT_EQ(InfoOption(3, argv), 0) << info;
+    }
+    char *afterEnd[] = {const_cast<char *>("varnelle"), const_cast<char *>("--"), const_cast<char *>("--help")};
+    EXPECT_FALSE(InfoOption(3, afterEnd).has_value());
+    EXPECT_TRUE(QString::fromLatin1(ProgramUsage).contains("Exit status"));
 }
 
 namespace {
