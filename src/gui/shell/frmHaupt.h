@@ -23,6 +23,7 @@ class GuiMessageSink;
 class MainActions;
 class TExplorerPane;
 class PaneArea;
+class RunStrip;
 class TFormInfo;
 class TFormOptionen;
 class TFormSprache;
@@ -160,6 +161,7 @@ private:
     QLabel *m_statusLine = nullptr;
     QTimer *m_refreshTimer = nullptr;
     UndoController *m_undo = nullptr;
+    RunStrip *m_undoStrip = nullptr;  ///< the undo's progress and Abort in the status bar
     TFormOptionen *m_options = nullptr;
     TFormSprache *m_languageDialog = nullptr;
     TFormInfo *m_about = nullptr;

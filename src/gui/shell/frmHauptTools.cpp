@@ -4,6 +4,7 @@
 
 #include "core/common/Allgemein.h"
 #include "gui/common/ToolPage.h"
+#include "gui/common/UndoController.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/shell/MainActions.h"
@@ -143,7 +144,8 @@ void TFormHaupt::updateCommands()
     const bool actionsTab = m_mainTab.commands;
     m_actions->actionsMenu()->menuAction()->setVisible(actionsTab);
     for (const QString &command : MainActions::commandNames())
-        Action(command)->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(command));
+        Action(command)->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(command)
+                                    && !(m_undo && m_undo->isRunning()));
 }
 
 void TFormHaupt::registerAction(const QString &name, QAction *action)
