@@ -85,11 +85,13 @@ TFormHaupt::TFormHaupt(const ToolRegistry &tools, QWidget *parent) : QMainWindow
     connect(m_undo->run(), &ToolRun::started, this, [this] {
         m_tabs->setEnabled(false);
         updateCommands();
+        setPaneMenus(nullptr);
     });
     // the files are back: both lists and trees re-read once
     connect(m_undo, &UndoController::finished, this, [this] {
         m_tabs->setEnabled(true);
         updateCommands();
+        setPaneMenus(m_activeTool);
         refreshLists(false);
     });
     createTools(tools);

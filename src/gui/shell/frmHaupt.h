@@ -142,6 +142,8 @@ private:
     /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
     void toolChanged();
     void mainTabRules();
+    /// The panes' context menus offer what `tool` contributes (nothing for null).
+    void setPaneMenus(ToolPage *tool);
     void runCommand(const QString &command, bool fromContextMenu);
     void fillNewMenu();
     void onePaneClicked();

@@ -148,6 +148,16 @@ void TFormHaupt::updateCommands()
                                     && !(m_undo && m_undo->isRunning()));
 }
 
+void TFormHaupt::setPaneMenus(ToolPage *tool)
+{
+    const QList<QAction *> items = tool ? tool->menuActions(ToolMenu::Items) : QList<QAction *>();
+    const QList<QAction *> background = tool ? tool->menuActions(ToolMenu::Background) : QList<QAction *>();
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
+        pane->setMenuActions(TExplorerPane::TMenuKind::Items, items);
+        pane->setMenuActions(TExplorerPane::TMenuKind::Background, background);
+    }
+}
+
 void TFormHaupt::registerAction(const QString &name, QAction *action)
 {
     m_actions->add(name, action);
@@ -206,12 +216,7 @@ void TFormHaupt::toolChanged()
     if (now)
         now->enter();
     updateCommands();
-    const QList<QAction *> items = now ? now->menuActions(ToolMenu::Items) : QList<QAction *>();
-    const QList<QAction *> background = now ? now->menuActions(ToolMenu::Background) : QList<QAction *>();
-    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
-        pane->setMenuActions(TExplorerPane::TMenuKind::Items, items);
-        pane->setMenuActions(TExplorerPane::TMenuKind::Background, background);
-    }
+    setPaneMenus(now);
 }
 
 void TFormHaupt::mainTabRules()
