@@ -4,10 +4,10 @@
 #include "core/common/ExplorerList.h"
 #include "core/common/ProtocolFile.h"
 #include "core/platform/FileAttributes.h"
-#include "gui/attributes/AttributeRunner.h"
 #include "gui/attributes/IncrementGrid.h"
 #include "gui/attributes/StampGrid.h"
 #include "gui/common/RadioGroup.h"
+#include "gui/common/ToolRun.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,7 +32,8 @@ constexpr int kWideEnough = 1154;  // both grids side by side from here on
 TFileAttributes::TFileAttributes(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(772, 177);
-    m_runner = new AttributeRunner(this);
+    m_run = new ToolRun(this);
+    m_run->setBusyCursor(false);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     buildLeftPanel();
@@ -42,26 +43,21 @@ TFileAttributes::TFileAttributes(QWidget *parent) : QWidget(parent)
     right->addWidget(m_stampGroup, 1);
     right->addWidget(m_incGroup, 1);
     layout->addLayout(right, 1);
-    connect(m_runner, &AttributeRunner::progress, this, [this](qint64 done, qint64 total) {
+    connect(m_run, &ToolRun::progress, this, [this](qint64 done, qint64 total, const QString &) {
+        if (m_collecting)
+            return;  // the bar counts changed targets only
         m_progress->setMaximum(int(qMin<qint64>(total, INT_MAX)));
         m_progress->setValue(int(qMin<qint64>(done, INT_MAX)));
     });
-    connect(m_runner, &AttributeRunner::runEnded, this, [this](bool recorded) {
-        setRunning(false);
-        if (recorded)
-            Q_EMIT OnAttributesChanged();
-    });
-    connect(m_runner, &AttributeRunner::undoEnded, this, [this] {
-        setRunning(false);
-        if (m_list)
-            m_list->Refresh();
-        Q_EMIT OnUndo();
-    });
+    connect(m_run, &ToolRun::finished, this, &TFileAttributes::runEnded);
     setLanguage(lgGerman);
     arrangePages();
 }
 
-TFileAttributes::~TFileAttributes() = default;
+TFileAttributes::~TFileAttributes()
+{
+    m_run->abort();  // what was changed stays recorded
+}
 
 void TFileAttributes::buildLeftPanel()
 {
@@ -91,7 +87,7 @@ void TFileAttributes::buildLeftPanel()
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_abort = new QPushButton(panel);
     m_abort->setObjectName(QStringLiteral("Abort"));
-    connect(m_abort, &QPushButton::clicked, m_runner, &AttributeRunner::abort);
+    connect(m_abort, &QPushButton::clicked, m_run, &ToolRun::abort);
     run->addWidget(m_progress, 1);
     run->addWidget(m_abort);
     v->addLayout(run);
@@ -231,30 +227,6 @@ TAttributeSettings TFileAttributes::settings() const
 QString TFileAttributes::recordPath() const
 {
     return ProtocolFile::PathFor(m_workingDirectory, m_protocolFile);
-}
-
-bool TFileAttributes::isBusy() const
-{
-    return m_runner->isBusy();
-}
-
-void TFileAttributes::ChangeAttributes()
-{
-    if (!m_list || m_runner->isBusy())
-        return;
-    AttributeSource source;
-    source.selection = m_list->SelectedItems();
-    source.currentFolder = m_list->CurrentFolder();
-    m_runner->startRun(settings(), source, m_sink);
-    setRunning(true);
-}
-
-void TFileAttributes::Undo()
-{
-    if (m_runner->isBusy())
-        return;
-    m_runner->startUndo(recordPath(), m_language, m_sink);
-    setRunning(true);
 }
 
 } // namespace varnelle

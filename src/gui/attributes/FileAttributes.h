@@ -15,12 +15,12 @@ class QToolButton;
 
 namespace varnelle {
 
-class AttributeRunner;
 class ExplorerList;
 class IncrementGrid;
 class MessageSink;
 class RadioGroup;
 class StampGrid;
+class ToolRun;
 
 class TFileAttributes : public QWidget
 {
@@ -75,6 +75,9 @@ private:
     void buildGrids();
     void arrangePages();
     void setRunning(bool running);
+    /// After a run or an undo: the panel back, then OnAttributesChanged or OnUndo.
+    void runEnded();
+    void message(const QString &text, int type, TLanguage language) const;
     /// The undo record: the same for a run and its undo.
     QString recordPath() const;
 
@@ -97,7 +100,10 @@ private:
     QToolButton *m_toIncrements = nullptr, *m_toStamps = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_abort = nullptr;
-    AttributeRunner *m_runner = nullptr;
+    ToolRun *m_run = nullptr;
+    bool m_collecting = false;
+    /// What the run at hand came to, for runEnded().
+    enum class Ended { Nothing, Recorded, Undone } m_ended = Ended::Nothing;
 };
 
 } // namespace varnelle

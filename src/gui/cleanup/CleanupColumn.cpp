@@ -1,6 +1,5 @@
 #include "gui/cleanup/CleanupColumn.h"
 
-#include "core/common/Job.h"
 #include "gui/common/Gfvcl.h"
 #include "gui/common/ProgressBars.h"
 
@@ -39,14 +38,6 @@ CleanupColumn MakeCleanupColumn(QWidget *parent, std::function<void()> onAbort)
     c.status = new QLabel(c.panel);
     c.status->setObjectName(QStringLiteral("LabelStatus"));
     return c;
-}
-
-void StopJob(const std::unique_ptr<JobBase> &job)
-{
-    if (job) {
-        job->cancel();
-        job->wait();
-    }
 }
 
 } // namespace varnelle

@@ -1,10 +1,9 @@
 #pragma once
 // Pieces the clean-up panels share: the gradient column at their left with its progress bar,
-// Abort button and status line, and how a panel lets go of its running job.
+// Abort button and status line.
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QGridLayout;
 class QLabel;
@@ -13,7 +12,6 @@ class QWidget;
 
 namespace varnelle {
 
-class JobBase;
 class TGradientFill;
 class TSimpleProgressBar;
 
@@ -32,8 +30,5 @@ struct CleanupColumn
 /// The column with its progress bar, Abort button and status line made but not yet placed in
 /// the grid: each panel orders its rows itself.
 CleanupColumn MakeCleanupColumn(QWidget *parent, std::function<void()> onAbort);
-
-/// Cancels a running job and waits for its worker: the panel owning it is going.
-void StopJob(const std::unique_ptr<JobBase> &job);
 
 } // namespace varnelle

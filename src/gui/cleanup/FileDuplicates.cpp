@@ -9,6 +9,7 @@
 #include "gui/common/BalloonHint.h"
 #include "gui/common/Gfvcl.h"
 #include "gui/common/ProgressBars.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/itDialogs.h"
 
 #include <QComboBox>
@@ -40,9 +41,10 @@ TFileDuplicates::TFileDuplicates(QWidget *parent) : QWidget(parent)
     layout->addWidget(createLeftColumn());
     layout->addWidget(createPathColumn(), 1);
     layout->addWidget(createButtonColumn());
-    FPoll = new QTimer(this);
-    FPoll->setInterval(100);
-    connect(FPoll, &QTimer::timeout, this, &TFileDuplicates::poll);
+    FRun = new ToolRun(this);
+    FRun->setBusyCursor(false);  // the panel shows its own
+    connect(FRun, &ToolRun::progress, this, [this](qint64 done, qint64 total, const QString &) { poll(done, total); });
+    connect(FRun, &ToolRun::finished, this, &TFileDuplicates::runFinished);
     relabel();
     leaveRun();
 }
@@ -51,15 +53,12 @@ TFileDuplicates::~TFileDuplicates()
 {
     // the result window goes first, while its destroyed() handler still finds this panel whole
     delete FResult;
-    StopJob(FJob);
+    FRun->abort();
 }
 
 QWidget *TFileDuplicates::createLeftColumn()
 {
-    const CleanupColumn c = MakeCleanupColumn(this, [this] {
-        if (FJob)
-            FJob->cancel();
-    });
+    const CleanupColumn c = MakeCleanupColumn(this, [this] { FRun->abort(); });
     for (int i = 0; i < 3; ++i) {
         FCaption[i] = new QLabel(c.panel);
         FCounter[i] = new QLabel(QStringLiteral("0"), c.panel);

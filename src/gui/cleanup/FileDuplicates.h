@@ -16,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace varnelle {
 
@@ -26,6 +25,7 @@ class TBalloonHint;
 class TMarqueeProgressBar;
 class TShowFoundDuplicatesDlg;
 class TSimpleProgressBar;
+class ToolRun;
 
 class TFileDuplicates : public QWidget
 {
@@ -74,11 +74,12 @@ private:
     void leaveRun(bool deleted = false);
     /// The roots of a run; empty (and idle again, with the message) when none can be chosen.
     QStringList chooseRoots();
-    template <class Report>
-    void run(std::function<Report(JobControl &)> work, std::function<void(const Report &)> done);
-    void poll();
+    /// The counters, the bar and the status line, from the run's progress.
+    void poll(qint64 done, qint64 total);
     void duplicatesFound(const DuplicateReport &report);
-    void emptyFoldersFound(const EmptyFolderReport &report);
+    void emptyFoldersFound(const EmptyFolderReport &report, const std::function<void(bool go)> &decide);
+    /// The run is over: the panel idle again, then the result window when the search asked for it.
+    void runFinished();
     void trashMarked(const QStringList &files);
 
     TLanguage FLanguage = lgGerman;
@@ -90,10 +91,11 @@ private:
     bool FBusy = false;
     bool FFolderRun = false;
     bool FHasResult = false;
-    std::unique_ptr<JobBase> FJob;
+    ToolRun *FRun = nullptr;
+    bool FDeleted = false;     ///< the run at hand sent files or folders to the trash
+    bool FShowResult = false;  ///< the run at hand found groups to show
     std::shared_ptr<DuplicateCounters> FCounters;
     std::shared_ptr<EmptyFolderCounters> FFolderCounters;
-    QTimer *FPoll = nullptr;
     QString FStepText;  ///< the status line's text of the current stage, without the number
 
     QLabel *FCaption[3] = {};

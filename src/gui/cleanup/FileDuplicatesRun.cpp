@@ -1,5 +1,6 @@
 // The runs of TFileDuplicates: the duplicate search, the empty-folder cleaner and the trashing of
-// marked files, each as a job polled on a timer for the counters and the status line.
+// marked files, each through the panel's tool run, whose progress feeds the counters and the
+// status line.
 
 #include "gui/cleanup/FileDuplicates.h"
 
@@ -10,12 +11,12 @@
 #include "gui/cleanup/CleanupStrings.h"
 #include "gui/cleanup/ShowFoundDuplicatesDlg.h"
 #include "gui/common/ProgressBars.h"
+#include "gui/common/ToolRun.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -24,22 +25,6 @@ namespace varnelle {
 
 namespace S = CleanupStrings;
 namespace T = cleanuptext;
-
-template <class Report>
-void TFileDuplicates::run(std::function<Report(JobControl &)> work, std::function<void(const Report &)> done)
-{
-    auto *job = new Job<Report>(std::move(work));
-    FJob.reset(job);
-    connect(job, &JobBase::finished, this, [this, job, done] {
-        const Report report = job->report();
-        poll();  // the counters as the job left them
-        // finished() is still being delivered: the job goes later
-        FJob.release()->deleteLater();
-        done(report);
-    });
-    job->start();
-    FPoll->start();
-}
 
 void TFileDuplicates::enterRun(bool folders)
 {
@@ -61,12 +46,21 @@ void TFileDuplicates::enterRun(bool folders)
         b->setEnabled(false);
     FStatus->clear();
     FStepText.clear();
+    FDeleted = false;
+    FShowResult = false;
+}
+
+void TFileDuplicates::runFinished()
+{
+    const bool show = std::exchange(FShowResult, false);
+    leaveRun(std::exchange(FDeleted, false));
+    if (show)
+        ViewResult();
 }
 
 void TFileDuplicates::leaveRun(bool deleted)
 {
     FBusy = false;
-    FPoll->stop();
     unsetCursor();
     FAbort->setVisible(false);
     for (QPushButton *b : {FAddPath, FRemovePath, FSelectAll, FDeselectAll, FSearch, FDeleteEmpty})
@@ -103,11 +97,8 @@ QStringList TFileDuplicates::chooseRoots()
     return NormalizeRoots(roots);
 }
 
-void TFileDuplicates::poll()
+void TFileDuplicates::poll(qint64 done, qint64 total)
 {
-    const JobControl *control = FJob ? &FJob->control() : nullptr;
-    const qint64 done = control ? control->done() : 0;
-    const qint64 total = control ? control->total() : 0;
     FProgress->setMax(int(std::clamp<qint64>(total, 1, INT_MAX)));
     FProgress->setPosition(int(std::min<qint64>(done, INT_MAX)));
     QString status = FStepText;
@@ -154,8 +145,8 @@ void TFileDuplicates::SearchDuplicates()
     params.mask.replace(u'|', u';');
     params.counters = FCounters = std::make_shared<DuplicateCounters>();
     FFolderCounters.reset();
-    run<DuplicateReport>([params](JobControl &control) { return FindDuplicates(params, control); },
-                         [this](const DuplicateReport &report) { duplicatesFound(report); });
+    FRun->start<DuplicateReport>([params](JobControl &control) { return FindDuplicates(params, control); },
+                                 [this](const DuplicateReport &report) { duplicatesFound(report); });
 }
 
 void TFileDuplicates::duplicatesFound(const DuplicateReport &report)
@@ -170,14 +161,11 @@ void TFileDuplicates::duplicatesFound(const DuplicateReport &report)
     // An abort while collecting or reading sizes ends the run with nothing to show; one during the
     // identity test keeps the groups found so far.
     const bool compared = !report.cancelled || report.possible > 0;
-    if (!compared) {
-        leaveRun();
+    if (!compared)
         return;
-    }
     FDuplicates = report.groups;
     FHasResult = true;
-    leaveRun();
-    ViewResult();
+    FShowResult = true;
 }
 
 void TFileDuplicates::ViewResult()
@@ -204,10 +192,8 @@ void TFileDuplicates::trashMarked(const QStringList &files)
     FCounters.reset();
     FFolderCounters.reset();
     FStepText = LangStr(S::DeleteMarked, FLanguage) + QStringLiteral(": ");
-    run<DeleteReport>([files](JobControl &control) { return TrashFiles(files, control); },
-                      [this](const DeleteReport &) {
-                          leaveRun(true);
-                      });
+    FRun->start<DeleteReport>([files](JobControl &control) { return TrashFiles(files, control); },
+                              [this](const DeleteReport &) { FDeleted = true; });
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -227,36 +213,39 @@ void TFileDuplicates::DeleteEmptyFolders()
     FFolderCounters = std::make_shared<EmptyFolderCounters>();
     FStepText = LangStr(T::ScanFolders, FLanguage);
     auto counters = FFolderCounters;
-    run<EmptyFolderReport>(
-        [roots, counters](JobControl &control) { return FindEmptyFolders(roots, control, counters.get()); },
-        [this](const EmptyFolderReport &report) { emptyFoldersFound(report); });
+    ToolRun::Steps<EmptyFolderReport, DeleteReport> steps;
+    steps.plan = [roots, counters](JobControl &control) { return FindEmptyFolders(roots, control, counters.get()); };
+    steps.question = [this](const EmptyFolderReport &report, ToolRun::Decide decide) {
+        emptyFoldersFound(report, decide);
+    };
+    steps.apply = [](const EmptyFolderReport &report, JobControl &control) {
+        return TrashFolders(report.folders, control);
+    };
+    steps.report = [this](const DeleteReport &) { FDeleted = true; };
+    FRun->start(std::move(steps));
 }
 
-void TFileDuplicates::emptyFoldersFound(const EmptyFolderReport &report)
+void TFileDuplicates::emptyFoldersFound(const EmptyFolderReport &report, const std::function<void(bool go)> &decide)
 {
     FFolderCounters.reset();
     if (report.cancelled) {
-        leaveRun();
+        decide(false);
         return;
     }
     if (report.folders.isEmpty()) {
         if (FSink)
             FSink->LangMessageDlg(LangStr(T::NoEmptyFolders, FLanguage), mtInformation, mbOK, FLanguage);
-        leaveRun();
+        decide(false);
         return;
     }
     const QString question = QString::number(report.folders.size()) + LangStr(T::EmptyFoldersFound, FLanguage)
                              + u'\r' + LangStr(S::DeleteFoldersQuestion, FLanguage);
     if (!FSink || FSink->LangMessageDlg(question, mtConfirmation, mbYes | mbNo, FLanguage) != mrYes) {
-        leaveRun();
+        decide(false);
         return;
     }
     FStepText = LangStr(T::DeleteEmptyFolders, FLanguage) + QStringLiteral(": ");
-    const QStringList folders = report.folders;
-    run<DeleteReport>([folders](JobControl &control) { return TrashFolders(folders, control); },
-                      [this](const DeleteReport &) {
-                          leaveRun(true);
-                      });
+    decide(true);
 }
 
 } // namespace varnelle

@@ -7,6 +7,7 @@
 #include "gui/common/Gfvcl.h"
 #include "gui/common/ProgressBars.h"
 #include "gui/common/RadioGroup.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/itDialogs.h"
 
 #include <QCheckBox>
@@ -49,6 +50,10 @@ QCheckBox *checkBox(QWidget *parent, const char *name)
 
 TFileJpegTester::TFileJpegTester(QWidget *parent) : QWidget(parent)
 {
+    FRun = new ToolRun(this);
+    FRun->setBusyCursor(false);  // the panel shows its own
+    connect(FRun, &ToolRun::progress, this, [this](qint64 done, qint64 total, const QString &) { progressed(done, total); });
+    connect(FRun, &ToolRun::finished, this, &TFileJpegTester::runFinished);
     setObjectName(QStringLiteral("FileJpegTester01"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,15 +73,14 @@ TFileJpegTester::TFileJpegTester(QWidget *parent) : QWidget(parent)
 
 TFileJpegTester::~TFileJpegTester()
 {
-    StopJob(FJob);
+    FRun->abort();
 }
 
 QWidget *TFileJpegTester::createLeftColumn()
 {
     const CleanupColumn c = MakeCleanupColumn(this, [this] {
         FAbortRequested = true;
-        if (FJob)
-            FJob->cancel();
+        FRun->abort();
     });
     QWidget *panel = c.panel;
     QGridLayout *grid = c.grid;

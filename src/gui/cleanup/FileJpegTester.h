@@ -24,6 +24,7 @@ class MessageSink;
 class RadioGroup;
 class TBalloonHint;
 class TSimpleProgressBar;
+class ToolRun;
 
 class TFileJpegTester : public QWidget
 {
@@ -75,17 +76,18 @@ private:
     void relabel();
 
     void setBusy(bool busy);
-    /// The files of a run, from the selection or the recursive walk; then(files) runs when there
-    /// are some. Ends the run (idle) with the tool's message when there are none or on abort.
-    void collect(std::function<void(const QStringList &)> then);
-    void startSearch(const QStringList &files);
+    /// A run over the files from the selection or the recursive walk (collected on a worker):
+    /// ready(files) decides here whether work(files) runs on a worker, then done(report) follows.
+    /// Ends the run (idle) with the tool's message when there are no files or on abort.
+    template <class Report>
+    void runOnFiles(std::function<bool(const QStringList &)> ready,
+                    std::function<Report(const QStringList &, JobControl &)> work,
+                    std::function<void(const Report &)> done);
+    /// The run is over: idle again, then OnUndo after an undo.
+    void runFinished();
     void searchEnded(const JpegTestReport &report);
-    void startReduce(const QStringList &files, const JpegReduceParams &base);
     void reduceEnded(const JpegReduceReport &report);
     void undoEnded(const Expected<JpegUndoReport, JpegUndoError> &result);
-    /// Runs work on a worker; done(report) runs here when it ended.
-    template <class Report>
-    void run(std::function<Report(JobControl &)> work, std::function<void(const Report &)> done);
     void progressed(qint64 done, qint64 total);
     QString recordPath() const;
     void message(const QString &text, TMsgDlgType type = mtInformation) const;
@@ -97,7 +99,8 @@ private:
     ExplorerList *FListView = nullptr;
     MessageSink *FSink = nullptr;
     QString FInvalidFolder;
-    std::unique_ptr<JobBase> FJob;
+    ToolRun *FRun = nullptr;
+    bool FUndone = false;  ///< the run at hand was an undo that went through
     std::shared_ptr<JpegCounters> FCounters;
     bool FShowSavings = false;
     bool FBusy = false;

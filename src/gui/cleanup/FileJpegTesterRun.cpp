@@ -13,6 +13,7 @@
 #include "gui/cleanup/CleanupStrings.h"
 #include "gui/common/ProgressBars.h"
 #include "gui/common/RadioGroup.h"
+#include "gui/common/ToolRun.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,21 +32,6 @@ namespace {
 constexpr int MaxProblemLines = 20;
 
 } // namespace
-
-template <class Report>
-void TFileJpegTester::run(std::function<Report(JobControl &)> work, std::function<void(const Report &)> done)
-{
-    auto *job = new Job<Report>(std::move(work));
-    FJob.reset(job);
-    connect(job, &JobBase::progress, this, [this](qint64 d, qint64 total, const QString &) { progressed(d, total); });
-    connect(job, &JobBase::finished, this, [this, job, done] {
-        const Report report = job->report();
-        // finished() is still being delivered: the job goes later
-        FJob.release()->deleteLater();
-        done(report);
-    });
-    job->start();
-}
 
 void TFileJpegTester::progressed(qint64 done, qint64 total)
 {
@@ -79,9 +65,11 @@ void TFileJpegTester::showProblems(const QStringList &texts) const
     message(lines.join(u'\r'), mtWarning);
 }
 
-void TFileJpegTester::collect(std::function<void(const QStringList &)> then)
+template <class Report>
+void TFileJpegTester::runOnFiles(std::function<bool(const QStringList &)> ready,
+                                 std::function<Report(const QStringList &, JobControl &)> work,
+                                 std::function<void(const Report &)> done)
 {
-    FCounters = std::make_shared<JpegCounters>();
     if (!FRecursive->isChecked()) {
         QStringList files;
         if (FListView)
@@ -94,30 +82,44 @@ void TFileJpegTester::collect(std::function<void(const QStringList &)> then)
             setBusy(false);
             return;
         }
-        then(files);
+        if (!ready(files)) {
+            setBusy(false);
+            return;
+        }
+        FRun->start<Report>([files, work](JobControl &control) { return work(files, control); }, done);
         return;
     }
     const QString folder = FListView ? FListView->CurrentFolder() : QString();
     auto counters = FCounters;
-    run<QStringList>(
-        [folder, counters](JobControl &control) {
-            if (folder.isEmpty())
-                return QStringList();
-            return CollectFiles({folder}, QStringLiteral("*.jpg;*.jpeg"), control, &counters->filesToTest);
-        },
-        [this, then](const QStringList &files) {
-            FFilesToTest->setText(QString::number(files.size()));
-            if (FAbortRequested) {
-                setBusy(false);
-                return;
-            }
-            if (files.isEmpty()) {
-                message(LangStr(T::NoFilesFound, FLanguage));
-                setBusy(false);
-                return;
-            }
-            then(files);
-        });
+    typename ToolRun::Steps<QStringList, Report> steps;
+    steps.plan = [folder, counters](JobControl &control) {
+        if (folder.isEmpty())
+            return QStringList();
+        return CollectFiles({folder}, QStringLiteral("*.jpg;*.jpeg"), control, &counters->filesToTest);
+    };
+    steps.question = [this, ready](const QStringList &files, ToolRun::Decide decide) {
+        FFilesToTest->setText(QString::number(files.size()));
+        if (FAbortRequested) {
+            decide(false);
+            return;
+        }
+        if (files.isEmpty()) {
+            message(LangStr(T::NoFilesFound, FLanguage));
+            decide(false);
+            return;
+        }
+        decide(ready(files));
+    };
+    steps.apply = std::move(work);
+    steps.report = std::move(done);
+    FRun->start(std::move(steps));
+}
+
+void TFileJpegTester::runFinished()
+{
+    setBusy(false);
+    if (std::exchange(FUndone, false))
+        Q_EMIT OnUndo();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -128,22 +130,23 @@ void TFileJpegTester::SearchInvalidFiles()
     if (FBusy)
         return;
     setBusy(true);
-    collect([this](const QStringList &files) { startSearch(files); });
-}
-
-void TFileJpegTester::startSearch(const QStringList &files)
-{
-    JpegTestParams params;
-    params.files = files;
-    const QString destination = FDestination->text().trimmed();
-    params.destination = destination.isEmpty() ? FWorkingDirectory : destination;
-    params.protocolPath = recordPath();
-    params.action = FInvalidAction->itemIndex() == 1 ? InvalidFileAction::Move : InvalidFileAction::Copy;
-    params.language = FLanguage;
-    params.counters = FCounters;
-    FInvalidFolder = varnelle::InvalidFolder(params.destination, FLanguage);
-    run<JpegTestReport>([params](JobControl &control) { return SearchInvalidJpegs(params, control); },
-                        [this](const JpegTestReport &report) { searchEnded(report); });
+    FCounters = std::make_shared<JpegCounters>();
+    // the settings are read once the files are known, as the panel always did
+    auto params = std::make_shared<JpegTestParams>();
+    runOnFiles<JpegTestReport>(
+        [this, params](const QStringList &files) {
+            params->files = files;
+            const QString destination = FDestination->text().trimmed();
+            params->destination = destination.isEmpty() ? FWorkingDirectory : destination;
+            params->protocolPath = recordPath();
+            params->action = FInvalidAction->itemIndex() == 1 ? InvalidFileAction::Move : InvalidFileAction::Copy;
+            params->language = FLanguage;
+            params->counters = FCounters;
+            FInvalidFolder = varnelle::InvalidFolder(params->destination, FLanguage);
+            return true;
+        },
+        [params](const QStringList &, JobControl &control) { return SearchInvalidJpegs(*params, control); },
+        [this](const JpegTestReport &report) { searchEnded(report); });
 }
 
 void TFileJpegTester::searchEnded(const JpegTestReport &report)
@@ -162,7 +165,6 @@ void TFileJpegTester::searchEnded(const JpegTestReport &report)
     Q_EMIT OnSearchFinished(moved);
     if (FListView)
         FListView->Refresh();
-    setBusy(false);
 }
 
 void TFileJpegTester::ShowSearchResult()
@@ -190,26 +192,22 @@ void TFileJpegTester::ReduceFiles()
         setBusy(false);
         return;
     }
-    collect([this, params](const QStringList &files) {
-        FFilesToTest->setText(QString::number(files.size()));
-        const int answer = FSink ? FSink->LangMessageDlg(LangStr(S::ReduceWarning, FLanguage), mtWarning,
-                                                         mbOK | mbAbort, FLanguage)
-                                 : int(mrAbort);
-        if (answer != mrOk) {
-            setBusy(false);
-            return;
-        }
-        startReduce(files, params);
-    });
-}
-
-void TFileJpegTester::startReduce(const QStringList &files, const JpegReduceParams &base)
-{
-    JpegReduceParams params = base;
-    params.files = files;
-    params.counters = FCounters;
-    run<JpegReduceReport>([params](JobControl &control) { return ReduceJpegs(params, control); },
-                          [this](const JpegReduceReport &report) { reduceEnded(report); });
+    FCounters = std::make_shared<JpegCounters>();
+    runOnFiles<JpegReduceReport>(
+        [this](const QStringList &files) {
+            FFilesToTest->setText(QString::number(files.size()));
+            const int answer = FSink ? FSink->LangMessageDlg(LangStr(S::ReduceWarning, FLanguage), mtWarning,
+                                                             mbOK | mbAbort, FLanguage)
+                                     : int(mrAbort);
+            return answer == mrOk;
+        },
+        [params, counters = FCounters](const QStringList &files, JobControl &control) {
+            JpegReduceParams p = params;
+            p.files = files;
+            p.counters = counters;
+            return ReduceJpegs(p, control);
+        },
+        [this](const JpegReduceReport &report) { reduceEnded(report); });
 }
 
 void TFileJpegTester::reduceEnded(const JpegReduceReport &report)
@@ -223,7 +221,6 @@ void TFileJpegTester::reduceEnded(const JpegReduceReport &report)
     if (FListView)
         FListView->Refresh();
     message(LangStr(report.cancelled ? T::ReduceAborted : T::ReduceReady, FLanguage));
-    setBusy(false);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -237,8 +234,8 @@ void TFileJpegTester::Undo()
     FCounters.reset();
     const QString record = recordPath();
     using Result = Expected<JpegUndoReport, JpegUndoError>;
-    run<Result>([record](JobControl &control) { return UndoJpegMove(record, control); },
-                [this](const Result &result) { undoEnded(result); });
+    FRun->start<Result>([record](JobControl &control) { return UndoJpegMove(record, control); },
+                        [this](const Result &result) { undoEnded(result); });
 }
 
 void TFileJpegTester::undoEnded(const Expected<JpegUndoReport, JpegUndoError> &result)
@@ -254,9 +251,7 @@ void TFileJpegTester::undoEnded(const Expected<JpegUndoReport, JpegUndoError> &r
     }
     if (FListView)
         FListView->Refresh();
-    setBusy(false);
-    if (result)
-        Q_EMIT OnUndo();
+    FUndone = result.hasValue();  // OnUndo follows once the panel is idle again
 }
 
 } // namespace varnelle

@@ -29,7 +29,10 @@ constexpr int FrameWidth = 21;
 
 TShowFoundDuplicatesDlg::TShowFoundDuplicatesDlg(std::vector<DuplicateGroup> &groups, MessageSink *sink,
                                                  QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_groups(groups), m_sink(sink)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_groups(groups),
+      m_sink(sink),
+      m_loader([this](const std::pair<int, QImage> &read) { previewRead(read.first, read.second); })
 {
     setObjectName(QStringLiteral("ShowFoundDuplicatesDlg"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,11 +86,7 @@ TShowFoundDuplicatesDlg::TShowFoundDuplicatesDlg(std::vector<DuplicateGroup> &gr
     refresh();
 }
 
-TShowFoundDuplicatesDlg::~TShowFoundDuplicatesDlg()
-{
-    if (m_loader)
-        m_loader->wait();
-}
+TShowFoundDuplicatesDlg::~TShowFoundDuplicatesDlg() = default;  // the loader waits for its worker
 
 void TShowFoundDuplicatesDlg::setLanguage(TLanguage language)
 {
@@ -211,26 +210,21 @@ QSize TShowFoundDuplicatesDlg::previewSize(const QSize &picture, const QSize &ar
 
 void TShowFoundDuplicatesDlg::loadPreview(const QString &path)
 {
-    if (m_loader)
-        m_loader->wait();  // a picture still loading: the next one follows it
-    auto *job = new Job<QImage>([path](JobControl &) {
+    m_loader.request([path, group = m_group] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
-        return reader.read();
+        return std::pair{group, reader.read()};
     });
-    m_loader.reset(job);
-    const int group = m_group;
-    connect(job, &JobBase::finished, this, [this, job, group] {
-        const QImage image = job->report();
-        m_loader.release()->deleteLater();
-        // a picture that cannot be loaded leaves the preview as it was
-        if (group == m_group && !image.isNull()) {
-            m_preview = image;
-            showPreview();
-        }
-        Q_EMIT previewLoaded();
-    });
-    job->start();
+}
+
+void TShowFoundDuplicatesDlg::previewRead(int group, const QImage &image)
+{
+    // a picture that cannot be loaded leaves the preview as it was
+    if (group == m_group && !image.isNull()) {
+        m_preview = image;
+        showPreview();
+    }
+    Q_EMIT previewLoaded();
 }
 
 void TShowFoundDuplicatesDlg::showPreview()

@@ -5,6 +5,7 @@
 
 #include "core/cleanup/FileDuplicates.h"
 #include "core/common/LangText.h"
+#include "gui/common/LatestRead.h"
 
 #include <QDialog>
 #include <QImage>
@@ -47,7 +48,7 @@ public:
 Q_SIGNALS:
     /// The user agreed to delete these files; the window has closed.
     void deleteConfirmed(const QStringList &files);
-    /// A preview finished loading (or failed).
+    /// The newest preview asked for finished loading (or failed); a replaced one does not count.
     void previewLoaded();
 
 protected:
@@ -57,6 +58,7 @@ private:
     void showFiles();
     void fileChanged(QListWidgetItem *item);
     void loadPreview(const QString &path);
+    void previewRead(int group, const QImage &image);
     void showPreview();
 
     std::vector<DuplicateGroup> &m_groups;
@@ -65,7 +67,9 @@ private:
     int m_group = -1;
     bool m_filling = false;
     QImage m_preview;
-    std::unique_ptr<JobBase> m_loader;
+    /// The picture of the group at hand: a newer request replaces a waiting one, a stale picture
+    /// is dropped.
+    LatestRead<std::pair<int, QImage>> m_loader;
     QListWidget *m_groupList = nullptr;
     QLabel *m_previewArea = nullptr;
     QListWidget *m_files = nullptr;

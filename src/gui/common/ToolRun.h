@@ -120,10 +120,12 @@ bool ToolRun::start(Steps<Plan, Report> steps)
     auto undoEntry = std::move(steps.undoEntry);
     auto question = std::move(steps.question);
     step<Plan>(std::move(steps.plan), [this, apply, report, undoEntry, question](const Plan &plan) {
-        const Decide decide = decider([this, apply, report, undoEntry, plan](bool go) {
+        // one copy of the plan, shared read-only by the question's answer and the apply worker
+        auto shared = std::make_shared<const Plan>(plan);
+        const Decide decide = decider([this, apply, report, undoEntry, shared](bool go) {
             if (!go)
                 return;
-            step<Report>([apply, plan](JobControl &control) { return apply(plan, control); },
+            step<Report>([apply, shared](JobControl &control) { return apply(*shared, control); },
                          [report, undoEntry](const Report &r) {
                              if (report)
                                  report(r);

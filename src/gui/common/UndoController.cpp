@@ -1,10 +1,9 @@
 #include "gui/common/UndoController.h"
 
-#include "core/common/Job.h"
 #include "core/common/MessageSink.h"
 #include "core/shell/fktStringResource.h"
-#include "gui/common/JobHandles.h"
 #include "gui/common/ToolPage.h"
+#include "gui/common/ToolRun.h"
 
 #include <QAction>
 
@@ -21,17 +20,26 @@ constexpr TLangText RecordOfAnotherTool = {
 
 } // namespace
 
-UndoController::UndoController(QAction *entry, QObject *parent) : QObject(parent), m_entry(entry)
+UndoController::UndoController(QAction *entry, QObject *parent)
+    : QObject(parent), m_entry(entry), m_run(new ToolRun(this))
 {
+    m_run->setBusyCursor(false);
+    connect(m_run, &ToolRun::finished, this, &UndoController::finished);
     if (m_entry)
         m_entry->setEnabled(false);
 }
 
-UndoController::~UndoController()
+// the run waits for the undo: a file half way back is worse than a late close
+UndoController::~UndoController() = default;
+
+bool UndoController::isRunning() const
 {
-    // the undo goes on to its end: a file half way back is worse than a late close
-    if (m_job)
-        m_job->wait();
+    return m_run->isBusy();
+}
+
+void UndoController::abort()
+{
+    m_run->abort();
 }
 
 void UndoController::setRecordPath(const QString &path)
@@ -54,7 +62,7 @@ void UndoController::setEntry(ToolPage *tool, const QString &ownerId, const TLan
     m_entry->setText(LangStr(caption, m_language));
     m_entry->setToolTip(LangStr(hint, m_language));
     m_entry->setStatusTip(m_entry->toolTip());
-    m_entry->setEnabled(undoPossible && !m_job);
+    m_entry->setEnabled(undoPossible && !isRunning());
 }
 
 void UndoController::forget(ToolPage *tool)
@@ -65,7 +73,7 @@ void UndoController::forget(ToolPage *tool)
 
 bool UndoController::undo()
 {
-    if (!m_owner || m_job || m_recordPath.isEmpty())
+    if (!m_owner || isRunning() || m_recordPath.isEmpty())
         return false;
     if (recordOwner() != m_ownerId || !UndoService::canUndo(m_recordPath)) {
         clearOwner();
@@ -75,17 +83,13 @@ bool UndoController::undo()
     // the entry stays as it is until the undo has ended; a second trigger meanwhile is ignored
     const QString record = m_recordPath;
     const TLanguage language = m_language;
-    m_job = std::make_unique<Job<UndoReport>>(
-        [record, language](JobControl &control) { return UndoService::undo(record, control, language); });
-    connect(m_job.get(), &JobBase::finished, this, &UndoController::undoEnded);
-    m_job->start();
-    return true;
+    return m_run->start<UndoReport>(
+        [record, language](JobControl &control) { return UndoService::undo(record, control, language); },
+        [this](const UndoReport &report) { undoEnded(report); });
 }
 
-void UndoController::undoEnded()
+void UndoController::undoEnded(const UndoReport &report)
 {
-    const UndoReport report = m_job->report();
-    dispose(m_job);
     for (const UndoMessage &message : report.messages)
         if (m_sink)
             m_sink->LangMessageDlg(message.text, message.type, mbOK, m_language);
@@ -94,7 +98,7 @@ void UndoController::undoEnded()
         m_entry->setEnabled(true);
     else
         clearOwner();
-    Q_EMIT finished();
+    // finished() follows from the run, once it is idle
 }
 
 void UndoController::setLanguage(TLanguage language)

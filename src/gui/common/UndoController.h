@@ -18,6 +18,7 @@ namespace varnelle {
 
 class MessageSink;
 class ToolPage;
+class ToolRun;
 
 class UndoController : public QObject
 {
@@ -49,7 +50,11 @@ public:
     /// the undo was started; finished() follows.
     bool undo();
     /// True while an undo runs.
-    bool isRunning() const { return m_job != nullptr; }
+    bool isRunning() const;
+    /// Asks a running undo to stop at its next file; what went back stays back.
+    void abort();
+    /// The undo's run: its started(), progress() and finished() drive the window's strip.
+    ToolRun *run() const { return m_run; }
 
     ToolPage *owner() const { return m_owner; }
     QString ownerId() const { return m_ownerId; }
@@ -64,7 +69,7 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void undoEnded();
+    void undoEnded(const UndoReport &report);
     void clearOwner();
 
     QPointer<QAction> m_entry;
@@ -73,7 +78,7 @@ private:
     QString m_ownerId;
     MessageSink *m_sink = nullptr;
     TLanguage m_language = lgGerman;
-    std::unique_ptr<Job<UndoReport>> m_job;
+    ToolRun *m_run = nullptr;
 };
 
 } // namespace varnelle

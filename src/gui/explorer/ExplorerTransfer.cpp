@@ -1,6 +1,6 @@
 #include "gui/explorer/ExplorerTransfer.h"
 
-#include "core/common/Job.h"
+#include "gui/common/ToolRun.h"
 #include "gui/explorer/ExplorerModel.h"
 #include "gui/explorer/ExplorerPanePrivate.h"
 #include "gui/explorer/ExplorerStrings.h"
@@ -45,11 +45,18 @@ TExplorerTransfer::TExplorerTransfer(TExplorerPanePrivate *pane, QWidget *stripP
     lay->addWidget(m_bar, 1);
     lay->addWidget(m_abort);
     m_strip->hide();
+    m_run = new ToolRun(this);
+    m_run->setBusyCursor(false);  // the strip shows the work
+    connect(m_run, &ToolRun::progress, this, &TExplorerTransfer::progress);
+    connect(m_run, &ToolRun::finished, this, &TExplorerTransfer::finished);
     connect(m_abort, &QPushButton::clicked, this, &TExplorerTransfer::abort);
     applyTexts();
 }
 
-TExplorerTransfer::~TExplorerTransfer() = default;
+TExplorerTransfer::~TExplorerTransfer()
+{
+    m_run->abort();
+}
 
 void TExplorerTransfer::applyTexts()
 {
@@ -62,13 +69,12 @@ void TExplorerTransfer::applyTexts()
 
 bool TExplorerTransfer::isRunning() const
 {
-    return m_job && m_job->isRunning();
+    return m_run->isBusy();
 }
 
 void TExplorerTransfer::abort()
 {
-    if (m_job)
-        m_job->cancel();
+    m_run->abort();
 }
 
 bool TExplorerTransfer::start(fileops::TransferKind kind, const QStringList &sources, const QString &folder)
@@ -80,15 +86,12 @@ bool TExplorerTransfer::start(fileops::TransferKind kind, const QStringList &sou
     m_kind = kind;
     m_folder = folder;
     const fileops::TransferParams params{sources, folder, kind};
-    m_job = std::make_unique<Job<fileops::TransferReport>>(
-        [params](JobControl &c) { return fileops::RunTransfer(params, c); });
-    connect(m_job.get(), &JobBase::progress, this, &TExplorerTransfer::progress);
-    connect(m_job.get(), &JobBase::finished, this, &TExplorerTransfer::ended);
     m_bar->setRange(0, int(sources.size()));
     m_bar->setValue(0);
     m_label->setText(LangStr(S::Pasting, d->language));
     m_strip->show();
-    m_job->start();
+    m_run->start<fileops::TransferReport>([params](JobControl &c) { return fileops::RunTransfer(params, c); },
+                                          [this](const fileops::TransferReport &report) { ended(report); });
     return true;
 }
 
@@ -100,12 +103,9 @@ void TExplorerTransfer::progress(qint64 done, qint64 total, const QString &step)
         m_label->setText(LangStr(S::Pasting, d->language) + QLatin1Char(' ') + step);
 }
 
-void TExplorerTransfer::ended()
+void TExplorerTransfer::ended(const fileops::TransferReport &report)
 {
     m_strip->hide();
-    const fileops::TransferReport report = m_job->report();
-    // the job object goes once its signal has been delivered
-    m_job.release()->deleteLater();
 
     QStringList created, failures;
     for (size_t i = 0; i < report.items.size(); ++i) {
@@ -128,7 +128,7 @@ void TExplorerTransfer::ended()
     }
     if (!failures.isEmpty())
         d->warn(LangStr(S::ErrPaste, d->language) + QStringLiteral("\n\n") + failures.join(u'\n'));
-    Q_EMIT finished();
+    // finished() follows from the run, once it is idle again
 }
 
 } // namespace varnelle

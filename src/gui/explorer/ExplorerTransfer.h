@@ -5,7 +5,6 @@
 #include "core/fileops/FileTransfer.h"
 
 #include <QObject>
-#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -14,9 +13,8 @@ class QWidget;
 
 namespace varnelle {
 
-template <class Report>
-class Job;
 class TExplorerPanePrivate;
+class ToolRun;
 
 class TExplorerTransfer : public QObject
 {
@@ -39,14 +37,14 @@ Q_SIGNALS:
 
 private:
     void progress(qint64 done, qint64 total, const QString &step);
-    void ended();
+    void ended(const fileops::TransferReport &report);
 
     TExplorerPanePrivate *d;
     QWidget *m_strip = nullptr;
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
     QPushButton *m_abort = nullptr;
-    std::unique_ptr<Job<fileops::TransferReport>> m_job;
+    ToolRun *m_run = nullptr;
     fileops::TransferKind m_kind = fileops::TransferKind::Copy;
     QString m_folder;
 };

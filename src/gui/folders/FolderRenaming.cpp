@@ -3,7 +3,7 @@
 #include "core/common/ExplorerList.h"
 #include "core/common/ProtocolFile.h"
 #include "gui/common/RadioGroup.h"
-#include "gui/folders/FolderRenameRunner.h"
+#include "gui/common/ToolRun.h"
 #include "gui/folders/FolderRenamingStrings.h"
 #include "gui/common/FileRenamingPreview.h"
 
@@ -61,7 +61,14 @@ QWidget *makePage(const char *name, QGridLayout *&grid)
 
 } // namespace
 
-TFolderRename::TFolderRename(QWidget *parent) : QWidget(parent), m_runner(new FolderRenameRunner(this))
+TFolderRename::TFolderRename(QWidget *parent) : QWidget(parent),
+      m_run(new ToolRun(this)),
+      m_previewRead([this](const FolderPlanResult &plan) {
+          if (plan)
+              previewReady(true, plan->oldNames, plan->newNames);
+          else
+              previewReady(false, {}, {});
+      })
 {
     setMinimumSize(772, 177);
     auto *row = new QHBoxLayout(this);
@@ -92,23 +99,8 @@ TFolderRename::TFolderRename(QWidget *parent) : QWidget(parent), m_runner(new Fo
         Q_EMIT OnPreviewClick(on);
         UpdatePreview();
     });
-    connect(m_runner, &FolderRenameRunner::previewReady, this, [this](const FolderPlanResult &plan) {
-        if (plan)
-            previewReady(true, plan->oldNames, plan->newNames);
-        else
-            previewReady(false, {}, {});
-    });
-    connect(m_runner, &FolderRenameRunner::renameFinished, this, [this](bool renamed, bool undoPossible) {
-        if (renamed)
-            Q_EMIT OnRename(undoPossible);
-        UpdatePreview();
-    });
-    connect(m_runner, &FolderRenameRunner::undoFinished, this, [this] {
-        if (FList)
-            FList->Refresh();
-        Q_EMIT OnUndo();
-        UpdatePreview();
-    });
+    m_run->setBusyCursor(false);
+    connect(m_run, &ToolRun::finished, this, &TFolderRename::runEnded);
     setLanguage(lgGerman);
 }
 
@@ -272,37 +264,9 @@ QString TFolderRename::recordPath() const
     return ProtocolFile::PathFor(FWorkingDirectory, FProtocolFile);
 }
 
-bool TFolderRename::isBusy() const
-{
-    return m_runner->isBusy();
-}
-
 void TFolderRename::settingChanged()
 {
     UpdatePreview();
-}
-
-void TFolderRename::RenameFolders()
-{
-    if (!FList || m_runner->isBusy())
-        return;
-    m_runner->startRename({FList->CurrentFolder(), FList->SelectedItems()}, params(), recordPath(), m_sink);
-}
-
-void TFolderRename::Undo()
-{
-    m_runner->startUndo(recordPath(), FLanguage, m_sink);
-}
-
-void TFolderRename::UpdatePreview()
-{
-    if (!PreviewActive() || !FList || !FFilenamePreview)
-        return;
-    if (FList->SelectedItems().isEmpty() && !SearchRecursive()) {
-        FFilenamePreview->ClearPreview();
-        return;
-    }
-    m_runner->startPreview({FList->CurrentFolder(), FList->SelectedItems()}, params());
 }
 
 void TFolderRename::previewReady(bool ok, const QStringList &oldNames, const QStringList &newNames)

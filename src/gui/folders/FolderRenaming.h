@@ -2,8 +2,12 @@
 // TFolderRename: renames folders by one of five rules (replace, insert, cut out, case, shorten),
 // the selected folders of a list or a whole tree, with preview, undo record and undo.
 
+#include "core/common/Expected.h"
 #include "core/common/LangText.h"
+#include "core/folders/FolderGather.h"
 #include "core/folders/FolderRenameParams.h"
+#include "core/folders/FolderRenameRun.h"
+#include "gui/common/LatestRead.h"
 
 #include <QWidget>
 
@@ -17,10 +21,12 @@ class QToolButton;
 namespace varnelle {
 
 class ExplorerList;
-class FolderRenameRunner;
 class MessageSink;
 class RadioGroup;
 class TFilenamePreview;
+class ToolRun;
+
+using FolderPlanResult = Expected<FolderRenamePlan, FolderCheck>;
 
 class TFolderRename : public QWidget
 {
@@ -59,7 +65,6 @@ public:
     void UpdatePreview();
     /// A run or an undo is going.
     bool isBusy() const;
-    FolderRenameRunner *runner() const { return m_runner; }
     /// The record: working folder + protocol file name.
     QString recordPath() const;
 
@@ -78,6 +83,11 @@ private:
     QWidget *shortenPage();
     void settingChanged();
     void previewReady(bool ok, const QStringList &oldNames, const QStringList &newNames);
+    static FolderPlanResult plan(const FolderSource &source, const FolderRenameParams &params, JobControl &control);
+    /// Messages of a run or an undo.
+    void show(const QString &text, TMsgDlgType type, TLanguage language) const;
+    /// After a run or an undo, no longer busy: its signals, then the preview again.
+    void runEnded();
 
     TFilenamePreview *FFilenamePreview = nullptr;
     TLanguage FLanguage = lgGerman;
@@ -85,7 +95,12 @@ private:
     ExplorerList *FList = nullptr;
     QString FWorkingDirectory;
     MessageSink *m_sink = nullptr;
-    FolderRenameRunner *m_runner = nullptr;
+    ToolRun *m_run = nullptr;
+    /// What the run at hand came to, for runEnded().
+    enum class Ended { Nothing, Renamed, Undone } m_ended = Ended::Nothing;
+    bool m_undoPossible = false;
+    /// The preview's gathering: a newer request replaces a waiting one and cancels the running.
+    LatestRead<FolderPlanResult> m_previewRead;
 
     RadioGroup *m_options = nullptr;
     QStackedWidget *m_pages = nullptr;

@@ -1,10 +1,10 @@
 #include "gui/folders/FolderSeries.h"
 
 #include "core/common/ExplorerList.h"
-#include "core/common/Job.h"
 #include "core/common/MessageSink.h"
 #include "core/folders/FolderSeriesTexts.h"
 #include "core/platform/PathNames.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/UpDownLong.h"
 #include "gui/folders/DestinationField.h"
 
@@ -39,8 +39,9 @@ QLineEdit *numberField(QWidget *parent, const char *name, TCustomUpDownLong *&up
 
 } // namespace
 
-TFolderSeries::TFolderSeries(QWidget *parent) : QWidget(parent)
+TFolderSeries::TFolderSeries(QWidget *parent) : QWidget(parent), m_run(new ToolRun(this))
 {
+    m_run->setBusyCursor(false);
     setMinimumSize(776, 177);
     auto *g = new QGridLayout(this);
     auto label = [this](const char *name) {
@@ -104,7 +105,15 @@ TFolderSeries::TFolderSeries(QWidget *parent) : QWidget(parent)
     setLanguage(lgGerman);
 }
 
-TFolderSeries::~TFolderSeries() = default;
+TFolderSeries::~TFolderSeries()
+{
+    m_run->abort();
+}
+
+bool TFolderSeries::isBusy() const
+{
+    return m_run->isBusy();
+}
 
 void TFolderSeries::setLanguage(TLanguage language)
 {
@@ -155,7 +164,7 @@ void TFolderSeries::updatePreview()
 
 void TFolderSeries::CreateSeries()
 {
-    if (!FList || m_job)
+    if (!FList || m_run->isBusy())
         return;
     FolderSeriesParams p = params();
     for (QLineEdit *field : {m_start, m_end}) {
@@ -173,15 +182,12 @@ void TFolderSeries::CreateSeries()
         return;  // the list shows no folder of the file system
     p.root = IncludeTrailingPathDelimiter(p.root);
     m_create->setEnabled(false);
-    m_job = std::make_unique<Job<FolderSeriesReport>>([p](JobControl &c) { return CreateFolderSeries(p, c); });
-    connect(m_job.get(), &JobBase::finished, this, &TFolderSeries::finished);
-    m_job->start();
+    m_run->start<FolderSeriesReport>([p](JobControl &c) { return CreateFolderSeries(p, c); },
+                                     [this](const FolderSeriesReport &report) { finished(report); });
 }
 
-void TFolderSeries::finished()
+void TFolderSeries::finished(const FolderSeriesReport &report)
 {
-    const FolderSeriesReport report = m_job->report();
-    m_job.release()->deleteLater();  // its finished() is still being delivered
     m_create->setEnabled(true);
     for (const auto &item : report.items.items)
         if (m_sink)

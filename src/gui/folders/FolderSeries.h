@@ -19,7 +19,7 @@ class DestinationField;
 class ExplorerList;
 class MessageSink;
 class TCustomUpDownLong;
-template <class Report> class Job;
+class ToolRun;
 
 class TFolderSeries : public QWidget
 {
@@ -37,7 +37,7 @@ public:
 
     /// Creates the folders on a worker; OnSeriesCreated follows.
     void CreateSeries();
-    bool isBusy() const { return m_job != nullptr; }
+    bool isBusy() const;
     /// The preview text as shown.
     QString PreviewText() const;
     /// The settings as the controls show them (root: the destination field as it stands).
@@ -50,7 +50,7 @@ private:
     void relabel();
     void updatePreview();
     void startClicked();
-    void finished();
+    void finished(const FolderSeriesReport &report);
 
     TLanguage FLanguage = lgGerman;
     ExplorerList *FList = nullptr;
@@ -61,7 +61,7 @@ private:
     QCheckBox *m_zeros;
     QPushButton *m_create;
     DestinationField *m_destination;
-    std::unique_ptr<Job<FolderSeriesReport>> m_job;
+    ToolRun *m_run = nullptr;
 };
 
 } // namespace varnelle

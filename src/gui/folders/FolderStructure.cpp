@@ -1,12 +1,12 @@
 #include "gui/folders/FolderStructure.h"
 
 #include "core/common/ExplorerList.h"
-#include "core/common/Job.h"
 #include "core/common/MessageSink.h"
 #include "core/folders/FolderNameRules.h"
 #include "core/folders/FolderSeriesTexts.h"
 #include "core/folders/FolderStructureTexts.h"
 #include "core/platform/PathNames.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/itDialogs.h"
 #include "gui/folders/DestinationField.h"
 
@@ -51,14 +51,26 @@ bool itemLess(const QTreeWidgetItem *a, const QTreeWidgetItem *b)
 
 } // namespace
 
-TFolderStructure::TFolderStructure(QWidget *parent) : QWidget(parent)
+TFolderStructure::TFolderStructure(QWidget *parent) : QWidget(parent), m_run(new ToolRun(this))
 {
+    m_run->setBusyCursor(false);
+    // the panel waits while a job reads, lists or creates
+    connect(m_run, &ToolRun::started, this, [this] { setEnabled(false); });
+    connect(m_run, &ToolRun::finished, this, [this] { setEnabled(true); });
     setMinimumSize(776, 177);
     buildControls();
     setLanguage(lgGerman);
 }
 
-TFolderStructure::~TFolderStructure() = default;
+TFolderStructure::~TFolderStructure()
+{
+    m_run->abort();
+}
+
+bool TFolderStructure::isBusy() const
+{
+    return m_run->isBusy();
+}
 
 void TFolderStructure::buildControls()
 {
@@ -190,26 +202,9 @@ void TFolderStructure::setNodes(const FolderNodes &nodes)
     m_tree->expandAll();
 }
 
-template <class Report, class Work, class Done>
-void TFolderStructure::runJob(Work work, Done done)
-{
-    if (m_job)
-        return;
-    auto *job = new Job<Report>(std::move(work));
-    m_job.reset(job);
-    setEnabled(false);
-    connect(job, &JobBase::finished, this, [this, job, done] {
-        const Report report = job->report();
-        m_job.release()->deleteLater();  // its finished() is still being delivered
-        setEnabled(true);
-        done(report);
-    });
-    job->start();
-}
-
 void TFolderStructure::ReadFolderTree(const QString &folder)
 {
-    runJob<FolderNodes>([folder](JobControl &c) { return varnelle::ReadFolderTree(folder, &c); },
+    m_run->start<FolderNodes>([folder](JobControl &c) { return varnelle::ReadFolderTree(folder, &c); },
                         [this](const FolderNodes &read) {
                             QTreeWidgetItem *parent = m_tree->currentItem();
                             if (parent && !parent->isSelected())
@@ -376,7 +371,7 @@ void TFolderStructure::refreshTemplates()
     if (FWorkingDirectory.isEmpty())
         return;
     const QString folder = FWorkingDirectory;
-    runJob<QStringList>([folder](JobControl &) { return ListTemplates(folder); },
+    m_run->start<QStringList>([folder](JobControl &) { return ListTemplates(folder); },
                         [this](const QStringList &names) {
                             m_templates->clear();
                             m_templates->addItems(names);
@@ -392,7 +387,7 @@ void TFolderStructure::CreateStructure()
     if (!root.startsWith(u'/'))
         return;  // no folder of the file system to create in
     const FolderNodes tree = nodes();
-    runJob<StructureReport>([tree, root](JobControl &c) { return CreateFolderStructure(tree, root, c); },
+    m_run->start<StructureReport>([tree, root](JobControl &c) { return CreateFolderStructure(tree, root, c); },
                             [this](const StructureReport &report) {
                                 if (report.items.failed() > 0) {
                                     QString text = LangStr(S::NotCreated, FLanguage);

@@ -20,7 +20,7 @@ namespace varnelle {
 
 class DestinationField;
 class ExplorerList;
-class JobBase;
+class ToolRun;
 class MessageSink;
 
 class TFolderStructure : public QWidget
@@ -58,7 +58,7 @@ public:
     QStringList Templates() const;
     void CreateStructure();
     /// A job (reading a tree, listing templates, creating) is going.
-    bool isBusy() const { return m_job != nullptr; }
+    bool isBusy() const;
 
 Q_SIGNALS:
     /// A creation ended: the count text, and whether any folder could not be made.
@@ -73,7 +73,6 @@ private:
     void sortLevel(QTreeWidgetItem *parent);
     void refreshTemplates();
     void info(const QString &text) const;
-    template <class Report, class Work, class Done> void runJob(Work work, Done done);
 
     TLanguage FLanguage = lgGerman;
     ExplorerList *FList = nullptr;
@@ -87,7 +86,7 @@ private:
     QLineEdit *m_fileName = nullptr;
     QComboBox *m_templates = nullptr;
     DestinationField *m_destination = nullptr;
-    std::unique_ptr<JobBase> m_job;
+    ToolRun *m_run = nullptr;
 };
 
 } // namespace varnelle

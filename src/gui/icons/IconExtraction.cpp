@@ -5,6 +5,7 @@
 #include "core/icons/IconsToFile.h"
 #include "gui/common/BalloonHint.h"
 #include "gui/common/ProgressBars.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/itDialogs.h"
 #include "gui/icons/IconCell.h"
 #include "gui/icons/IconTexts.h"
@@ -31,15 +32,25 @@ namespace {
 constexpr int GridWidth = 308;
 }
 
-TIconExtraction::TIconExtraction(QWidget *parent) : QWidget(parent)
+TIconExtraction::TIconExtraction(QWidget *parent) : QWidget(parent), m_run(new ToolRun(this))
 {
+    m_run->setBusyCursor(false);  // the panel shows its own
+    connect(m_run, &ToolRun::progress, this, [this](qint64 done, qint64 total, const QString &) { showProgress(done, total); });
+    // idle again once the run is over, whatever ended it
+    connect(m_run, &ToolRun::finished, this, [this] {
+        setBusy(false);
+        Q_EMIT finished();
+    });
     setMinimumSize(MinWidth, MinHeight);
     buildControls();
     setLanguage(m_language);
     setBusy(false);
 }
 
-TIconExtraction::~TIconExtraction() = default;
+TIconExtraction::~TIconExtraction()
+{
+    m_run->abort();
+}
 
 void TIconExtraction::buildControls()
 {
@@ -209,26 +220,20 @@ void TIconExtraction::SearchIcons()
         params.selection = m_list->SelectedItems();
         params.folder = m_list->CurrentFolder();
     }
-    m_searchJob = std::make_unique<Job<IconSearchOutcome>>([params](JobControl &control) -> IconSearchOutcome {
-        const auto files = CollectIconFiles(params, &control);
-        if (!files)
-            return unexpected(files.error());
-        return varnelle::SearchIcons(*files, control);
-    });
-    connect(m_searchJob.get(), &JobBase::progress, this,
-            [this](qint64 done, qint64 total, const QString &) { showProgress(done, total); });
-    connect(m_searchJob.get(), &JobBase::finished, this, &TIconExtraction::searchEnded);
-    m_searchJob->start();
+    m_run->start<IconSearchOutcome>(
+        [params](JobControl &control) -> IconSearchOutcome {
+            const auto files = CollectIconFiles(params, &control);
+            if (!files)
+                return unexpected(files.error());
+            return varnelle::SearchIcons(*files, control);
+        },
+        [this](const IconSearchOutcome &outcome) { searchEnded(outcome); });
 }
 
-void TIconExtraction::searchEnded()
+void TIconExtraction::searchEnded(const IconSearchOutcome &outcome)
 {
-    const IconSearchOutcome outcome = m_searchJob->report();
-    m_searchJob.release()->deleteLater();
     if (!outcome) {
-        setBusy(false);
         inform(outcome.error() == IconSearchCheck::NoFileMarked ? T::NoFileMarked : T::NoFileFound);
-        Q_EMIT finished();
         return;
     }
     m_grid->setUpdatesEnabled(false);
@@ -241,8 +246,6 @@ void TIconExtraction::searchEnded()
     }
     placeCells();
     m_grid->setUpdatesEnabled(true);
-    setBusy(false);
-    Q_EMIT finished();
 }
 
 void TIconExtraction::SaveIcons() { save(IconFormat::Icon); }
@@ -259,29 +262,17 @@ void TIconExtraction::save(IconFormat format)
         // a compressed icon is saved from the pixels it shows
         icons.push_back(cell->icon().png.isEmpty() ? cell->icon() : ImageToIcon(cell->image()));
     const QString target = IconTargetFolder(destination(), m_workingDirectory);
-    m_saveJob = std::make_unique<Job<IconSaveReport>>(
+    // icons that could not be saved are skipped silently
+    m_run->start<IconSaveReport>(
         [icons = std::move(icons), target, format](JobControl &control) {
             return varnelle::SaveIcons(icons, target, format, control);
-        });
-    connect(m_saveJob.get(), &JobBase::progress, this,
-            [this](qint64 done, qint64 total, const QString &) { showProgress(done, total); });
-    connect(m_saveJob.get(), &JobBase::finished, this, &TIconExtraction::saveEnded);
-    m_saveJob->start();
-}
-
-void TIconExtraction::saveEnded()
-{
-    m_saveJob.release()->deleteLater();  // icons that could not be saved are skipped silently
-    setBusy(false);
-    Q_EMIT finished();
+        },
+        {});
 }
 
 void TIconExtraction::abort()
 {
-    if (m_searchJob)
-        m_searchJob->cancel();
-    if (m_saveJob)
-        m_saveJob->cancel();
+    m_run->abort();
 }
 
 void TIconExtraction::chooseDestination()

@@ -24,6 +24,7 @@ class MessageSink;
 class TBalloonHint;
 class TMarqueeProgressBar;
 class TitIcon;
+class ToolRun;
 
 /// What a search hands back: the files' check or their icons.
 using IconSearchOutcome = Expected<IconSearchReport, IconSearchCheck>;
@@ -80,9 +81,8 @@ private:
     void setBusy(bool busy);
     void clearCells();
     void placeCells();
-    void searchEnded();
+    void searchEnded(const IconSearchOutcome &outcome);
     void save(IconFormat format);
-    void saveEnded();
     void chooseDestination();
     void showProgress(qint64 done, qint64 total);
     void inform(const TLangText &text);
@@ -109,8 +109,7 @@ private:
     std::unique_ptr<TBalloonHint> m_balloon;
     QList<TitIcon *> m_cells;
 
-    std::unique_ptr<Job<IconSearchOutcome>> m_searchJob;
-    std::unique_ptr<Job<IconSaveReport>> m_saveJob;
+    ToolRun *m_run = nullptr;
 };
 
 } // namespace varnelle

@@ -6,7 +6,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/LangText.h"
 #include "core/info/FileHeaderFonts.h"
-#include "gui/info/LatestRead.h"
+#include "gui/common/LatestRead.h"
 
 #include <QByteArray>
 #include <QWidget>

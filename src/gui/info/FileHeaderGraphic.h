@@ -5,7 +5,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/LangText.h"
 #include "core/info/FileHeaderGraphic.h"
-#include "gui/info/LatestRead.h"
+#include "gui/common/LatestRead.h"
 
 #include <QWidget>
 

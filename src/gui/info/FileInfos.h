@@ -5,7 +5,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/info/FileInfoSnapshot.h"
-#include "gui/info/LatestRead.h"
+#include "gui/common/LatestRead.h"
 
 #include <QImage>
 #include <QStringList>

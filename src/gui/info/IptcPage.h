@@ -5,7 +5,7 @@
 #include "core/common/Allgemein.h"
 #include "core/info/IptcReader.h"
 #include "core/info/PictureSave.h"
-#include "gui/info/LatestRead.h"
+#include "gui/common/LatestRead.h"
 
 #include <QWidget>
 #include <functional>

@@ -5,7 +5,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/info/FileHeaderJPEG.h"
-#include "gui/info/LatestRead.h"
+#include "gui/common/LatestRead.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -5,7 +5,9 @@
 #include "core/shell/fktDeInstallation.h"
 #include "core/shell/UndoTools.h"
 #include "core/shell/fktStringResource.h"
+#include "gui/common/RunStrip.h"
 #include "gui/common/ToolPage.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/UndoController.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/common/itDialogs.h"
@@ -76,8 +78,22 @@ TFormHaupt::TFormHaupt(const ToolRegistry &tools, QWidget *parent) : QMainWindow
     m_undo = new UndoController(Action(QStringLiteral("Undo")), this);
     m_undo->setMessageSink(m_sink);
     connect(m_undo, &UndoController::refused, this, &TFormHaupt::setStatusText);
+    m_undoStrip = new RunStrip(statusBar());
+    statusBar()->addPermanentWidget(m_undoStrip);
+    m_undoStrip->follow(m_undo->run());
+    // no tool starts a run on files the undo is moving back
+    connect(m_undo->run(), &ToolRun::started, this, [this] {
+        m_tabs->setEnabled(false);
+        updateCommands();
+        setPaneMenus(nullptr);
+    });
     // the files are back: both lists and trees re-read once
-    connect(m_undo, &UndoController::finished, this, [this] { refreshLists(false); });
+    connect(m_undo, &UndoController::finished, this, [this] {
+        m_tabs->setEnabled(true);
+        updateCommands();
+        setPaneMenus(m_activeTool);
+        refreshLists(false);
+    });
     createTools(tools);
     connectCommands();
     connectExplorers();
@@ -423,6 +439,7 @@ void TFormHaupt::ApplyLanguage()
     }
     m_actions->relabel(l);
     m_undo->setLanguage(l);
+    m_undoStrip->setLanguage(l);
     m_tabs->relabel(l);
     if (m_about)
         m_about->setLanguage(l);
@@ -441,7 +458,7 @@ void TFormHaupt::AdjustActionCaptions(int mode)
 
 void TFormHaupt::runCommand(const QString &command, bool fromContextMenu)
 {
-    if (m_activeTool && m_activeTool->commandEnabled(command))
+    if (m_activeTool && m_activeTool->commandEnabled(command) && !m_undo->isRunning())
         m_activeTool->runCommand(command, fromContextMenu);
 }
 

@@ -23,6 +23,7 @@ class GuiMessageSink;
 class MainActions;
 class TExplorerPane;
 class PaneArea;
+class RunStrip;
 class TFormInfo;
 class TFormOptionen;
 class TFormSprache;
@@ -149,6 +150,8 @@ private:
     /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
     void toolChanged();
     void mainTabRules();
+    /// The panes' context menus offer what `tool` contributes (nothing for null).
+    void setPaneMenus(ToolPage *tool);
     void runCommand(const QString &command, bool fromContextMenu);
     void fillNewMenu();
     void onePaneClicked();
@@ -168,6 +171,7 @@ private:
     QLabel *m_statusLine = nullptr;
     QTimer *m_refreshTimer = nullptr;
     UndoController *m_undo = nullptr;
+    RunStrip *m_undoStrip = nullptr;  ///< the undo's progress and Abort in the status bar
     TFormOptionen *m_options = nullptr;
     TFormSprache *m_languageDialog = nullptr;
     TFormInfo *m_about = nullptr;

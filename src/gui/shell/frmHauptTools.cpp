@@ -4,6 +4,7 @@
 
 #include "core/common/Allgemein.h"
 #include "gui/common/ToolPage.h"
+#include "gui/common/UndoController.h"
 #include "gui/common/VSTComboBoxFilter.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/shell/MainActions.h"
@@ -143,7 +144,18 @@ void TFormHaupt::updateCommands()
     const bool actionsTab = m_mainTab.commands;
     m_actions->actionsMenu()->menuAction()->setVisible(actionsTab);
     for (const QString &command : MainActions::commandNames())
-        Action(command)->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(command));
+        Action(command)->setEnabled(actionsTab && m_activeTool && m_activeTool->commandEnabled(command)
+                                    && !(m_undo && m_undo->isRunning()));
+}
+
+void TFormHaupt::setPaneMenus(ToolPage *tool)
+{
+    const QList<QAction *> items = tool ? tool->menuActions(ToolMenu::Items) : QList<QAction *>();
+    const QList<QAction *> background = tool ? tool->menuActions(ToolMenu::Background) : QList<QAction *>();
+    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
+        pane->setMenuActions(TExplorerPane::TMenuKind::Items, items);
+        pane->setMenuActions(TExplorerPane::TMenuKind::Background, background);
+    }
 }
 
 void TFormHaupt::registerAction(const QString &name, QAction *action)
@@ -204,12 +216,7 @@ void TFormHaupt::toolChanged()
     if (now)
         now->enter();
     updateCommands();
-    const QList<QAction *> items = now ? now->menuActions(ToolMenu::Items) : QList<QAction *>();
-    const QList<QAction *> background = now ? now->menuActions(ToolMenu::Background) : QList<QAction *>();
-    for (TExplorerPane *pane : {explorer(PaneSide::Left), explorer(PaneSide::Right)}) {
-        pane->setMenuActions(TExplorerPane::TMenuKind::Items, items);
-        pane->setMenuActions(TExplorerPane::TMenuKind::Background, background);
-    }
+    setPaneMenus(now);
 }
 
 void TFormHaupt::mainTabRules()

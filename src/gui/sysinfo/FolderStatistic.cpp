@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -156,15 +157,16 @@ void TFolderStatistic::waitForRun()
 {
     if (!m_job)
         return;
-    m_job->wait();
-    finished();
+    // the result comes through the event loop, as it does for the user
+    QEventLoop loop;
+    connect(this, &TFolderStatistic::runFinished, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void TFolderStatistic::finished()
 {
     if (!m_job)
         return;
-    disconnect(m_job.get(), nullptr, this, nullptr);  // waitForRun may have delivered it already
     const FolderStatisticReport report = m_job->report();
     m_job.release()->deleteLater();
     fillRows(report);

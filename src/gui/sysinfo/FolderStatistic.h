@@ -40,7 +40,7 @@ public:
     /// Aborts a running walk (the abort button); the rows done so far stay.
     void abort();
     bool running() const { return m_job != nullptr; }
-    /// Waits for a running walk and delivers its result (tests, screenshots).
+    /// Runs the event loop until a running walk delivered its result (tests, screenshots).
     void waitForRun();
 
     QTableWidget *grid() const { return m_grid; }

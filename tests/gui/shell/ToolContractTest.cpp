@@ -5,6 +5,7 @@
 #include "core/common/UndoService.h"
 #include "core/shell/Settings.h"
 #include "gui/common/PaneList.h"
+#include "gui/common/RunStrip.h"
 #include "gui/common/ToolHost.h"
 #include "gui/common/ToolPage.h"
 #include "gui/common/ToolRegistry.h"
@@ -16,12 +17,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace varnelle;
 
@@ -36,6 +42,18 @@ int g_probeUndone = 0;
 UndoReport UndoProbe(const QString &, JobControl &, TLanguage)
 {
     ++g_probeUndone;
+    return {};
+}
+
+// An undo that goes on until it is aborted, half way through.
+std::atomic<bool> g_slowUndoStarted{false};
+UndoReport UndoProbeSlowly(const QString &, JobControl &control, TLanguage)
+{
+    control.setTotal(10);
+    control.setDone(3);
+    g_slowUndoStarted = true;
+    while (!control.cancelled())
+        QThread::msleep(2);
     return {};
 }
 
@@ -80,15 +98,15 @@ public:
     }
 
     // A run replaces the record and names its owner, records what it did, and reports the entry.
-    bool run()
+    bool run(const char *owner = ProbeOwner)
     {
         const QString path = m_host.undoController().recordPath();
         RecordLock lock(path);
         ProtocolFile record(path);
-        const bool written = lock.take() && UndoService::beginRecord(record, QLatin1String(ProbeOwner)) &&
+        const bool written = lock.take() && UndoService::beginRecord(record, QLatin1String(owner)) &&
                              record.AppendPair(path + QStringLiteral(".a"), path + QStringLiteral(".b")) &&
                              record.Finish();
-        m_host.undoController().setEntry(this, QLatin1String(ProbeOwner), ProbeUndo, ProbeUndo, written);
+        m_host.undoController().setEntry(this, QLatin1String(owner), ProbeUndo, ProbeUndo, written);
         return written;
     }
 
@@ -193,4 +211,48 @@ TEST(ToolContractTest, AToolOnItsOwnTabGetsItsPagesItsButtonTheSelectionAndTheUn
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(g_probeUndone, 1);
     EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST(ToolContractTest, TheWindowsUndoShowsItsProgressKeepsTheToolsStillAndStopsOnAbort)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools = BuiltInTabs();
+    tools.addTab({.id = "Probes", .caption = EnDe("Probes", "Sonden"), .name = "Sonden", .subTabs = true,
+                  .commands = true});
+    tools.add<ProbeTool>(QStringLiteral("Probe"), {"Probes", 0});
+    TFormHaupt w(tools);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1200, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *probe = static_cast<ProbeTool *>(w.Tool(QStringLiteral("Probe")));
+    ASSERT_NE(probe, nullptr);
+    w.findChild<QTabWidget *>(QStringLiteral("PageControlHaupt"))->setCurrentIndex(1);
+    QAction *markAll = w.Action(QStringLiteral("MarkAll"));
+    ASSERT_TRUE(markAll->isEnabled());
+    auto *strip = w.findChild<RunStrip *>(QStringLiteral("RunStrip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+
+    UndoService::registerUndo(QStringLiteral("ProbeSlow"), UndoProbeSlowly);
+    ASSERT_TRUE(probe->run("ProbeSlow"));
+    QSignalSpy finished(&w.undoController(), &UndoController::finished);
+    w.Action(QStringLiteral("Undo"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_slowUndoStarted.load(); }, 5000));
+
+    // While files go back: the progress and Abort in the status bar, the tools and their commands still.
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->bar()->maximum() == 10 && strip->bar()->value() == 3; }, 5000));
+    EXPECT_FALSE(probe->widget()->isEnabled());
+    EXPECT_FALSE(markAll->isEnabled());
+    EXPECT_TRUE(w.undoController().isRunning());
+
+    QTest::mouseClick(strip->abortButton(), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(w.undoController().isRunning());
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(probe->widget()->isEnabled());
+    EXPECT_TRUE(markAll->isEnabled());
 }
