@@ -2,6 +2,7 @@
 
 #include "core/common/Allgemein.h"
 #include "core/common/MessageSink.h"
+#include "core/platform/DirectoryListing.h"
 #include "core/shell/fktDeInstallation.h"
 #include "core/shell/UndoTools.h"
 #include "core/shell/fktStringResource.h"
@@ -261,11 +262,13 @@ void TFormHaupt::OpenPaths(const QStringList &paths)
 {
     QStringList missing, files, folders;
     for (const QString &given : paths) {
-        const QFileInfo info(given);
-        if (!info.exists())
+        // the platform's check: a name that is not UTF-8 is found under its own bytes
+        const platform::EntryKind kind = platform::EntryKindOf(given, true);
+        const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(given));
+        if (kind == platform::EntryKind::None)
             missing << QDir::toNativeSeparators(given);
         else
-            (info.isDir() ? folders : files) << QDir::cleanPath(info.absoluteFilePath());
+            (kind == platform::EntryKind::Folder ? folders : files) << absolute;
     }
     if (!missing.isEmpty())
         m_sink->LangMessageDlg(LangStr(S::MissingPathsSkipped, m_language) + QLatin1Char('\n') +

@@ -1,6 +1,7 @@
 // The main window driven through its real widgets on real files.
 #include "support/ScriptedMessageSink.h"
 
+#include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/rename/FileList.h"
@@ -28,6 +29,8 @@
 #include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QStackedWidget>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -546,6 +549,21 @@ TEST_F(MainWindowTest, StartedWithFilesFillsTheFileListAndNamesMissingPathsOnce)
     EXPECT_TRUE(sink.Texts().first().contains(root.path() + "/fehlt.jpg"));
     EXPECT_TRUE(sink.Texts().first().contains(root.path() + "/auch weg"));
     EXPECT_TRUE(sink.Texts().first().startsWith("Diese Pfade gibt es nicht"));
+}
+
+// A name that is not UTF-8 is found under its own bytes, not reported missing.
+TEST_F(MainWindowTest, StartedWithANameThatIsNotUtf8ListsThatFile)
+{
+    Start();
+    const QByteArray raw = QFile::encodeName(photos) + "/a\xff.jpg";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString path = platform::DecodePath(raw);
+    sink.Clear();
+    w->OpenPaths({path});
+    EXPECT_EQ(Child<TFileList>("FileList01")->Files(), QStringList({path}));
+    EXPECT_TRUE(sink.Texts().isEmpty()) << Joined().toStdString();
 }
 
 // Folders alone open in the panes: the first on the left, a second on the right.
