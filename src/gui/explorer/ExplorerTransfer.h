@@ -16,13 +16,13 @@ namespace varnelle {
 
 template <class Report>
 class Job;
-class TExplorerPanePrivate;
+class TExplorerPaneState;
 
 class TExplorerTransfer : public QObject
 {
     Q_OBJECT
 public:
-    TExplorerTransfer(TExplorerPanePrivate *pane, QWidget *stripParent);
+    TExplorerTransfer(TExplorerPaneState *pane, QWidget *stripParent);
     ~TExplorerTransfer() override;
 
     /// The progress strip, hidden while idle; the pane lays it out.
@@ -41,7 +41,7 @@ private:
     void progress(qint64 done, qint64 total, const QString &step);
     void ended();
 
-    TExplorerPanePrivate *d;
+    TExplorerPaneState *d;
     QWidget *m_strip = nullptr;
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
