@@ -127,7 +127,7 @@ QString readSettings(ToolArgs &a, TAttributeSettings *s)
     const TSettings stored = TSettings::Read();
     const QString dir = a.has("--working-dir") ? a.text("--working-dir") : stored.workingFolder;
     const QString name = a.has("--protocol") ? a.text("--protocol") : stored.protocolFile;
-    s->protocolPath = ProtocolFile::PathFor(IncludeTrailingPathDelimiter(QFileInfo(dir).absoluteFilePath()), name);
+    s->protocolPath = ProtocolFile::PathFor(IncludeTrailingPathDelimiter(platform::AbsolutePath(dir)), name);
     return {};
 }
 

@@ -7,10 +7,10 @@
 #include "core/cleanup/CleanupTexts.h"
 #include "core/cleanup/EmptyFolders.h"
 #include "core/common/ProtocolFile.h"
+#include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
-#include <QDir>
 #include <QSet>
 #include <QTextStream>
 #include <cstdio>
@@ -22,7 +22,7 @@ namespace {
 // QFileInfo would spell a name that is not UTF-8 anew; the current folder is joined as text
 QString absolute(const QString &path)
 {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return platform::AbsolutePath(path);
 }
 
 const char *const CleanupUsage =
@@ -132,7 +132,7 @@ QStringList jpegTestFiles(const Args &a, JobControl &control)
     // a folder given as a path stands for its own JPEG files, without its subfolders
     QStringList files;
     for (const QString &path : a.paths) {
-        if (QFileInfo(path).isDir())
+        if (platform::DirectoryExists(path))
             files += CollectFiles({path}, QStringLiteral("*.jpg;*.jpeg"), control, nullptr, false);
         else
             files << path;
@@ -256,7 +256,7 @@ int RunJpegTest(const QStringList &args)
     JpegTestParams params;
     params.files = files;
     // the record names where each file went: absolute, as the undo may run from another folder
-    params.destination = a.values.contains("--dest") ? QFileInfo(a.value("--dest")).absoluteFilePath() : settings.workingFolder;
+    params.destination = a.values.contains("--dest") ? platform::AbsolutePath(a.value("--dest")) : settings.workingFolder;
     params.action = a.flags.contains("--move") ? InvalidFileAction::Move : InvalidFileAction::Copy;
     params.language = lang;
     params.protocolPath = protocolPath(a, settings);

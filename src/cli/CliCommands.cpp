@@ -25,8 +25,6 @@
 #include "core/rename/RenameTask.h"
 #include "core/shell/UndoTools.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <vector>
@@ -124,7 +122,7 @@ bool MakeSource(const QStringList &paths, bool recursive, FolderPrefetch *prefet
         source.currentFolder = AbsolutePath(paths.first());
         return true;
     }
-    const QString cwd = QDir::currentPath();
+    const QString cwd = platform::CurrentFolder();
     QStringList absolute;
     absolute.reserve(paths.size());
     std::vector<qsizetype> leafAt;

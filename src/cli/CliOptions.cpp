@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "core/shell/Settings.h"
+#include "core/platform/PathNames.h"
 
 #include <QDir>
 
@@ -227,7 +228,7 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
 /// An absolute, cleaned path as given (links are not resolved: the link itself is renamed).
 QString AbsolutePath(const QString &path)
 {
-    return AbsolutePath(path, QDir::currentPath());
+    return AbsolutePath(path, platform::CurrentFolder());
 }
 
 bool IsCleanAbsolute(QStringView p)

@@ -14,8 +14,7 @@
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
-#include <QFileInfo>
-
+#include <algorithm>
 #include <cstdio>
 
 namespace varnelle::cli {
@@ -124,7 +123,7 @@ QString recordPath(ToolArgs &a)
     const QString name = a.has("--protocol") ? a.text("--protocol") : s.protocolFile;
     a.text("--working-dir");
     a.text("--protocol");
-    return ProtocolFile::PathFor(IncludeTrailingPathDelimiter(QFileInfo(dir).absoluteFilePath()), name);
+    return ProtocolFile::PathFor(IncludeTrailingPathDelimiter(platform::AbsolutePath(dir)), name);
 }
 
 FolderSource sourceOf(const QStringList &paths, bool recursive)
@@ -139,7 +138,10 @@ FolderSource sourceOf(const QStringList &paths, bool recursive)
         }
         source.selection.append({p, p.mid(platform::LeafStart(p)), true, info.isDir});
     }
-    source.currentFolder = recursive || paths.isEmpty() ? QString() : QFileInfo(paths.first()).absolutePath();
+    if (!recursive && !paths.isEmpty()) {
+        const QString first = platform::AbsolutePath(paths.first());
+        source.currentFolder = first.left(std::max<qsizetype>(platform::LeafStart(first) - 1, 1));  // "/" stays
+    }
     return source;
 }
 

@@ -5,8 +5,8 @@
 #include "core/icons/IconExtraction.h"
 #include "core/icons/IconReader.h"
 #include "core/icons/IconsToFile.h"
+#include "core/platform/PathNames.h"
 
-#include <QDir>
 
 namespace varnelle::cli {
 
@@ -96,7 +96,7 @@ int RunIcons(const QStringList &args)
     std::vector<IconBitmap> icons;
     for (const FoundIcon &f : found)
         icons.push_back(f.image);
-    const QString target = IconTargetFolder(dest.isEmpty() ? QDir::current().filePath(QStringLiteral("Icons")) : QDir().absoluteFilePath(dest), {});
+    const QString target = IconTargetFolder(dest.isEmpty() ? platform::AbsolutePath(QStringLiteral("Icons")) : platform::AbsolutePath(dest), {});
     JobControl control;
     const IconSaveReport report =
         SaveIcons(icons, target, format == u"ico" ? IconFormat::Icon : IconFormat::Bitmap, control);

@@ -12,8 +12,8 @@
 #include "core/info/PictureSave.h"
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -280,7 +280,7 @@ int RunIptc(const QStringList &args)
     if (target.fileName().trimmed().isEmpty())
         return ArgsError(QStringLiteral("--out names no file"), Usage);
     PictureSaveTarget t;
-    t.path = QDir::cleanPath(QDir::current().absoluteFilePath(out));
+    t.path = platform::AbsolutePath(out);
     if (platform::FileExists(t.path))
         t.check = PictureSaveCheck::TargetExists;
     const bool overwrite = t.check == PictureSaveCheck::TargetExists

@@ -12,7 +12,6 @@
 #include "core/sort/SortRun.h"
 #include "core/sort/SortSources.h"
 
-#include <QDir>
 
 #include <cstdio>
 #include <limits>
@@ -198,7 +197,7 @@ int RunSort(const QStringList &args)
         return ArgsError(QStringLiteral("--recursive needs exactly one folder PATH"), SortUsage);
     if (dest.isEmpty() && !recursive)
         return ArgsError(QStringLiteral("sort needs --dest DIR"), SortUsage);
-    p.root = SortRoot(dest.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(dest)), paths.first());
+    p.root = SortRoot(dest.isEmpty() ? QString() : platform::AbsolutePath(dest), paths.first());
 
     JobControl control;
     const auto files = CollectSortFiles(MakeSource(paths, recursive, filter), control);

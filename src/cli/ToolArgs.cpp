@@ -5,7 +5,6 @@
 #include "core/platform/PathNames.h"
 #include "core/shell/Settings.h"
 
-#include <QDir>
 
 #include <cstdio>
 #include <iostream>
@@ -59,9 +58,8 @@ QStringList ToolArgs::files()
         if (!ReadPathLines(list, &paths))
             fail(QStringLiteral("cannot read the list %1").arg(platform::DisplayPath(list)));
     }
-    const QDir cwd = QDir::current();
     for (QString &p : paths)
-        p = QDir::cleanPath(cwd.absoluteFilePath(p));
+        p = platform::AbsolutePath(p);
     return paths;
 }
 

@@ -9,9 +9,9 @@
 #include "core/platform/FileAttributes.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/FileTimesAt.h"
+#include "core/platform/NewFile.h"
 #include "core/platform/PathNames.h"
 
-#include <QFile>
 #include <QTimeZone>
 #include <vector>
 
@@ -178,7 +178,7 @@ AttributeRunReport ApplyAttributes(const TAttributeSettings &s, const QStringLis
     ProtocolFile exact(ExactRecordPath(s.protocolPath));
     bool exactWritten = exact.AppendLines({QLatin1String(ExactRecordVersion)});
     if (!exactWritten)
-        QFile::remove(ExactRecordPath(s.protocolPath));  // an older run's must not be taken for this one's
+        platform::RemoveFile(ExactRecordPath(s.protocolPath));  // an older run's must not be taken for this one's
     // Local time through one zone, its offset looked up once per span between transitions.
     LocalClock clock(QTimeZone::systemTimeZone());
     control.setTotal(targets.size());

@@ -9,9 +9,9 @@
 #include "core/platform/FileState.h"
 #include "core/platform/FileTimes.h"
 #include "core/platform/FileTimesAt.h"
+#include "core/platform/NewFile.h"
 #include "core/platform/PathNames.h"
 
-#include <QFile>
 #include <QHash>
 #include <QTimeZone>
 
@@ -175,7 +175,7 @@ Expected<AttributeUndoReport, AttributeCheck> UndoAttributes(const QString &prot
         control.advance();
     }
     // Done: the record is spent, so a second undo cannot put the old values back over new ones.
-    QFile::remove(ExactRecordPath(protocolPath));
+    platform::RemoveFile(ExactRecordPath(protocolPath));
     ProtocolFile(protocolPath).Empty();
     return report;
 }

@@ -6,10 +6,10 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/RecordLock.h"
 #include "core/common/UndoService.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/PathNames.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -67,7 +67,7 @@ QString absolutePath(const QString &path)
 {
     if (path.isEmpty() || (path.startsWith(u'/') && !path.contains(QLatin1String("/."))))
         return path;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return platform::AbsolutePath(path);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
             return unexpected(JpegUndoError::Busy);
     }
     if (UndoService::storedOwner(protocolPath) != QLatin1String(JpegMoveOwner))
-        return unexpected(QFileInfo::exists(protocolPath) ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
+        return unexpected(platform::StatPath(protocolPath, true).kind != platform::FileKind::Missing ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
     QStringList lines;
     if (!ProtocolFile::Read(protocolPath, &lines))
         return unexpected(JpegUndoError::NoRecord);

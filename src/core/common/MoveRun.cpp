@@ -7,11 +7,10 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/RecordLock.h"
 #include "core/common/UndoService.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
 #include "core/common/MoveBatch.h"
-
-#include <QFileInfo>
 
 namespace varnelle {
 
@@ -67,8 +66,8 @@ void RevertPair(const QString &oldPath, const QString &newPath, RenameUndoItem &
         r.outcome = ItemOutcome::Failed;
         r.reason = RenameUndoFailure::UnsafePath;
     } else if (!platform::MoveNoReplace(newPath, oldPath)) {
-        const bool neverMoved = QFileInfo::exists(oldPath) && !QFileInfo(newPath).exists() &&
-                                !QFileInfo(newPath).isSymLink();
+        const bool neverMoved = platform::StatPath(oldPath, true).kind != platform::FileKind::Missing
+                                && platform::StatPath(newPath, false).kind == platform::FileKind::Missing;
         r.outcome = neverMoved ? ItemOutcome::Skipped : ItemOutcome::Failed;
         r.reason = neverMoved ? RenameUndoFailure::None : RenameUndoFailure::MoveFailed;
     }
@@ -87,8 +86,7 @@ std::optional<RenameCheck> ReadOwnRecord(const QString &protocolPath, const QStr
         refused.detail = recordOwner;
         return refused;
     }
-    const QFileInfo info(protocolPath);
-    if (!info.exists() && !info.isSymLink())
+    if (platform::StatPath(protocolPath, false).kind == platform::FileKind::Missing)
         return MakeRenameCheck(RenameCheckCode::NoOwnRecord);
     if (!ProtocolFile::Read(protocolPath, &lines)) {
         RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordUnreadable);

@@ -1,12 +1,13 @@
 #include "core/common/ProtocolFile.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FolderMoves.h"
+#include "core/platform/NewFile.h"
 #include "core/platform/PathNames.h"
 #include "core/platform/WriteSink.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <filesystem>
 #include <system_error>
@@ -28,6 +29,13 @@ std::filesystem::path FsPath(const QString &path)
     return std::filesystem::path(platform::EncodePath(path).toStdString());
 }
 
+// An old record that cannot be replaced must not be undone as if it were this run's.
+void RemoveOldRecord(const QString &path)
+{
+    if (platform::StatPath(path, true).kind == platform::FileKind::Regular)
+        platform::RemoveFile(path);
+}
+
 } // namespace
 
 ProtocolFile::ProtocolFile(const QString &path) : m_path(path) {}
@@ -47,34 +55,39 @@ bool ProtocolFile::Start()
         m_error = QStringLiteral("the record is already finished");
         return false;
     }
-    const QFileInfo target(m_path);
-    const QString folder = target.absolutePath();
+    // the temporary file is opened by its own bytes: a folder name that is not UTF-8 stays itself
+    const qsizetype leaf = platform::LeafStart(m_path);
+    const QString folder = leaf > 0 ? m_path.left(leaf) : QStringLiteral("./");
     auto file = std::make_unique<QFile>();
+    QString tempPath;
     bool opened = false;
     for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.tmp")
-                                 .arg(target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        file->setFileName(PathJoin(folder, name));
+        tempPath = folder + QStringLiteral(".%1.%2.tmp")
+                                .arg(m_path.mid(leaf))
+                                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        bool taken = false;
+        const int fd = platform::OpenNewFile(tempPath, &taken, &m_error);
         // Unbuffered: nothing waits in memory; the bytes go through the write sink at their offset.
-        opened = file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-        if (!opened && !QFileInfo::exists(file->fileName()))
+        opened = fd >= 0 && file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+        if (fd >= 0 && !opened) {
+            m_error = file->errorString();
+            platform::RemoveFile(tempPath);
+            break;
+        }
+        if (!opened && !taken)
             break;  // not a name clash: retrying will not help
     }
     if (!opened) {
-        m_error = file->errorString();
-        // An old record that cannot be replaced must not be undone as if it were this run's.
-        if (QFileInfo(m_path).isFile())
-            QFile::remove(m_path);
+        RemoveOldRecord(m_path);
         return false;
     }
     std::error_code ec;
-    std::filesystem::rename(FsPath(file->fileName()), FsPath(m_path), ec);
+    std::filesystem::rename(FsPath(tempPath), FsPath(m_path), ec);
     if (ec) {
         m_error = QString::fromLocal8Bit(ec.message());
-        file->remove();
-        if (QFileInfo(m_path).isFile())
-            QFile::remove(m_path);
+        file->close();
+        platform::RemoveFile(tempPath);
+        RemoveOldRecord(m_path);
         return false;
     }
     m_file = std::move(file);

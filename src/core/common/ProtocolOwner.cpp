@@ -1,7 +1,7 @@
 #include "core/common/ProtocolOwner.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/platform/BlockFile.h"
+#include "core/platform/NewFile.h"
 
 namespace varnelle {
 
@@ -12,27 +12,22 @@ QString ProtocolOwnerPath(const QString &protocolPath)
 
 bool WriteProtocolOwner(const QString &protocolPath, const QString &owner)
 {
-    QSaveFile file(ProtocolOwnerPath(protocolPath));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(owner.toUtf8() + '\n');
-    return file.commit();
+    return platform::SaveFile(ProtocolOwnerPath(protocolPath), owner.toUtf8() + '\n');
 }
 
 QString ReadProtocolOwner(const QString &protocolPath)
 {
-    QFile file(ProtocolOwnerPath(protocolPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     // An owner id is one short line; anything else is not ours.
-    const QByteArray bytes = file.read(256);
+    platform::BlockFile file;
+    QByteArray bytes;
+    if (!file.open(ProtocolOwnerPath(protocolPath), platform::BlockFile::ReadOnly) || !file.readAt(0, 256, &bytes))
+        return {};
     return QString::fromUtf8(bytes).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 bool ClearProtocolOwner(const QString &protocolPath)
 {
-    QFile file(ProtocolOwnerPath(protocolPath));
-    return !file.exists() || file.remove();
+    return platform::RemoveFile(ProtocolOwnerPath(protocolPath));
 }
 
 } // namespace varnelle

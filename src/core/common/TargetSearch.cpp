@@ -1,8 +1,8 @@
 #include "core/common/TargetSearch.h"
 
 #include "core/platform/FolderMoves.h"
+#include "core/platform/PathNames.h"
 
-#include <QDir>
 
 namespace varnelle {
 
@@ -12,7 +12,7 @@ QString targetPath(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    QString p = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    QString p = platform::AbsolutePath(path);
     if (!p.endsWith(u'/'))
         p += u'/';
     return p;

@@ -4,8 +4,7 @@
 #include "core/common/ProtocolFile.h"
 #include "core/common/ProtocolOwner.h"
 #include "core/common/RecordLock.h"
-
-#include <QFileInfo>
+#include "core/platform/FileIdentity.h"
 #include <QHash>
 #include <mutex>
 
@@ -83,8 +82,8 @@ UndoReport UndoService::undo(const QString &record, JobControl &control, TLangua
         RecordLock lock(record);
         if (!lock.take())
             return refused(LangStr(MoveRunStrings::RecordBusy, language).arg(record));
-        const QFileInfo info(record);
-        if (info.isFile() && !info.isSymLink() && info.size() == 0) {
+        const platform::FileStatus status = platform::StatPath(record, false);
+        if (status.kind == platform::FileKind::Regular && status.size == 0) {
             UndoReport report;
             report.outcome = UndoOutcome::NothingToUndo;
             report.messages.append(UndoMessage{LangStr(NothingToUndo, language), mtInformation});

@@ -7,11 +7,10 @@
 #include "core/common/UndoService.h"
 #include "core/folders/FolderRecord.h"
 #include "core/platform/DirectoryListing.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/FolderMoves.h"
 #include "core/platform/PathNames.h"
-
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -269,9 +268,9 @@ FolderRenameReport UndoFolderRename(const QString &protocolPath, JobControl &con
     if ((report.stopped = lockRecord(lock, protocolPath)))
         return report;
     // Only a regular file of sane size: a FIFO or device would block or flood the undo.
-    const QFileInfo info(protocolPath);
+    const platform::FileStatus record = platform::StatPath(protocolPath, true);
     QStringList lines;
-    if (info.isFile() && info.size() < MaxRecordBytes)
+    if (record.kind == platform::FileKind::Regular && record.size < MaxRecordBytes)
         ProtocolFile::Read(protocolPath, &lines);
     const qsizetype pairs = lines.size() / 2;  // a single line left over is ignored
     control.setTotal(pairs);

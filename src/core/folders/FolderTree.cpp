@@ -4,11 +4,12 @@
 #include "core/common/FolderWalk.h"
 #include "core/common/Job.h"
 #include "core/folders/FolderNameRules.h"
+#include "core/platform/FileIdentity.h"
 #include "core/platform/FileOps.h"
+#include "core/platform/FileRewrite.h"
+#include "core/platform/NewFile.h"
 #include "core/platform/PathNames.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace varnelle {
@@ -247,22 +248,21 @@ OrdReadResult ReadOrd(const QByteArray &bytes)
 
 OrdReadResult ReadOrdFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 26)) {
+    // a template may be a link; a FIFO or device is never opened
+    const platform::FileStatus status = platform::StatPath(path, true);
+    QByteArray bytes;
+    if (status.kind != platform::FileKind::Regular || status.size > (qint64(1) << 26)
+        || !platform::ReadWholeFile(path, &bytes)) {
         OrdReadResult result;
         result.error = OrdError::Unreadable;
         return result;
     }
-    return ReadOrd(file.readAll());
+    return ReadOrd(bytes);
 }
 
 bool WriteOrdFile(const QString &path, const FolderNodes &nodes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(WriteOrd(nodes));
-    return file.commit();
+    return platform::SaveFile(path, WriteOrd(nodes));
 }
 
 QStringList ListTemplates(const QString &workingDirectory)

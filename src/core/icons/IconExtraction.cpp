@@ -3,9 +3,9 @@
 #include "core/common/FolderWalk.h"
 #include "core/icons/IconReader.h"
 #include "core/icons/IconsToFile.h"
+#include "core/platform/FileIdentity.h"
+#include "core/platform/FileOps.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace varnelle {
@@ -103,7 +103,7 @@ IconSaveReport SaveIcons(const std::vector<IconBitmap> &icons, const QString &ta
                          JobControl &control)
 {
     IconSaveReport report;
-    QDir().mkpath(targetFolder);
+    platform::ForceDirectories(targetFolder);
     const QString extension = format == IconFormat::Icon ? QStringLiteral(".ico") : QStringLiteral(".bmp");
     control.setTotal(qint64(icons.size()));
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -118,7 +118,7 @@ IconSaveReport SaveIcons(const std::vector<IconBitmap> &icons, const QString &ta
             r.target = FirstFreeNumberedName(targetFolder, int(i), extension);
             written = format == IconFormat::Icon ? SaveIconToFile(r.target, icons[i])
                                                  : SaveIconAsBitmap(r.target, icons[i]);
-            if (written == isCannotCreate && !QFileInfo::exists(r.target))
+            if (written == isCannotCreate && platform::StatPath(r.target, false).kind == platform::FileKind::Missing)
                 break;  // not a race: the folder cannot take the file
         }
         if (written < 0) {

@@ -1,8 +1,9 @@
 #include "core/icons/IconsToFile.h"
 
-#include <QFile>
+#include "core/platform/FileIdentity.h"
+#include "core/platform/NewFile.h"
+
 #include <QHash>
-#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
@@ -143,18 +144,12 @@ QByteArray MaskRows(const IconBitmap &icon)
 
 qint64 WriteNew(const QString &fileName, const QByteArray &bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return isCannotCreate;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        // QFile::remove() refuses while the failed close's error is set: unlink by name (the file
-        // is ours, made just now)
-        QFile::remove(fileName);
-        return isWriteFailed;
+    switch (platform::CreateNewFile(fileName, bytes)) {
+    case platform::NewFileStatus::Done: return bytes.size();
+    case platform::NewFileStatus::CannotCreate: return isCannotCreate;
+    case platform::NewFileStatus::WriteFailed: break;
     }
-    return bytes.size();
+    return isWriteFailed;
 }
 
 } // namespace
@@ -302,7 +297,7 @@ QString FirstFreeNumberedName(const QString &folder, int start, const QString &e
         base += u'/';
     for (int n = start;; ++n) {
         const QString name = base + QString::number(n) + extension;
-        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+        if (platform::StatPath(name, false).kind == platform::FileKind::Missing)
             return name;
     }
 }

@@ -31,5 +31,11 @@ inline qsizetype LeafStart(QStringView path)
 bool HasUndecodableBytes(const QString &path);
 /// The path for showing: undecodable bytes become U+FFFD, separators native.
 QString DisplayPath(const QString &path);
+/// The process's current folder in the program's form (QDir::currentPath() would spell a name
+/// that is not UTF-8 anew); "/" when it cannot be read.
+QString CurrentFolder();
+/// The path made absolute against the current folder and cleaned, as text: links are not
+/// resolved and nothing is looked up on disk.
+QString AbsolutePath(const QString &path);
 
 } // namespace varnelle::platform

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace varnelle::platform {
 
@@ -191,6 +193,22 @@ QString DisplayPath(const QString &path)
             out[i] = QChar(QChar::ReplacementCharacter);
     }
     return QDir::toNativeSeparators(out);
+}
+
+QString CurrentFolder()
+{
+    QByteArray buffer(4096, '\0');
+    while (!::getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE || buffer.size() > (1 << 20))
+            return QStringLiteral("/");
+        buffer.resize(buffer.size() * 2);
+    }
+    return DecodePath(QByteArrayView(buffer.constData(), qsizetype(std::strlen(buffer.constData()))));
+}
+
+QString AbsolutePath(const QString &path)
+{
+    return QDir::cleanPath(path.startsWith(u'/') ? path : CurrentFolder() + u'/' + path);
 }
 
 } // namespace varnelle::platform

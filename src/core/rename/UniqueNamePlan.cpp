@@ -1,8 +1,8 @@
 #include "core/rename/UniqueNamePlan.h"
 
 #include "core/common/Allgemein.h"
+#include "core/platform/FileIdentity.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace varnelle {
@@ -37,8 +37,7 @@ QStringList PlanUniqueNames(const QStringList &sources, const QStringList &targe
 
 bool PathTaken(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return platform::StatPath(path, false).kind != platform::FileKind::Missing;
 }
 
 } // namespace varnelle

@@ -3,7 +3,7 @@
 #include "gui/explorer/ExplorerFileOps.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/ExplorerModel.h"
-#include "gui/explorer/ExplorerPanePrivate.h"
+#include "gui/explorer/ExplorerPaneState.h"
 #include "gui/explorer/ExplorerProperties.h"
 #include "gui/explorer/ExplorerStrings.h"
 #include "gui/explorer/ExplorerTransfer.h"
@@ -21,7 +21,7 @@ namespace varnelle {
 
 namespace S = ExplorerStrings;
 
-TExplorerActions::TExplorerActions(TExplorerPanePrivate *pane) : d(pane)
+TExplorerActions::TExplorerActions(TExplorerPaneState *pane) : d(pane)
 {
     QAction *open = add("Open", nullptr, [this](const Target &t) { d->openPath(t.openPath, t.openIsFolder); });
     QFont bold = open->font();
@@ -51,8 +51,8 @@ TExplorerActions::TExplorerActions(TExplorerPanePrivate *pane) : d(pane)
     add("Trash", "user-trash", [this](const Target &t) { trash(t.paths); });
     add("Properties", nullptr, [this](const Target &t) { properties(t.paths); });
     add("Refresh", "view-refresh", [this](const Target &) {
-        d->q->Refresh();
-        d->q->RefreshTree();
+        d->pane->Refresh();
+        d->pane->RefreshTree();
     });
     add("NewFolder", "folder-new", [this](const Target &) { newFolder(); });
     add("NewLink", nullptr, [this](const Target &) { newLink(); });
@@ -60,11 +60,11 @@ TExplorerActions::TExplorerActions(TExplorerPanePrivate *pane) : d(pane)
 
 QAction *TExplorerActions::add(const char *name, const char *icon, std::function<void(const Target &)> run)
 {
-    auto *a = new QAction(d->q);
+    auto *a = new QAction(d->widget);
     a->setObjectName(QLatin1String(name));
     if (icon)
         a->setIcon(TExplorerIcons::Themed(icon));
-    QObject::connect(a, &QAction::triggered, d->q, [this, run = std::move(run)] { run(current()); });
+    QObject::connect(a, &QAction::triggered, d->widget, [this, run = std::move(run)] { run(current()); });
     m_actions.insert(QLatin1String(name), a);
     m_names.append(QLatin1String(name));
     return a;
@@ -157,7 +157,7 @@ void TExplorerActions::appendProgramEntries(QMenu &menu, bool onItems)
 
 void TExplorerActions::showListMenu(QAbstractItemView *view, const QPoint &pos)
 {
-    Q_EMIT d->q->Activated();
+    d->activated();
     const QModelIndex at = view->indexAt(pos);
     const bool onItems = at.isValid();
     QItemSelectionModel *sel = d->list->selectionModel();
@@ -179,7 +179,7 @@ void TExplorerActions::showListMenu(QAbstractItemView *view, const QPoint &pos)
         t.paths = {d->model->Folder()};  // Properties of the folder shown
     }
     enableFor(t, onItems);
-    QMenu menu(d->q);
+    QMenu menu(d->widget);
     const char *itemNames[] = {"Open", "OpenDefault", nullptr, "Cut", "Copy", "Paste", nullptr,
                                "Rename", "Trash", nullptr, "Properties"};
     const char *backgroundNames[] = {"NewFolder", "NewLink", nullptr, "Paste", "PasteLink", nullptr,
@@ -201,7 +201,7 @@ void TExplorerActions::showListMenu(QAbstractItemView *view, const QPoint &pos)
 
 void TExplorerActions::showTreeMenu(const QPoint &pos)
 {
-    Q_EMIT d->q->Activated();
+    d->activated();
     const QModelIndex at = d->tree->indexAt(pos);
     if (!at.isValid())
         return;
@@ -215,7 +215,7 @@ void TExplorerActions::showTreeMenu(const QPoint &pos)
     t.at = at;
     t.treeRoot = !at.parent().isValid();
     enableFor(t, true);
-    QMenu menu(d->q);
+    QMenu menu(d->widget);
     const char *names[] = {"Open", "OpenDefault", nullptr, "Cut", "Copy", "Paste", nullptr,
                            "Rename", "Trash", nullptr, "Properties"};
     for (const char *n : names)
@@ -246,10 +246,10 @@ void TExplorerActions::trash(const QStringList &paths)
     for (const QString &p : paths)
         if (!DeleteToRecycleBin(p))
             failed.append(p);
-    d->q->Refresh();
+    d->pane->Refresh();
     if (d->treeModel)
         d->treeModel->Refresh();
-    Q_EMIT d->q->ItemsChanged();
+    d->itemsChanged();
     if (!failed.isEmpty())
         d->warn(LangStr(S::ErrTrash, d->language) + QStringLiteral("\n\n") + failed.join(QLatin1Char('\n')));
 }
@@ -266,7 +266,7 @@ void TExplorerActions::newFolder()
         return;
     }
     d->refreshAfterChange(folder);
-    Q_EMIT d->q->ItemCreated(path);
+    d->itemCreated(path);
     const int row = d->model->RowOf(path);
     if (row >= 0) {
         const QModelIndex i = d->model->index(row, 0);
@@ -281,9 +281,9 @@ void TExplorerActions::newLink()
     const QString folder = d->model->Folder();
     if (folder.isEmpty())
         return;
-    QString target = d->q->FirstSelectedPath();
+    QString target = d->pane->FirstSelectedPath();
     if (target.isEmpty()) {
-        target = QFileDialog::getOpenFileName(d->q, LangStr(S::LinkTarget, d->language), folder, QString(),
+        target = QFileDialog::getOpenFileName(d->widget, LangStr(S::LinkTarget, d->language), folder, QString(),
                                               nullptr, QFileDialog::DontResolveSymlinks);
         if (target.isEmpty())
             return;
@@ -295,7 +295,7 @@ void TExplorerActions::newLink()
         return;
     }
     d->refreshAfterChange(folder);
-    Q_EMIT d->q->ItemCreated(path);
+    d->itemCreated(path);
     d->selectOnly({path});
 }
 
@@ -303,7 +303,7 @@ void TExplorerActions::properties(const QStringList &paths)
 {
     if (paths.isEmpty() || paths.first().isEmpty())
         return;
-    auto *dlg = new TExplorerProperties(paths, d->language, QString(d->packTexts.properties).remove(u'&'), d->q);
+    auto *dlg = new TExplorerProperties(paths, d->language, QString(d->packTexts.properties).remove(u'&'), d->widget);
     dlg->show();
 }
 

@@ -17,7 +17,7 @@ class QPoint;
 
 namespace varnelle {
 
-class TExplorerPanePrivate;
+class TExplorerPaneState;
 
 class TExplorerActions
 {
@@ -34,7 +34,7 @@ public:
         bool treeRoot = false;  ///< a tree root cannot be cut, renamed or trashed
     };
 
-    explicit TExplorerActions(TExplorerPanePrivate *pane);
+    explicit TExplorerActions(TExplorerPaneState *pane);
 
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QStringList names() const { return m_names; }
@@ -62,7 +62,7 @@ private:
     void newLink();
     void properties(const QStringList &paths);
 
-    TExplorerPanePrivate *d;
+    TExplorerPaneState *d;
     QHash<QString, QAction *> m_actions;
     QStringList m_names;
     std::optional<Target> m_menuTarget;

@@ -3,7 +3,7 @@
 #include "core/platform/Drives.h"
 #include "core/platform/MountWatcher.h"
 #include "gui/explorer/ExplorerIcons.h"
-#include "gui/explorer/ExplorerPanePrivate.h"
+#include "gui/explorer/ExplorerPaneState.h"
 #include "gui/explorer/ExplorerStrings.h"
 #include "gui/explorer/FolderTreeModel.h"
 
@@ -38,7 +38,7 @@ QList<MountPoint> userMounts()
 {
     QList<MountPoint> out;
     for (const platform::DriveInfo &d : platform::ListDrives()) {
-        const QString path = TExplorerPanePrivate::NormalFolder(d.root);
+        const QString path = TExplorerPaneState::NormalFolder(d.root);
         if (path.isEmpty() || path == QLatin1String("/") || !QFileInfo(path).isDir())
             continue;
         out.append({path, d.fileSystem, d.type});
@@ -128,24 +128,24 @@ void setHint(QAction *a, const QString &text)
 
 } // namespace
 
-TExplorerBars::TExplorerBars(TExplorerPanePrivate *pane) : d(pane) {}
+TExplorerBars::TExplorerBars(TExplorerPaneState *pane) : d(pane) {}
 
 void TExplorerBars::buildDriveBar(QVBoxLayout *outer)
 {
-    m_driveBar = new QToolBar(d->q);
+    m_driveBar = new QToolBar(d->widget);
     m_driveBar->setIconSize(QSize(16, 16));
     m_driveBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     outer->addWidget(m_driveBar);
 }
 
-void TExplorerBars::buildStrip(QVBoxLayout *outer)
+void TExplorerBars::buildStrip(QVBoxLayout *outer, bool places, bool viewButtons)
 {
-    auto *strip = new QWidget(d->q);
+    auto *strip = new QWidget(d->widget);
     strip->setFixedHeight(24);
     auto *stripLay = new QHBoxLayout(strip);
     stripLay->setContentsMargins(2, 0, 2, 0);
     stripLay->setSpacing(1);
-    if (d->parts & TExplorerPane::ppPlacesBar) {
+    if (places) {
         m_placesBar = new QToolBar(strip);
         m_placesBar->setIconSize(QSize(16, 16));
         m_placesBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; }"));
@@ -153,14 +153,14 @@ void TExplorerBars::buildStrip(QVBoxLayout *outer)
         buildPlaces();
     }
     stripLay->addStretch(1);
-    if (d->parts & TExplorerPane::ppViewButtons)
+    if (viewButtons)
         buildViewButtons(strip);
     outer->addWidget(strip);
 }
 
 void TExplorerBars::buildViewButtons(QWidget *strip)
 {
-    m_viewGroup = new QButtonGroup(d->q);
+    m_viewGroup = new QButtonGroup(d->widget);
     m_viewGroup->setExclusive(true);
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(strip);
@@ -174,9 +174,9 @@ void TExplorerBars::buildViewButtons(QWidget *strip)
         m_viewButtons[i] = b;
     }
     m_viewButtons[int(d->mode)]->setChecked(true);
-    QObject::connect(m_viewGroup, &QButtonGroup::idClicked, d->q, [this](int id) {
-        d->q->SetViewMode(AllModes[id]);
-        Q_EMIT d->q->Activated();
+    QObject::connect(m_viewGroup, &QButtonGroup::idClicked, d->widget, [this](int id) {
+        d->pane->SetViewMode(AllModes[id]);
+        d->activated();
     });
 }
 
@@ -203,18 +203,18 @@ void TExplorerBars::buildPlaces()
         {"drive-harddisk", "folder", [] { return QStringLiteral("/"); }},
     };
     m_upAction = m_placesBar->addAction(TExplorerIcons::Themed("go-up", "go-up-symbolic"), QString());
-    QObject::connect(m_upAction, &QAction::triggered, d->q, [this] { d->goUp(); });
+    QObject::connect(m_upAction, &QAction::triggered, d->widget, [this] { d->goUp(); });
     m_placesBar->addSeparator();
     for (const Place &p : places) {
         QAction *a = m_placesBar->addAction(TExplorerIcons::Themed(p.icon, p.fallback), QString());
         const auto path = p.path;
-        QObject::connect(a, &QAction::triggered, d->q, [this, path] {
+        QObject::connect(a, &QAction::triggered, d->widget, [this, path] {
             const QString target = path();
             // the trash folder appears with the first deletion; make it so the place always opens
             if (target.endsWith(QLatin1String("/Trash/files")))
                 QDir().mkpath(target);
             d->userBrowse(target);
-            Q_EMIT d->q->Activated();
+            d->activated();
         });
         m_placeActions.append(a);
     }
@@ -224,7 +224,7 @@ void TExplorerBars::watchMounts()
 {
     if (d->tree || m_driveBar) {
         rebuildDrives();
-        QObject::connect(platform::MountWatcher::instance(), &platform::MountWatcher::changed, d->q,
+        QObject::connect(platform::MountWatcher::instance(), &platform::MountWatcher::changed, d->widget,
                          [this] { rebuildDrives(); });
     }
 }
@@ -236,22 +236,22 @@ void TExplorerBars::rebuildDrives()
         m_driveBar->clear();
         QAction *root = m_driveBar->addAction(TExplorerIcons::Themed("drive-harddisk", "folder"), QStringLiteral("/"));
         setHint(root, LangStr(S::PlaceRoot, d->language));
-        QObject::connect(root, &QAction::triggered, d->q, [this] { d->userBrowse(QStringLiteral("/")); });
+        QObject::connect(root, &QAction::triggered, d->widget, [this] { d->userBrowse(QStringLiteral("/")); });
         for (const MountPoint &m : mounts) {
             const QString text = QFileInfo(m.path).fileName();
             QAction *a = m_driveBar->addAction(mountIcon(m), text.isEmpty() ? m.path : text);
             setHint(a, m.path + QStringLiteral(" (") + m.fsType + QLatin1Char(')'));
             const QString path = m.path;
-            QObject::connect(a, &QAction::triggered, d->q, [this, path] {
+            QObject::connect(a, &QAction::triggered, d->widget, [this, path] {
                 d->userBrowse(path);
-                Q_EMIT d->q->Activated();
+                d->activated();
             });
         }
     }
     if (d->treeModel) {
         QList<TFolderTreeModel::Root> roots;
         roots.append({QStringLiteral("/"), LangStr(S::PlaceRoot, d->language), TExplorerIcons::Themed("drive-harddisk", "folder")});
-        const QString home = TExplorerPanePrivate::NormalFolder(QDir::homePath());
+        const QString home = TExplorerPaneState::NormalFolder(QDir::homePath());
         if (!home.isEmpty() && home != QLatin1String("/"))
             roots.append({home, LangStr(S::PlaceHome, d->language), TExplorerIcons::Themed("user-home", "folder")});
         for (const MountPoint &m : mounts)

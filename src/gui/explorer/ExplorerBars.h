@@ -16,17 +16,17 @@ class QWidget;
 
 namespace varnelle {
 
-class TExplorerPanePrivate;
+class TExplorerPaneState;
 
 class TExplorerBars
 {
 public:
-    explicit TExplorerBars(TExplorerPanePrivate *pane);
+    explicit TExplorerBars(TExplorerPaneState *pane);
 
     /// The drive bar at the top of the pane (with ppDriveBar).
     void buildDriveBar(QVBoxLayout *outer);
-    /// The strip below the list with the places and the view buttons (with either part).
-    void buildStrip(QVBoxLayout *outer);
+    /// The strip below the list with the places bar and the view buttons, each when asked for.
+    void buildStrip(QVBoxLayout *outer, bool places, bool viewButtons);
     /// Starts following the mount table (after the tree and the drive bar exist).
     void watchMounts();
     /// Re-reads the mounted drives into the drive bar and the tree's roots.
@@ -43,7 +43,7 @@ private:
     void buildViewButtons(QWidget *strip);
     void buildPlaces();
 
-    TExplorerPanePrivate *d;
+    TExplorerPaneState *d;
     QToolBar *m_driveBar = nullptr;
     QToolBar *m_placesBar = nullptr;
     QButtonGroup *m_viewGroup = nullptr;

@@ -2,11 +2,12 @@
 // One explorer pane: folder tree with the filter box, drive and places bars, the file list in seven
 // views with thumbnails, its view buttons and status bar. Implements PaneList, all the tools see of
 // it; its own commands are actions found by name, and pastes run as a job. The
-// parts live in ExplorerPanePrivate (views, navigation), ExplorerBars, ExplorerActions and
-// ExplorerTransfer.
+// parts live in ExplorerPanePrivate (views, navigation; built in ExplorerPaneLayout), ExplorerBars,
+// ExplorerActions and ExplorerTransfer, which see the pane as an ExplorerPaneState.
 
 #include "core/common/Allgemein.h"
 #include "core/common/ExplorerList.h"
+#include "gui/explorer/ExplorerPackTexts.h"
 #include "gui/explorer/ThumbnailOptions.h"
 #include "gui/common/PaneList.h"
 
@@ -25,18 +26,6 @@ namespace varnelle {
 class TVSTComboBoxFilter;
 class TExplorerModel;
 class TExplorerPanePrivate;
-
-/// Texts the main window replaces when the language changes (shell table entries).
-struct TExplorerPackTexts
-{
-    QString newFolder = QStringLiteral("New Folder");          ///< default name of a new folder
-    QString paste = QStringLiteral("Paste");
-    QString pasteShortcut = QStringLiteral("Paste Shortcut");
-    QString properties = QStringLiteral("Properties");
-    QString newPrefix = QStringLiteral("New ");                ///< prefix of the New menu entries
-    QString folder = QStringLiteral("Folder");                 ///< New menu: folder entry
-    QString shortcut = QStringLiteral("Shortcut");             ///< New menu: link entry
-};
 
 class TExplorerPane : public QWidget, public PaneList
 {

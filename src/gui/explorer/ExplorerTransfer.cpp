@@ -2,7 +2,7 @@
 
 #include "gui/common/ToolRun.h"
 #include "gui/explorer/ExplorerModel.h"
-#include "gui/explorer/ExplorerPanePrivate.h"
+#include "gui/explorer/ExplorerPaneState.h"
 #include "gui/explorer/ExplorerStrings.h"
 
 #include <QClipboard>
@@ -30,8 +30,8 @@ QString reasonText(fileops::TransferReason reason, TLanguage lg)
 
 } // namespace
 
-TExplorerTransfer::TExplorerTransfer(TExplorerPanePrivate *pane, QWidget *stripParent)
-    : QObject(pane->q), d(pane)
+TExplorerTransfer::TExplorerTransfer(TExplorerPaneState *pane, QWidget *stripParent)
+    : QObject(pane->widget), d(pane)
 {
     m_strip = new QWidget(stripParent);
     auto *lay = new QHBoxLayout(m_strip);
@@ -123,7 +123,7 @@ void TExplorerTransfer::ended(const fileops::TransferReport &report)
         QGuiApplication::clipboard()->clear();
     if (!created.isEmpty() || report.failed() > 0) {
         d->refreshAfterChange(m_folder);
-        if (d->model->Folder() == TExplorerPanePrivate::NormalFolder(m_folder))
+        if (d->model->Folder() == TExplorerPaneState::NormalFolder(m_folder))
             d->selectOnly(created);
     }
     if (!failures.isEmpty())

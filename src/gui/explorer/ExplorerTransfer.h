@@ -13,14 +13,14 @@ class QWidget;
 
 namespace varnelle {
 
-class TExplorerPanePrivate;
+class TExplorerPaneState;
 class ToolRun;
 
 class TExplorerTransfer : public QObject
 {
     Q_OBJECT
 public:
-    TExplorerTransfer(TExplorerPanePrivate *pane, QWidget *stripParent);
+    TExplorerTransfer(TExplorerPaneState *pane, QWidget *stripParent);
     ~TExplorerTransfer() override;
 
     /// The progress strip, hidden while idle; the pane lays it out.
@@ -39,7 +39,7 @@ private:
     void progress(qint64 done, qint64 total, const QString &step);
     void ended(const fileops::TransferReport &report);
 
-    TExplorerPanePrivate *d;
+    TExplorerPaneState *d;
     QWidget *m_strip = nullptr;
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
