@@ -83,12 +83,14 @@ TEST(FolderStatistic, UnreadableSubfolderCountsWhatCanBeRead)
     ::chmod((r + "shut").toUtf8().constData(), 0);
     // root reads everything: look at it as an ordinary user
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::seteuid(65534), 0);
+    }
     JobControl control;
     const FolderStatisticReport report = RunFolderStatistic(r, control);
-    if (root)
+    if (root) {
         ASSERT_EQ(::seteuid(0), 0);
+    }
     ::chmod((r + "open/shut").toUtf8().constData(), 0755);
     ::chmod((r + "shut").toUtf8().constData(), 0755);
     QStringList rows;

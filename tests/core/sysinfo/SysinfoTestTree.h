@@ -15,8 +15,9 @@ inline void WriteFile(const QString &path, qint64 size)
     QDir().mkpath(path.section(u'/', 0, -2));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    if (size > 0)
+    if (size > 0) {
         ASSERT_TRUE(f.resize(size));  // sparse: sizes of gigabytes cost nothing
+    }
 }
 
 } // namespace varnelle::test
