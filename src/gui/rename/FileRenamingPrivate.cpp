@@ -509,6 +509,16 @@ void TFileRename::Private::showCheck(const RenameCheck &check)
 
 void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
 {
+    // a pattern being typed is shown in the title strip, with the names as they are
+    if (!report && report.error().code == RenameCheckCode::InvalidPattern) {
+        if (preview && previewDown()) {
+            preview->setFileNamesOld(oldNames);
+            preview->setFileNamesNew(oldNames);
+            preview->ShowNames();
+            preview->ShowPatternError(RenameCheckText(report.error(), language));
+        }
+        return;
+    }
     // a check that ended the computation says why and leaves the shown names alone
     if (!report) {
         showCheck(report.error());

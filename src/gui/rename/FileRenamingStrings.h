@@ -77,6 +77,13 @@ inline constexpr TLangText BackHint = EnDe("Back to the first settings of this o
 // Page "Zeichenkette"
 inline constexpr TLangText SymbolSeries = EnDe("Symbol Series", "Zeichenkette");
 inline constexpr TLangText ReplaceThrough = EnDe("Replace Through", "ersetzen durch");
+inline constexpr TLangText RegularExpression = EnDe("Regular expression", "Regulärer Ausdruck");
+inline constexpr TLangText RegularExpressionHint =
+    EnDe("The symbol series is a Perl-compatible regular expression;\n\\1 to \\9 in the replacement stand for its groups.",
+         "Die Zeichenkette ist ein Perl-kompatibler regulärer Ausdruck;\n\\1 bis \\9 im Ersatz stehen für seine Gruppen.");
+inline constexpr TLangText FunctionRegexHint =
+    EnDe("The search text of ZED is a Perl-compatible regular expression;\n\\1 to \\9 in the replacement stand for its groups.",
+         "Der Suchtext von ZED ist ein Perl-kompatibler regulärer Ausdruck;\n\\1 bis \\9 im Ersatz stehen für seine Gruppen.");
 
 // Pages "Zeichenkette einsetzen" and "Zeichenkette ausschneiden"
 inline constexpr TLangText SignSeriesToInsert = EnDe("Sign Series To Be Inserted", "Einzufügende Zeichenkette");
