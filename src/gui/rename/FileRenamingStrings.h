@@ -10,7 +10,8 @@ namespace varnelle::FileRenamingStrings {
 // Layer tabs
 inline constexpr TLangText TabGeneral = {"Algemeen", "General", "Général", "Allgemein", "General"};
 inline constexpr TLangText TabFunctions = {"Functies", "Functions", "Fonctions", "Funktionen", "Funciones"};
-inline constexpr TLangText TabMP3 = {"MP3", "MP3", "MP3", "MP3", "MP3"};
+// the layer names files by their music tags: MP3, FLAC, Ogg, Opus, M4A
+inline constexpr TLangText TabMP3 = {"Muziek", "Music", "Musique", "Musik", "Música"};
 inline constexpr TLangText TabTTF = {"TTF", "TTF", "TTF", "TTF", "TTF"};
 
 // "Options" radio group
