@@ -43,7 +43,7 @@ TEST(PatternReplace, AnInvalidPatternSaysWhatAndWhereAndReplacesNothing)
     EXPECT_FALSE(p.errorString().isEmpty());
     EXPECT_EQ(p.errorOffset(), 4);
     EXPECT_FALSE(p.matches("abc"));
-    EXPECT_EQ(p.replaced("abc", "x"), "abc");
+    EXPECT_EQ(p.replaced("abc", u"x"), "abc");
     const PatternReplace good("a");
     EXPECT_TRUE(good.errorString().isEmpty());
     EXPECT_EQ(good.errorOffset(), 0);

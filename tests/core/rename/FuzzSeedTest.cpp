@@ -1,6 +1,7 @@
 // The fuzz targets' seed corpora (and inputs that once broke a reader) through the readers, as
 // ordinary tests: each must parse or be refused cleanly.
 #include "core/rename/ID3Tag.h"
+#include "core/rename/MusicTag.h"
 #include "core/common/TTFInfo.h"
 
 #include <QDir>
@@ -39,6 +40,27 @@ TEST(FuzzSeeds, ID3BlocksParseAndSurviveARewrite)
         EXPECT_EQ(TID3Tag::ParseBlock(*block), fields);
     }
     EXPECT_GE(tagged, 4);
+}
+
+TEST(FuzzSeeds, MusicTagsReadFromEveryFormatAndDamagedOnesAsUntagged)
+{
+    const QList<QByteArray> corpus = Corpus("musictag");
+    ASSERT_GE(corpus.size(), 8);
+    const MusicFormat formats[] = {MusicFormat::MP3, MusicFormat::Flac, MusicFormat::OggVorbis, MusicFormat::Opus,
+                                   MusicFormat::MP4};
+    int tagged = 0;
+    for (const QByteArray &bytes : corpus) {
+        ASSERT_FALSE(bytes.isEmpty());
+        const ID3Read read = ReadMusicTagData(QByteArrayView(bytes).sliced(1), formats[quint8(bytes[0]) % 5]);
+        if (!read.hasTag)
+            continue;
+        ++tagged;
+        EXPECT_EQ(read.fields.Artist, QString::fromUtf8("Дельфин"));
+        EXPECT_EQ(read.fields.Title, "Zima");
+        EXPECT_EQ(read.fields.Track, "3");
+        EXPECT_EQ(read.fields.Year, "1999");
+    }
+    EXPECT_EQ(tagged, 6);  // the cut-off and the oversized tag read as untagged
 }
 
 TEST(FuzzSeeds, FontNameTablesReadInFewBlocks)
