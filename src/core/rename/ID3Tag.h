@@ -2,8 +2,9 @@
 // The ID3 version 1.0/1.1 tag: the fixed 128-byte block at the end of an MP3 file. Tag bytes are
 // Windows-1252. Reading costs one open and one read of the last 128 bytes; writing rewrites only that
 // block or appends it; removing cuts it off. All calls are synchronous and safe on any thread
-// (one TID3Tag per thread). The component (SetFileName/ReadTag/WriteTag) goes through MusicTag.h,
-// so it also reads ID3v2 and the tags of other music files and keeps an ID3v2 tag in step.
+// (one TID3Tag per thread). The component (SetFileName/ReadTag/WriteTag, in ID3TagComponent.cpp)
+// goes through MusicTag.h, so it also reads ID3v2 and the tags of other music files and keeps an
+// ID3v2 tag in step.
 
 #include "core/common/Expected.h"
 
