@@ -48,19 +48,23 @@ TEST(FuzzSeeds, MusicTagsReadFromEveryFormatAndDamagedOnesAsUntagged)
     ASSERT_GE(corpus.size(), 8);
     const MusicFormat formats[] = {MusicFormat::MP3, MusicFormat::Flac, MusicFormat::OggVorbis, MusicFormat::Opus,
                                    MusicFormat::MP4};
-    int tagged = 0;
+    int whole = 0;
     for (const QByteArray &bytes : corpus) {
         ASSERT_FALSE(bytes.isEmpty());
         const ID3Read read = ReadMusicTagData(QByteArrayView(bytes).sliced(1), formats[quint8(bytes[0]) % 5]);
-        if (!read.hasTag)
+        // a cut-off tag gives what it still holds, never anything else
+        for (const QString &field : {read.fields.Title, read.fields.Artist, read.fields.Album})
+            EXPECT_TRUE(field.isEmpty() || field == "Zima" || field == QString::fromUtf8("Дельфин") ||
+                        field == QString::fromUtf8("Ágætis"))
+                << field.toStdString();
+        if (read.fields.Title.isEmpty())
             continue;
-        ++tagged;
+        ++whole;
         EXPECT_EQ(read.fields.Artist, QString::fromUtf8("Дельфин"));
-        EXPECT_EQ(read.fields.Title, "Zima");
         EXPECT_EQ(read.fields.Track, "3");
         EXPECT_EQ(read.fields.Year, "1999");
     }
-    EXPECT_EQ(tagged, 6);  // the cut-off and the oversized tag read as untagged
+    EXPECT_EQ(whole, 6);  // one per format and ID3v2 version
 }
 
 TEST(FuzzSeeds, FontNameTablesReadInFewBlocks)

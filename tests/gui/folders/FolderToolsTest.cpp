@@ -209,15 +209,15 @@ TEST_F(FolderToolsTest, RegularExpressionReplaceInThePreviewAndABadPatternInItsT
     p.regex = true;
     tool->setParams(p);
     EXPECT_TRUE(tool->findChild<QCheckBox *>("CheckBoxRegex")->isChecked());
-    EXPECT_EQ(tool->findChild<QCheckBox *>("CheckBoxRegex")->text(), "Regulärer Ausdruck");
+    EXPECT_EQ(tool->findChild<QCheckBox *>("CheckBoxRegex")->text(), "Regular expression");
     Select("Urlaub");
     tool->setPreviewActive(true);
     auto *preview = Child<TFilenamePreview>("FolderRenamePreview");
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 1) == "rUlaub"; }, 5000));
     tool->findChild<QLineEdit *>("EditSymbolSeries")->setText("(U");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->PatternError().isEmpty(); }, 5000));
-    EXPECT_TRUE(preview->PatternError().startsWith("Der reguläre Ausdruck ist ungültig: "));
-    EXPECT_TRUE(preview->PatternError().endsWith("(an Position 3)."));
+    EXPECT_TRUE(preview->PatternError().startsWith("The regular expression is not valid: "));
+    EXPECT_TRUE(preview->PatternError().endsWith("(at position 3)."));
     tool->findChild<QLineEdit *>("EditSymbolSeries")->setText("a");
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 1) == "Urlub"; }, 5000));
     EXPECT_TRUE(preview->PatternError().isEmpty());

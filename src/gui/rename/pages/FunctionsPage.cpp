@@ -49,7 +49,7 @@ FunctionsPage::FunctionsPage(QWidget *parent) : RenameOptionPage("TabFunctions",
     grid->addWidget(m_expressionLabel, 2, 2);
     grid->addWidget(m_expression, 3, 2, Qt::AlignTop);
     m_regex = new QCheckBox(this);
-    m_regex->setObjectName(QStringLiteral("CheckBoxRegex"));
+    m_regex->setObjectName(QStringLiteral("CheckBoxFunctionRegex"));
     grid->addWidget(m_regex, 4, 2, Qt::AlignTop);
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(2, 3);
