@@ -250,7 +250,13 @@ void TFilenamePreview::showConflictCount()
     else if (wasShown)
         applyColumnWidth(FWidthBox->value());
     FConflicts->setVisible(FConflictCount > 0 || !FPatternError.isEmpty());
-    FConflicts->setText(FPatternError.isEmpty() ? ConflictText() : FPatternError);
+    // a pattern's error takes the title's place and is cut to the strip; the whole text is its tip
+    FTitle->setVisible(FPatternError.isEmpty());
+    const int room = std::max(40, width() - FWidthBox->width() - FBackButton->width() - 36);
+    FConflicts->setText(FPatternError.isEmpty()
+                            ? ConflictText()
+                            : FConflicts->fontMetrics().elidedText(FPatternError, Qt::ElideRight, room));
+    FConflicts->setToolTip(FPatternError);
     FConflicts->adjustSize();
     FConflicts->move(std::max(FWidthBox->width() + 12, width() - FBackButton->width() - FConflicts->width() - 12),
                      (TitleHeight - FConflicts->height()) / 2);
