@@ -4,8 +4,8 @@
 set -euo pipefail
 
 BUILD="cmake g++ ninja-build pkg-config ccache qt6-base-dev qt6-charts-dev qt6-multimedia-dev
-qt6-webengine-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev libexiv2-dev libjpeg62-turbo-dev zlib1g-dev
-libgtest-dev libbenchmark-dev"
+qt6-webengine-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev libexiv2-dev libtag1-dev libjpeg62-turbo-dev
+zlib1g-dev libgtest-dev libbenchmark-dev"
 RUNTIME="qt6-image-formats-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 gstreamer1.0-plugins-bad gstreamer1.0-libav adwaita-icon-theme fonts-dejavu-core"
 TESTS="xvfb xauth xdotool imagemagick sox ffmpeg attr clang libclang-rt-14-dev"

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "core/common/PatternReplace.h"
+#include "core/rename/RenameFunctionSteps.h"
 #include "core/shell/Settings.h"
 #include "core/platform/PathNames.h"
 
@@ -9,7 +11,17 @@ namespace varnelle::cli {
 
 namespace {
 
-const QStringList Flags = {"--dry-run", "--yes", "--recursive", "--logical-sort", "--all", "-0", "--help"};
+const QStringList Flags = {"--dry-run", "--yes", "--recursive", "--logical-sort", "--all", "--regex", "-0", "--help"};
+
+/// --regex: the pattern must compile, or the command line is wrong.
+void CheckPattern(Options &o, const QString &pattern)
+{
+    const PatternReplace compiled(pattern);
+    if (!compiled.isValid())
+        o.Fail(QStringLiteral("the regular expression is not valid: %1 (at position %2)")
+                   .arg(compiled.errorString())
+                   .arg(compiled.errorOffset() + 1));
+}
 
 } // namespace
 
@@ -164,6 +176,9 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
         s.Option = roReplace;
         s.SymbolSeries = o.Text("--series");
         s.ReplaceThrough = o.Text("--by");
+        s.ReplaceRegex = o.Flag("--regex");
+        if (s.ReplaceRegex)
+            CheckPattern(o, s.SymbolSeries);
     } else if (rule == u"insert") {
         s.Option = roInsert;
         s.InsertText = o.Text("--text");
@@ -220,6 +235,14 @@ void ApplyRule(Options &o, const QString &rule, TRenameSettings &s)
     } else if (rule == u"functions") {
         s.Layer = rlFunctions;
         s.FunctionExpression = o.Need("--expression");
+        s.FunctionRegex = o.Flag("--regex");
+        if (s.FunctionRegex) {
+            const auto steps = ParseRenameFunctions(s.FunctionExpression, true);
+            if (!steps && steps.error().code == RenameCheckCode::InvalidPattern)
+                o.Fail(QStringLiteral("ZED: the regular expression is not valid: %1 (at position %2)")
+                           .arg(steps.error().detail)
+                           .arg(steps.error().count + 1));
+        }
     } else {
         o.Fail(QStringLiteral("unknown rule \"%1\"").arg(rule));
     }

@@ -12,6 +12,7 @@
 #include "core/platform/DirectoryListing.h"
 #include "core/platform/FileOps.h"
 #include "core/platform/PathNames.h"
+#include "core/common/PatternReplace.h"
 #include "core/shell/Settings.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ namespace {
 const char *const RenameUsage =
     "usage: varnelle-cli folder-rename --rule RULE [rule options] [--recursive] [--dry-run] [--yes]\n"
     "           [--working-dir DIR] [--protocol NAME] [--language en|de|nl|fr|es] PATH...\n"
-    "  replace   --series S --by S\n"
+    "  replace   --series S --by S [--regex]   (--regex: S is a Perl-compatible regular expression,\n"
+    "            \\1..\\9 in --by its captures)\n"
     "  insert    --text S --position 0..255 [--from begin|end]\n"
     "  cut-out   --count 0..255 --position 1..255 [--from begin|end]\n"
     "  case      --case capitalize|words|upper|lower|invert\n"
@@ -78,6 +80,11 @@ bool readRule(ToolArgs &a, FolderRenameParams &p)
         p.rule = FolderRule::Replace;
         p.series = a.text("--series");
         p.replaceBy = a.text("--by");
+        p.regex = a.flag("--regex");
+        if (const PatternReplace pattern(p.series); p.regex && !pattern.isValid())
+            a.fail(QStringLiteral("--series: the regular expression is not valid: %1 (at position %2)")
+                       .arg(pattern.errorString())
+                       .arg(pattern.errorOffset() + 1));
     } else if (rule == u"insert") {
         p.rule = FolderRule::Insert;
         p.insertText = a.text("--text");
@@ -167,7 +174,7 @@ int RunFolderRename(const QStringList &args)
 {
     if (wantsHelp(args, RenameUsage))
         return ExitOk;
-    ToolArgs a(args, {"--recursive", "--dry-run", "--yes"});
+    ToolArgs a(args, {"--recursive", "--dry-run", "--yes", "--regex"});
     FolderRenameParams p;
     readRule(a, p);
     p.recursive = a.flag("--recursive");

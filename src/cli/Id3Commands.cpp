@@ -12,6 +12,7 @@
 #include "core/rename/ID3Tag.h"
 #include "core/rename/MP3TagTexts.h"
 #include "core/rename/MP3TagWriter.h"
+#include "core/rename/MusicTag.h"
 
 namespace varnelle::cli {
 
@@ -21,10 +22,14 @@ const char *const Usage =
     "usage:\n"
     "  varnelle-cli id3 show FILE...\n"
     "      one line per file: title, artist, album, year, comment, track, genre, version\n"
-    "      (1.0, 1.1, or none for a file without tag), separated by tabs\n"
+    "      (the tag read: 1.0, 1.1, 2.3, 2.4, flac, vorbis, mp4, or none for a file without\n"
+    "      tag), separated by tabs. An MP3 file's version 1 tag is read first, its ID3v2 tag\n"
+    "      where it has none; FLAC, Ogg, Opus and M4A files are read from their own tags\n"
     "  varnelle-cli id3 set [--title S] [--artist S] [--album S] [--year S] [--comment S]\n"
     "      [--track N] [--genre S] [--version 1.0|1.1] FILE...\n"
     "      (a version 1.0 tag has no track: --track on one needs --version 1.1)\n"
+    "      (writing changes MP3 files only: the version 1 tag, and the same fields of an\n"
+    "      ID3v2 tag the file already has)\n"
     "  varnelle-cli id3 remove FILE...\n"
     "  varnelle-cli id3 from-names --fields F[,F...] [--sign C] [--genre S] [--comment S] FILE...\n"
     "      F is album, artist, title, track or year, in the order they appear in the names\n"
@@ -48,6 +53,12 @@ QString StatusText(const ID3Outcome &o)
     case ID3Status::AlbumNotEncodable:
     case ID3Status::YearNotEncodable:
     case ID3Status::CommentNotEncodable: return QStringLiteral("a field holds characters an ID3 tag cannot store");
+    case ID3Status::TitleNotInV1:
+    case ID3Status::ArtistNotInV1:
+    case ID3Status::AlbumNotInV1:
+    case ID3Status::YearNotInV1:
+    case ID3Status::CommentNotInV1:
+        return QStringLiteral("a field holds characters an ID3 version 1 tag cannot store; written to ID3v2 only");
     case ID3Status::OpenFailed:
     case ID3Status::ReadFailed:
     case ID3Status::WriteFailed: return qt_error_string(o.osError);
@@ -95,7 +106,7 @@ int Show(ToolArgs &a)
     std::vector<std::optional<Expected<ID3Read, ID3Outcome>>> results(size_t(files.size()));
     ForEachFileRange(files.size(), [&](qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)
-            results[size_t(i)].emplace(TID3Tag::ReadFile(files.at(i)));
+            results[size_t(i)].emplace(ReadMusicTag(files.at(i)));
     });
     BlockOutput out;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -107,7 +118,7 @@ int Show(ToolArgs &a)
             continue;
         }
         const ID3Fields &f = read->fields;
-        const QString version = !read->hasTag ? QStringLiteral("none") : f.Version10 ? QStringLiteral("1.0") : QStringLiteral("1.1");
+        const QString version = QLatin1String(TagKindName(read->hasTag ? read->kind : TagKind::None));
         AppendFields(&out.buffer(), {f.Title, f.Artist, f.Album, f.Year, f.Comment, f.Track, f.Genre, version});
         out.lineDone();
     }
@@ -175,7 +186,7 @@ int Remove(ToolArgs &a)
     if (!Prepare(a, &files, &language, &status))
         return status;
     for (const QString &path : std::as_const(files)) {
-        const ID3Outcome o = TID3Tag::RemoveTag(path);
+        const ID3Outcome o = RemoveMusicTag(path);
         if (o.status == ID3Status::NoTag)
             PrintFileError(path, StatusText(o));
         else if (!Report(path, o, language, true))

@@ -17,7 +17,8 @@ const char *const Usage =
     "usage:\n"
     "  varnelle-cli mp3-sort --dest DIR [--copy] [--dry-run] [--yes] [--working-dir DIR]\n"
     "      [--protocol NAME] [--language en|de|nl|fr|es] [--from-file LIST] FILE...\n"
-    "      moves each MP3 file into DIR/<artist of its ID3 tag>/ (a taken name gets \"_1\", …);\n"
+    "      moves each music file (MP3, FLAC, Ogg, Opus, M4A) into DIR/<artist of its tag>/\n"
+    "      (a taken name gets \"_1\", …);\n"
     "      files without artist stay where they are. A move is undone by \"varnelle-cli undo\";\n"
     "      --copy copies and records nothing. --dry-run prints \"old<TAB>new\" per moving file.\n"
     "Exit status: 0 done, 1 declined or some files failed, 2 ended by a check, 64 usage error.\n";

@@ -26,6 +26,18 @@ inline bool IsMP3Name(const QString &name)
            name.endsWith(QLatin1String(".mp+"), Qt::CaseInsensitive);
 }
 
+/// The music files whose tags the tag tools read: MP3 names and "*.flac", "*.ogg", "*.opus",
+/// "*.m4a" (any case).
+inline bool IsMusicName(const QString &name)
+{
+    if (IsMP3Name(name))
+        return true;
+    for (const char *ext : {".flac", ".ogg", ".opus", ".m4a"})
+        if (name.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 /// "*.ttf" names (any case): the files the font tools read.
 inline bool IsTTFName(const QString &name)
 {

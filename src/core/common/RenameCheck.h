@@ -17,6 +17,7 @@ enum class RenameCheckCode : quint8 {
     // text operations and rename libraries
     NoSymbolSeries, NoCutOffSign, NoOldExtension, NoNewExtension, FunctionOrDllNotFound,
     LibraryNameRefused,
+    InvalidPattern,         ///< a regular expression that does not compile (detail: the error, count: its position)
     FontUnreadable,         ///< the TTF layer could not open a font (detail: the file)
     // the Functions layer
     NoFunction, InvalidPositions, InvalidSign, ReplaceNeedsSemicolon,
@@ -33,7 +34,7 @@ struct RenameCheck
     RenameCheckCode code = RenameCheckCode::Silent;
     int count = 0;      ///< LibraryNameRefused: how many files were refused
     QString detail;     ///< LibraryNameRefused: "old -> refused" of the first; RecordOfOtherTool: the owner;
-                        ///< FontUnreadable: the font;
+                        ///< FontUnreadable: the font; InvalidPattern: the library's error text;
                         ///< RecordBusy, RecordNotWritten, RecordUnreadable: the record
     QString reason;     ///< RecordNotWritten: the system's error text
 
@@ -61,5 +62,12 @@ struct RenameCheck
 };
 
 inline RenameCheck MakeRenameCheck(RenameCheckCode code) { return RenameCheck{code, 0, {}, {}}; }
+
+/// InvalidPattern for a regular expression that did not compile: its error text and position.
+template<class Pattern>
+RenameCheck InvalidPatternCheck(const Pattern &pattern)
+{
+    return RenameCheck{RenameCheckCode::InvalidPattern, int(pattern.errorOffset()), pattern.errorString(), {}};
+}
 
 } // namespace varnelle

@@ -14,18 +14,22 @@ enum class FolderCheckCode : quint8 {
     RecordBusy,         ///< another run or undo holds the record
     RecordOfOtherTool,  ///< undo: the record belongs to another tool
     RecordNotWritten,   ///< the record could not take the next pair; nothing more was moved
+    InvalidPattern,     ///< the series is a regular expression that does not compile
 };
 
 struct FolderCheck
 {
     FolderCheckCode code = FolderCheckCode::Silent;
-    QString detail;  ///< the record (busy, not written) or its owner (other tool)
+    QString detail;  ///< the record (busy, not written) or its owner (other tool); the pattern's error
+    qsizetype position = 0;  ///< InvalidPattern: where in the pattern, from 0
 
     bool shown() const { return code != FolderCheckCode::Silent; }
     TMsgDlgType type() const
     {
-        return code == FolderCheckCode::NoFolderMarked || code == FolderCheckCode::NoSymbolSeries ? mtInformation
-                                                                                                   : mtWarning;
+        return code == FolderCheckCode::NoFolderMarked || code == FolderCheckCode::NoSymbolSeries ||
+                       code == FolderCheckCode::InvalidPattern
+                   ? mtInformation
+                   : mtWarning;
     }
 };
 

@@ -1,5 +1,9 @@
 #include "core/folders/FolderNames.h"
 
+#include "core/common/PatternReplace.h"
+
+#include <optional>
+
 namespace varnelle {
 
 namespace {
@@ -90,8 +94,17 @@ QString AsciiLower(const QString &text)
 
 QString FolderNewName(const FolderRenameParams &params, const QString &name)
 {
+    if (params.rule == FolderRule::Replace && params.regex)
+        return PatternReplace(params.series).replaced(name, params.replaceBy);
+    return FolderNewName(params, nullptr, name);
+}
+
+QString FolderNewName(const FolderRenameParams &params, const PatternReplace *pattern, const QString &name)
+{
     switch (params.rule) {
     case FolderRule::Replace:
+        if (pattern)
+            return pattern->replaced(name, params.replaceBy);
         return ReplaceAll(name, params.series, params.replaceBy);
     case FolderRule::Insert:
         return insertInto(params, name);
@@ -110,6 +123,13 @@ Expected<FolderRenamePlan, FolderCheck> ComputeFolderNames(const FolderRenamePar
 {
     if (params.rule == FolderRule::Replace && params.series.isEmpty())
         return unexpected(FolderCheck{FolderCheckCode::NoSymbolSeries, {}});
+    // compiled once for the list; a pattern that does not compile renames nothing
+    std::optional<PatternReplace> pattern;
+    if (params.rule == FolderRule::Replace && params.regex) {
+        pattern.emplace(params.series);
+        if (!pattern->isValid())
+            return unexpected(FolderCheck{FolderCheckCode::InvalidPattern, pattern->errorString(), pattern->errorOffset()});
+    }
     FolderRenamePlan plan;
     plan.scanRoot = folders.scanRoot;
     plan.recursive = folders.recursive;
@@ -127,7 +147,7 @@ Expected<FolderRenamePlan, FolderCheck> ComputeFolderNames(const FolderRenamePar
             parent = folders.scanRoot
                      + (params.caseMode == cmUpperCase ? AsciiUpper(relative) : AsciiLower(relative));
         }
-        plan.newNames.append(parent + FolderNewName(params, path.mid(slash + 1)));
+        plan.newNames.append(parent + FolderNewName(params, pattern ? &*pattern : nullptr, path.mid(slash + 1)));
     }
     return plan;
 }

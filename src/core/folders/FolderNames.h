@@ -9,15 +9,19 @@
 
 namespace varnelle {
 
+class PatternReplace;
+
 /// The new last component of one folder under the rule of `params`.
 QString FolderNewName(const FolderRenameParams &params, const QString &name);
+/// The same with the replace series already compiled (params.regex; nullptr: plain text).
+QString FolderNewName(const FolderRenameParams &params, const PatternReplace *pattern, const QString &name);
 
 /// ASCII-only case changes: accented and other letters stay as they are.
 QString AsciiUpper(const QString &text);
 QString AsciiLower(const QString &text);
 
 /// The new full paths of the gathered folders, or the check that ends the command (an empty
-/// replace series). Any thread.
+/// replace series, a regular expression that does not compile). Any thread.
 Expected<FolderRenamePlan, FolderCheck> ComputeFolderNames(const FolderRenameParams &params,
                                                            const FolderList &folders);
 

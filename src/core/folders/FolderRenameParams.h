@@ -17,6 +17,7 @@ struct FolderRenameParams
     FolderRule rule = FolderRule::Replace;
     QString series;       ///< replace: the text looked for
     QString replaceBy;    ///< replace: what it becomes
+    bool regex = false;   ///< replace: the series is a regular expression, "\1".."\9" its captures
     QString insertText;
     int insertPosition = 0;  ///< 0..255
     TPositionFrom insertFrom = pfBeginning;

@@ -20,6 +20,8 @@ QString FolderCheckText(const FolderCheck &check, TLanguage language)
         return LangStr(FS::RecordBusy, language).arg(platform::DisplayPath(check.detail));
     case FolderCheckCode::RecordOfOtherTool:
         return LangStr(FS::RecordOfOtherTool, language).arg(owner);
+    case FolderCheckCode::InvalidPattern:
+        return LangStr(FS::InvalidPattern, language).arg(check.detail).arg(check.position + 1);
     case FolderCheckCode::RecordNotWritten:
         return LangStr(FS::RecordNotWritten, language).arg(platform::DisplayPath(check.detail));
     }

@@ -13,6 +13,9 @@ inline constexpr TLangText NoFolderMarked =
     EnDe("No folder marked yet !", "Es wurde noch kein Verzeichnis ausgewählt !");
 inline constexpr TLangText NoSymbolSeries = EnDe("You haven`t yet entered a\rsymbol series to be replaced !",
                                                  "Es wurde noch keine Zeichenkette angegeben\rdie ersetzt werden soll !");
+/// %1 the library's (English) description, %2 the position in the pattern, counted from 1.
+inline constexpr TLangText InvalidPattern = EnDe("The regular expression is not valid: %1 (at position %2).",
+                                                 "Der reguläre Ausdruck ist ungültig: %1 (an Position %2).");
 inline constexpr TLangText Confirm = EnDe("Do you really want to rename the folders ?",
                                           "Möchten Sie die Verzeichnisse wirklich umbenennen ?");
 inline constexpr TLangText ConfirmUndoHint = EnDe("Undo is just possible\rright after action.",

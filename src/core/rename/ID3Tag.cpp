@@ -64,6 +64,21 @@ ID3Outcome OpenForChange(const QString &path, platform::BlockFile &file, bool *h
 
 } // namespace
 
+const char *TagKindName(TagKind kind)
+{
+    switch (kind) {
+    case TagKind::None: break;
+    case TagKind::V10: return "1.0";
+    case TagKind::V11: return "1.1";
+    case TagKind::V23: return "2.3";
+    case TagKind::V24: return "2.4";
+    case TagKind::Flac: return "flac";
+    case TagKind::Vorbis: return "vorbis";
+    case TagKind::MP4: return "mp4";
+    }
+    return "none";
+}
+
 std::optional<ID3Fields> TID3Tag::ParseBlock(QByteArrayView block)
 {
     if (block.size() != BlockSize || !IsTagStart(block))
@@ -131,6 +146,7 @@ Expected<ID3Read, ID3Outcome> TID3Tag::ReadFile(const QString &path)
         read.fields = *fields;
         read.hasTag = true;
         read.tagPosition = file.size() - BlockSize;
+        read.kind = fields->Version10 ? TagKind::V10 : TagKind::V11;
     }
     return read;
 }
@@ -181,34 +197,6 @@ ID3Outcome TID3Tag::SetFileName(const QString &path)
         return {};
     m_fileName = path;
     return ReadTag();
-}
-
-ID3Outcome TID3Tag::ReadTag()
-{
-    Expected<ID3Read, ID3Outcome> read = ReadFile(m_fileName);
-    m_dirty = false;
-    if (!read) {
-        m_fields = ID3Fields();
-        m_hasTag = false;
-        m_tagPosition = 0;
-        return read.error();
-    }
-    m_fields = read->fields;
-    m_hasTag = read->hasTag;
-    m_tagPosition = read->tagPosition;
-    return {};
-}
-
-ID3Outcome TID3Tag::WriteTag()
-{
-    if (!m_dirty)
-        return {};
-    const ID3Outcome outcome = WriteFile(m_fileName, m_fields);
-    if (outcome.ok()) {
-        m_hasTag = true;
-        m_dirty = false;
-    }
-    return outcome;
 }
 
 void TID3Tag::SetGenre(const QString &v)

@@ -2,7 +2,9 @@
 // The ID3 version 1.0/1.1 tag: the fixed 128-byte block at the end of an MP3 file. Tag bytes are
 // Windows-1252. Reading costs one open and one read of the last 128 bytes; writing rewrites only that
 // block or appends it; removing cuts it off. All calls are synchronous and safe on any thread
-// (one TID3Tag per thread).
+// (one TID3Tag per thread). The component (SetFileName/ReadTag/WriteTag, in ID3TagComponent.cpp)
+// goes through MusicTag.h, so it also reads ID3v2 and the tags of other music files and keeps an
+// ID3v2 tag in step.
 
 #include "core/common/Expected.h"
 
@@ -40,13 +42,32 @@ enum class ID3Status : quint8 {
     AlbumNotEncodable,
     YearNotEncodable,
     CommentNotEncodable,
+    // The same, for a file with an ID3v2 tag: the field went into that tag, the version 1 block
+    // was left as it was.
+    TitleNotInV1,
+    ArtistNotInV1,
+    AlbumNotInV1,
+    YearNotInV1,
+    CommentNotInV1,
 };
 
-/// True for the *NotEncodable statuses.
+/// True for the *NotEncodable and *NotInV1 statuses: a field the version 1 block cannot hold.
 constexpr bool IsNotEncodable(ID3Status s)
 {
-    return s >= ID3Status::TitleNotEncodable && s <= ID3Status::CommentNotEncodable;
+    return s >= ID3Status::TitleNotEncodable && s <= ID3Status::CommentNotInV1;
 }
+
+/// True for the *NotInV1 statuses: the ID3v2 tag took the change, the version 1 block did not.
+constexpr bool IsWrittenToV2Only(ID3Status s)
+{
+    return s >= ID3Status::TitleNotInV1 && s <= ID3Status::CommentNotInV1;
+}
+
+/// Which tag a read came from.
+enum class TagKind : quint8 { None, V10, V11, V23, V24, Flac, Vorbis, MP4 };
+
+/// "none", "1.0", "1.1", "2.3", "2.4", "flac", "vorbis", "mp4".
+const char *TagKindName(TagKind kind);
 
 struct ID3Outcome
 {
@@ -61,6 +82,7 @@ struct ID3Read
     ID3Fields fields;
     bool hasTag = false;
     qint64 tagPosition = 0;  ///< where the block is (size - 128) or would be appended (size)
+    TagKind kind = TagKind::None;
 };
 
 class TID3Tag
@@ -107,6 +129,7 @@ public:
     QString Genre() const { return m_fields.Genre; }
     bool Version10() const { return m_fields.Version10; }
     bool HasTag() const { return m_hasTag; }
+    TagKind Kind() const { return m_kind; }
     qint64 TagPosition() const { return m_tagPosition; }
     bool Dirty() const { return m_dirty; }
 
@@ -136,6 +159,7 @@ private:
     QString m_fileName;
     ID3Fields m_fields;
     bool m_hasTag = false;
+    TagKind m_kind = TagKind::None;
     qint64 m_tagPosition = 0;
     bool m_dirty = false;
 };

@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/FileTypes.h"
 #include "core/common/Job.h"
+#include "core/rename/MusicTag.h"
 
 namespace varnelle {
 
@@ -39,6 +40,19 @@ QString MP3FileName(const ID3Fields &tag, TMP3NameForm form, int &k)
     return name + QStringLiteral(".mp3");
 }
 
+namespace {
+
+/// MP3 files are named "*.mp3" whatever they were; other music files keep their own extension.
+QString WithOwnExtension(const QString &name, const QString &oldPath)
+{
+    if (IsMP3Name(oldPath))
+        return name;
+    const QString oldName = oldPath.mid(oldPath.lastIndexOf(u'/') + 1);
+    return name.chopped(4) + oldName.mid(oldName.lastIndexOf(u'.'));
+}
+
+} // namespace
+
 QString CleanNameComponent(const QString &name)
 {
     QString n = name;
@@ -52,11 +66,11 @@ QStringList MP3NewNames(const QStringList &oldPaths, const QStringList &prefixes
     QStringList result = oldPaths;
     int k = 0;
     for (qsizetype i = 0; i < oldPaths.size() && i < prefixes.size() && size_t(i) < tags.size(); ++i) {
-        if (!IsMP3Name(oldPaths.at(i)))
+        if (!IsMusicName(oldPaths.at(i)))
             continue;
         const QString name = MP3FileName(tags[size_t(i)], form, k);
         if (!name.isEmpty())
-            result[i] = prefixes.at(i) + CleanNameComponent(name);
+            result[i] = prefixes.at(i) + CleanNameComponent(WithOwnExtension(name, oldPaths.at(i)));
     }
     return result;
 }
@@ -72,9 +86,9 @@ std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths, JobControl *c
                 break;
             control->advance();
         }
-        if (!IsMP3Name(paths.at(i)))
+        if (!IsMusicName(paths.at(i)))
             continue;
-        const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(paths.at(i));
+        const Expected<ID3Read, ID3Outcome> read = ReadMusicTag(paths.at(i));
         if (read)
             tags[size_t(i)] = read->fields;
     }

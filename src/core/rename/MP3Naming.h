@@ -19,11 +19,12 @@ QString MP3FileName(const ID3Fields &tag, TMP3NameForm form, int &k);
 
 /// New paths for the list, index-aligned with oldPaths: prefixes[i] + the cleaned name, or the
 /// old path where the form gives nothing. The name loses the name cleaner's characters and every
-/// "/", so it never leaves its folder. Files that are not MP3 files keep their names.
+/// "/", so it never leaves its folder. MP3 files get ".mp3", the other music files (FLAC, Ogg,
+/// Opus, M4A) keep their own extension; files that are not music files keep their names.
 QStringList MP3NewNames(const QStringList &oldPaths, const QStringList &prefixes,
                         const std::vector<ID3Fields> &tags, TMP3NameForm form);
 
-/// The tags of the files, index-aligned. A file that is not an MP3 file or whose tag cannot be
+/// The tags of the files, index-aligned (ReadMusicTag). A file that is not a music file or whose tag cannot be
 /// read counts as untagged, never as the previous file's tag. One read per file; run it in a job
 /// for long lists (progress per file; a cancel leaves the rest untagged).
 std::vector<ID3Fields> ReadTagsForNaming(const QStringList &paths, JobControl *control = nullptr);

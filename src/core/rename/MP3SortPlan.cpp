@@ -3,6 +3,7 @@
 #include "core/common/Allgemein.h"
 #include "core/common/FileTypes.h"
 #include "core/common/Job.h"
+#include "core/rename/MusicTag.h"
 #include "core/rename/UniqueNamePlan.h"
 
 namespace varnelle {
@@ -29,7 +30,7 @@ std::vector<MP3SortItem> PlanMP3Sort(const QString &destination, const QStringLi
         MP3SortItem &item = plan[size_t(i)];
         item.source = files.at(i);
         const std::optional<ID3Fields> tag = size_t(i) < tags.size() ? tags[size_t(i)] : std::nullopt;
-        if (!IsMP3Name(item.source)) {
+        if (!IsMusicName(item.source)) {
             item.skip = MP3SortSkip::NotMP3;
         } else if (!tag) {
             item.skip = MP3SortSkip::TagUnreadable;
@@ -69,7 +70,7 @@ std::vector<std::optional<ID3Fields>> ReadTagsForSort(const QStringList &files, 
                 break;
             control->advance();
         }
-        const Expected<ID3Read, ID3Outcome> read = TID3Tag::ReadFile(files.at(i));
+        const Expected<ID3Read, ID3Outcome> read = ReadMusicTag(files.at(i));
         if (read)
             tags[size_t(i)] = read->fields;
     }

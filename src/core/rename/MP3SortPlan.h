@@ -1,5 +1,5 @@
 #pragma once
-// Sort by artist, the plan: which MP3 file goes into which artist folder under the destination.
+// Sort by artist, the plan: which music file (MP3, FLAC, Ogg, Opus, M4A) goes into which artist folder under the destination.
 // Carrying it out (move with record and undo, or copy) belongs to the rename run.
 
 #include "core/rename/ID3Tag.h"
@@ -16,7 +16,7 @@ class JobControl;
 /// Why a file stays where it is.
 enum class MP3SortSkip : quint8 {
     None,            ///< the file moves (or is copied) to target
-    NotMP3,
+    NotMP3,          ///< not a music file
     NoArtist,        ///< untagged, or the tag's artist is empty
     TagUnreadable,   ///< counts as untagged: never the previous file's artist
     ArtistUnusable,  ///< nothing of the artist is left for a folder name ("", ".", "..")

@@ -49,6 +49,12 @@ inline constexpr TLangText RemoveQuestion = EnDe("Do you really want to remove t
 inline constexpr TLangText NotEncodable =
     EnDe("The %1 for the file %2\rholds characters an ID3 tag cannot store.\rThe file was left unchanged.",
          "Das Feld %1 für die Datei %2\renthält Zeichen, die ein ID3-Tag nicht speichern kann.\rDie Datei wurde nicht geändert.");
+/// The same for a file with an ID3v2 tag, which took the field: %1 the field, %2 the file.
+inline constexpr TLangText NotInV1 =
+    EnDe("The %1 for the file %2\rholds characters an ID3 version 1 tag cannot store.\r"
+         "It was written to the ID3v2 tag; the version 1 tag was left unchanged.",
+         "Das Feld %1 für die Datei %2\renthält Zeichen, die ein ID3-Tag der Version 1 nicht speichern kann.\r"
+         "Es wurde in den ID3v2-Tag geschrieben; der Tag der Version 1 wurde nicht geändert.");
 inline constexpr TLangText FieldTitle = EnDe("title", "Titel");
 inline constexpr TLangText FieldArtist = EnDe("artist", "Interpret");
 inline constexpr TLangText FieldAlbum = EnDe("album", "Album");
@@ -76,14 +82,19 @@ inline QString NotEncodableText(const QString &path, ID3Status status, TLanguage
 {
     const TLangText *field = nullptr;
     switch (status) {
-    case ID3Status::TitleNotEncodable: field = &FieldTitle; break;
-    case ID3Status::ArtistNotEncodable: field = &FieldArtist; break;
-    case ID3Status::AlbumNotEncodable: field = &FieldAlbum; break;
-    case ID3Status::YearNotEncodable: field = &FieldYear; break;
-    case ID3Status::CommentNotEncodable: field = &FieldComment; break;
+    case ID3Status::TitleNotEncodable:
+    case ID3Status::TitleNotInV1: field = &FieldTitle; break;
+    case ID3Status::ArtistNotEncodable:
+    case ID3Status::ArtistNotInV1: field = &FieldArtist; break;
+    case ID3Status::AlbumNotEncodable:
+    case ID3Status::AlbumNotInV1: field = &FieldAlbum; break;
+    case ID3Status::YearNotEncodable:
+    case ID3Status::YearNotInV1: field = &FieldYear; break;
+    case ID3Status::CommentNotEncodable:
+    case ID3Status::CommentNotInV1: field = &FieldComment; break;
     default: return {};
     }
-    return LangStr(NotEncodable, language).arg(LangStr(*field, language), path);
+    return LangStr(IsWrittenToV2Only(status) ? NotInV1 : NotEncodable, language).arg(LangStr(*field, language), path);
 }
 
 /// "ID3 Tag couldn`t be inserted." for the bulk writer, "Data couldn`t be changed." for the

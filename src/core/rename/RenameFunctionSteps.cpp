@@ -1,5 +1,6 @@
 #include "core/rename/RenameFunctionSteps.h"
 
+#include "core/common/PatternReplace.h"
 #include "core/rename/RenameFunctions.h"
 #include "core/rename/RenameOperations.h"
 
@@ -9,7 +10,7 @@ using namespace renameops;
 
 namespace {
 
-Expected<RenameFunctionStep, RenameCheck> ParseStep(const QString &function)
+Expected<RenameFunctionStep, RenameCheck> ParseStep(const QString &function, bool regex)
 {
     const QString codeText = function.left(3).toUpper();
     const QString parameter = function.mid(3);
@@ -32,6 +33,12 @@ Expected<RenameFunctionStep, RenameCheck> ParseStep(const QString &function)
             return unexpected(MakeRenameCheck(RenameCheckCode::ReplaceNeedsSemicolon));
         step.search = parameter.left(semicolon);
         step.replacement = parameter.mid(semicolon + 1);
+        if (regex && !step.search.isEmpty()) {
+            auto pattern = std::make_shared<const PatternReplace>(step.search);
+            if (!pattern->isValid())
+                return unexpected(InvalidPatternCheck(*pattern));
+            step.pattern = std::move(pattern);
+        }
     } else if (codeText == u"LVZ") {
         step.code = RenameFunctionStep::LVZ;
         if (parameter.isEmpty() || parameter.at(0) < u'A' || parameter.at(0) > u'Z')
@@ -53,7 +60,7 @@ Expected<RenameFunctionStep, RenameCheck> ParseStep(const QString &function)
 
 } // namespace
 
-Expected<RenameFunctionSteps, RenameCheck> ParseRenameFunctions(const QString &expression)
+Expected<RenameFunctionSteps, RenameCheck> ParseRenameFunctions(const QString &expression, bool regex)
 {
     const QStringList functions = SplitRenameExpression(expression);
     if (functions.isEmpty())
@@ -61,7 +68,7 @@ Expected<RenameFunctionSteps, RenameCheck> ParseRenameFunctions(const QString &e
     RenameFunctionSteps steps;
     steps.reserve(functions.size());
     for (const QString &function : functions) {
-        auto step = ParseStep(function);
+        auto step = ParseStep(function, regex);
         if (!step)
             return unexpected(step.error());
         steps.push_back(std::move(step.value()));
@@ -81,7 +88,12 @@ void ApplyRenameFunctions(const RenameFunctionSteps &steps, QStringView fileName
         scratch.resize(0);
         switch (step.code) {
         case RenameFunctionStep::ZSA: FillNumbersTo(parts.base, step.places, scratch); break;
-        case RenameFunctionStep::ZED: AppendReplaced(scratch, parts.base, step.search, step.replacement); break;
+        case RenameFunctionStep::ZED:
+            if (step.pattern)
+                step.pattern->appendReplaced(scratch, parts.base.toString(), step.replacement);
+            else
+                AppendReplaced(scratch, parts.base, step.search, step.replacement);
+            break;
         case RenameFunctionStep::SZE: RemoveSpecialCharactersTo(parts.base, scratch); break;
         case RenameFunctionStep::SZU: ReplaceUmlautsTo(parts.base, scratch); break;
         case RenameFunctionStep::LFA: TrimSpacesTo(parts.base, scratch); break;

@@ -124,7 +124,7 @@ std::optional<RenameCheck> Functions(const TRenameSettings &s, RenamePlan &plan)
         return checked.error();
     const RenameDestination &destination = *checked;
     // every function is checked before any name changes: the first faulty one ends the command
-    const auto steps = ParseRenameFunctions(s.FunctionExpression);
+    const auto steps = ParseRenameFunctions(s.FunctionExpression, s.FunctionRegex);
     if (!steps)
         return steps.error();
     QString current, scratch;

@@ -81,6 +81,9 @@ struct TRenameSettings
     // --- roReplace ---
     QString SymbolSeries;
     QString ReplaceThrough;
+    /// "Regular expression": the series is a Perl-compatible pattern, "\1".."\9" in the
+    /// replacement its captures.
+    bool ReplaceRegex = false;
 
     // --- roInsert ---
     QString InsertText;
@@ -129,6 +132,7 @@ struct TRenameSettings
 
     // --- Functions layer ---
     QString FunctionExpression = QStringLiteral("<N>");
+    bool FunctionRegex = false;  ///< the search text of ZED is a regular expression, as ReplaceRegex
 };
 
 } // namespace varnelle

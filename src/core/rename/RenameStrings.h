@@ -40,6 +40,10 @@ inline constexpr TLangText LibraryNameRefused =
          "Die Umbenennungs-DLL hat für %1 Datei(en) einen Namen außerhalb des Dateiverzeichnisses "
          "geliefert.\rDiese Dateien behalten ihren Namen, zum Beispiel:\r%2");
 
+/// %1 the library's (English) description, %2 the position in the pattern, counted from 1.
+inline constexpr TLangText InvalidPattern = EnDe("The regular expression is not valid: %1 (at position %2).",
+                                                 "Der reguläre Ausdruck ist ungültig: %1 (an Position %2).");
+
 // name functions
 inline constexpr TLangText NoFunction = EnDe("You haven`t selected a renaming function yet !",
                                              "Sie haben noch keine Umbenennungsfunktion ausgewählt !");

@@ -2,7 +2,10 @@
 // extension and date/time.
 #include "core/rename/RenameLayers.h"
 
+#include "core/common/PatternReplace.h"
 #include "core/rename/RenameOperations.h"
+
+#include <optional>
 
 namespace varnelle::renamelayers {
 
@@ -37,11 +40,19 @@ std::optional<RenameCheck> CheckInputs(const TRenameSettings &s, bool &endsComma
     return std::nullopt;
 }
 
-/// Replace works on the whole in-folder name; false when the name stays.
-bool ReplaceName(const TRenameSettings &s, const QString &old, QStringView folder, QStringView prefix,
-                 bool ownFolder, QString &out)
+/// Replace works on the whole in-folder name; false when the name stays. `pattern` is the
+/// compiled series when it is a regular expression.
+bool ReplaceName(const TRenameSettings &s, const PatternReplace *pattern, const QString &old, QStringView folder,
+                 QStringView prefix, bool ownFolder, QString &out)
 {
     const QStringView name = QStringView(old).mid(folder.size());
+    if (pattern) {
+        const QString whole = name.toString();
+        if (ownFolder && !pattern->matches(whole))
+            return false;
+        out = prefix + pattern->replaced(whole, s.ReplaceThrough);
+        return true;
+    }
     if (ownFolder && !name.contains(s.SymbolSeries))
         return false;
     out.clear();
@@ -132,6 +143,13 @@ std::optional<RenameCheck> TextOperation(const TRenameSettings &s, const RenameC
         plan.notices.append(*check);
         return std::nullopt;
     }
+    // The pattern is compiled once for the list; one that does not compile renames nothing.
+    std::optional<PatternReplace> pattern;
+    if (s.Option == roReplace && s.ReplaceRegex) {
+        pattern.emplace(s.SymbolSeries);
+        if (!pattern->isValid())
+            return InvalidPatternCheck(*pattern);
+    }
     ExtensionChange extension;
     if (s.Option == roExtension) {
         extension.newExt = ExtensionOfBoxEntry(s.NewExtension);
@@ -149,7 +167,7 @@ std::optional<RenameCheck> TextOperation(const TRenameSettings &s, const RenameC
             prefixStore = destination.prefix(old);
         const QStringView prefix = ownFolder ? parts.folder : QStringView(prefixStore);
         if (s.Option == roReplace) {
-            if (ReplaceName(s, old, parts.folder, prefix, ownFolder, out))
+            if (ReplaceName(s, pattern ? &*pattern : nullptr, old, parts.folder, prefix, ownFolder, out))
                 plan.newNames[i] = std::move(out);
             continue;
         }

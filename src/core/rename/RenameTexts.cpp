@@ -29,6 +29,7 @@ const TLangText *TextOf(RenameCheckCode code)
     case RenameCheckCode::NoNewExtension: return &rs::NoNewExtension;
     case RenameCheckCode::FunctionOrDllNotFound: return &rs::FunctionOrDllNotFound;
     case RenameCheckCode::LibraryNameRefused: return &rs::LibraryNameRefused;
+    case RenameCheckCode::InvalidPattern: return &rs::InvalidPattern;
     case RenameCheckCode::FontUnreadable: return &rs::FontUnreadable;
     case RenameCheckCode::NoFunction: return &rs::NoFunction;
     case RenameCheckCode::InvalidPositions: return &rs::InvalidPositions;
@@ -53,6 +54,8 @@ QString RenameCheckText(const RenameCheck &check, TLanguage language)
     QString s = LangStr(*text, language);
     if (check.code == RenameCheckCode::LibraryNameRefused)
         s = s.arg(check.count).arg(check.detail);
+    else if (check.code == RenameCheckCode::InvalidPattern)
+        s = s.arg(check.detail).arg(check.count + 1);
     else if (check.code == RenameCheckCode::RecordOfOtherTool)
         s = s.arg(check.detail);
     else if (check.code == RenameCheckCode::FontUnreadable)

@@ -191,16 +191,25 @@ void TFilenamePreview::ShowNames()
 {
     if (FFileNamesOld.size() != FFileNamesNew.size())
         return;
+    FPatternError.clear();
     FModel->setNames(FFileNamesOld, FFileNamesNew);
     startMarks();
 }
 
 void TFilenamePreview::ClearPreview()
 {
+    FPatternError.clear();
     FFileNamesOld.clear();
     FFileNamesNew.clear();
     FModel->setNames({}, {});
     startMarks();
+}
+
+void TFilenamePreview::ShowPatternError(const QString &text)
+{
+    FPatternError = text;
+    FPatternError.replace(u'\r', u' ');
+    showConflictCount();
 }
 
 /// The check reads the disk (one look per row): on a worker, the newest names only.
@@ -240,10 +249,16 @@ void TFilenamePreview::showConflictCount()
         applyColumnWidth(std::max(60, (width() - 22 - ProblemColumnWidth) / 2));
     else if (wasShown)
         applyColumnWidth(FWidthBox->value());
-    FConflicts->setVisible(FConflictCount > 0);
-    FConflicts->setText(ConflictText());
+    FConflicts->setVisible(FConflictCount > 0 || !FPatternError.isEmpty());
+    // a pattern's error takes the title's place and is cut to the strip; the whole text is its tip
+    FTitle->setVisible(FPatternError.isEmpty());
+    const int room = std::max(40, width() - FWidthBox->width() - FBackButton->width() - 36);
+    FConflicts->setText(FPatternError.isEmpty()
+                            ? ConflictText()
+                            : FConflicts->fontMetrics().elidedText(FPatternError, Qt::ElideRight, room));
+    FConflicts->setToolTip(FPatternError);
     FConflicts->adjustSize();
-    FConflicts->move(width() - FBackButton->width() - FConflicts->width() - 12,
+    FConflicts->move(std::max(FWidthBox->width() + 12, width() - FBackButton->width() - FConflicts->width() - 12),
                      (TitleHeight - FConflicts->height()) / 2);
 }
 

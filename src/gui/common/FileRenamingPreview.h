@@ -44,6 +44,10 @@ public:
     void ShowNames();
     /// Resets the grid to the header and one empty row and empties both lists.
     void ClearPreview();
+    /// Shows why no names can be computed (a regular expression that does not compile) in the
+    /// title bar, until the next ShowNames or ClearPreview.
+    void ShowPatternError(const QString &text);
+    QString PatternError() const { return FPatternError; }
 
     /// Grid rows below the header (an empty grid has one empty row).
     int RowCount() const;
@@ -90,6 +94,7 @@ private:
     PreviewNamesModel *FModel = nullptr;
     QLabel *FConflicts = nullptr;
     int FConflictCount = 0;
+    QString FPatternError;
     std::unique_ptr<Job<QList<RenameConflict>>> FMarkJob;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/common/ExplorerList.h"
 #include "core/common/ProtocolFile.h"
+#include "core/folders/FolderRenameTexts.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/ToolRun.h"
 #include "gui/folders/FolderRenamingStrings.h"
@@ -68,6 +69,9 @@ TFolderRename::TFolderRename(QWidget *parent) : QWidget(parent),
               previewReady(true, plan->oldNames, plan->newNames);
           else
               previewReady(false, {}, {});
+          // a pattern being typed is named in the title strip, not in a message box
+          if (!plan && plan.error().code == FolderCheckCode::InvalidPattern && FFilenamePreview && PreviewActive())
+              FFilenamePreview->ShowPatternError(FolderCheckText(plan.error(), FLanguage));
       })
 {
     setMinimumSize(772, 177);
@@ -118,7 +122,11 @@ void TFolderRename::buildPages()
     g->addWidget(m_series, 1, 0);
     g->addWidget(m_byLabel, 0, 1);
     g->addWidget(m_by, 1, 1);
-    g->setRowStretch(2, 1);
+    m_regex = new QCheckBox(page);
+    m_regex->setObjectName(QStringLiteral("CheckBoxRegex"));
+    g->addWidget(m_regex, 2, 0);
+    g->setRowStretch(3, 1);
+    connect(m_regex, &QCheckBox::toggled, this, &TFolderRename::settingChanged);
     m_pages->addWidget(page);
 
     page = makePage("ZkEinsetzen", g);
@@ -180,6 +188,8 @@ void TFolderRename::setLanguage(TLanguage l)
     m_pages->setCurrentIndex(qMax(0, m_options->itemIndex()));
     m_seriesLabel->setText(LangStr(S::SymbolSeries, l));
     m_byLabel->setText(LangStr(S::ReplaceThrough, l));
+    m_regex->setText(LangStr(S::RegularExpression, l));
+    m_regex->setToolTip(LangStr(S::RegularExpressionHint, l));
     m_insertLabel->setText(LangStr(S::SignSeriesToInsert, l));
     m_insertPosLabel->setText(LangStr(S::Position, l));
     m_cutCountLabel->setText(LangStr(S::SignsToRemove, l));
@@ -225,6 +235,7 @@ FolderRenameParams TFolderRename::params() const
     p.rule = FolderRule(qMax(0, m_options->itemIndex()));
     p.series = m_series->text();
     p.replaceBy = m_by->text();
+    p.regex = m_regex->isChecked();
     p.insertText = m_insertText->text();
     p.insertPosition = m_insertPos->value();
     p.insertFrom = TPositionFrom(qMax(0, m_insertFrom->itemIndex()));
@@ -245,6 +256,7 @@ void TFolderRename::setParams(const FolderRenameParams &p)
         m_options->setItemIndex(int(p.rule));
         m_series->setText(p.series);
         m_by->setText(p.replaceBy);
+        m_regex->setChecked(p.regex);
         m_insertText->setText(p.insertText);
         m_insertPos->setValue(p.insertPosition);
         m_insertFrom->setItemIndex(p.insertFrom);

@@ -110,6 +110,7 @@ private:
     QSpinBox *m_insertPos, *m_cutCount, *m_cutPos, *m_shortenTo;
     RadioGroup *m_insertFrom, *m_cutFrom, *m_case, *m_shortenFrom;
     QCheckBox *m_recursive = nullptr;
+    QCheckBox *m_regex = nullptr;
     QToolButton *m_preview = nullptr;
 };
 

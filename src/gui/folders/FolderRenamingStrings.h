@@ -17,6 +17,10 @@ inline constexpr std::array<TLangText, 5> OptionItems = {{
 }};
 inline constexpr TLangText SymbolSeries = EnDe("Symbol Series", "Zeichenkette");
 inline constexpr TLangText ReplaceThrough = EnDe("Replace Through", "ersetzen durch");
+inline constexpr TLangText RegularExpression = EnDe("Regular expression", "Regulärer Ausdruck");
+inline constexpr TLangText RegularExpressionHint =
+    EnDe("The symbol series is a Perl-compatible regular expression;\n\\1 to \\9 in the replacement stand for its groups.",
+         "Die Zeichenkette ist ein Perl-kompatibler regulärer Ausdruck;\n\\1 bis \\9 im Ersatz stehen für seine Gruppen.");
 inline constexpr TLangText SignSeriesToInsert = EnDe("Sign Series To Be Inserted", "Einzufügende Zeichenkette");
 inline constexpr TLangText Position = EnDe("Position", "Position");
 inline constexpr TLangText PositionFrom = EnDe("Position From The", "Position vom");

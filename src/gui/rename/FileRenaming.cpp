@@ -152,7 +152,7 @@ QString TFileRename::CurrentFileExtFilter() const
 {
     switch (d->activeLayer) {
     case rlTTF: return QStringLiteral("*.ttf");
-    case rlMP3: return QStringLiteral("*.mp3|*.mp+");
+    case rlMP3: return QStringLiteral("*.mp3|*.mp+|*.flac|*.ogg|*.opus|*.m4a");
     default: return QStringLiteral("*.*");
     }
 }

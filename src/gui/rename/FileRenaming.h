@@ -121,7 +121,8 @@ public:
     /// The layer tab shown.
     TRenameLayer ActiveLayer() const;
     void setActiveLayer(TRenameLayer layer);
-    /// The explorer filter of the active tab: "*.*", "*.ttf" or "*.mp3|*.mp+".
+    /// The explorer filter of the active tab: "*.*", "*.ttf" or the music files'
+    /// "*.mp3|*.mp+|*.flac|*.ogg|*.opus|*.m4a".
     QString CurrentFileExtFilter() const;
     /// The "Preview" toggle button; switching it behaves like a click.
     bool PreviewActive() const;

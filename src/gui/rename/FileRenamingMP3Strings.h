@@ -21,12 +21,12 @@ inline constexpr std::array<TLangText, 4> NameForms = {{
 inline constexpr TLangText SetTags = EnDe("Set ID3 Tags", "ID3 Tags schreiben");
 inline constexpr TLangText SetTagsHint = EnDe("Write id3 tags to mp3 - files", "ID3 Tags in MP3-Dateien schreiben");
 inline constexpr TLangText Sort = EnDe("Sort", "Sortieren");
-inline constexpr TLangText SortHint = EnDe("Sort after artist saved in id3 tag",
-                                           "Nach dem im ID3 Tag gespeicherten Interpreten sortieren");
+inline constexpr TLangText SortHint = EnDe("Sort by the artist saved in the tag (MP3, FLAC, Ogg, Opus, M4A)",
+                                           "Nach dem im Tag gespeicherten Interpreten sortieren (MP3, FLAC, Ogg, Opus, M4A)");
 inline constexpr TLangText ShowAdjustments = EnDe("Show possible adjustments", "Mögliche Einstellungen anzeigen");
 inline constexpr TLangText HideAdjustments = EnDe("Hide possible adjustments", "Mögliche Einstellungen verbergen");
 
-// --- tag editor ---
+// --- tag editor (shows the tags of FLAC, Ogg, Opus and M4A files too; writes MP3 files) ---
 inline constexpr TLangText Title = EnDe("Title", "Titel");
 inline constexpr TLangText Artist = EnDe("Artist", "Interpret");
 inline constexpr TLangText Album = EnDe("Album", "Album");
@@ -34,14 +34,14 @@ inline constexpr TLangText Year = EnDe("Year", "Jahr");
 inline constexpr TLangText Comment = EnDe("Comment", "Kommentar");
 inline constexpr TLangText Genre = EnDe("Genre", "Genre");
 inline constexpr TLangText Track = EnDe("Track", "Track");
-inline constexpr TLangText TitleHint = EnDe("Title saved in id3 tag", "Im ID3 Tag gespeicherter Titel");
-inline constexpr TLangText ArtistHint = EnDe("Artist saved in id3 tag", "Im ID3 Tag gespeicherter Interpret");
-inline constexpr TLangText AlbumHint = EnDe("Album saved in id3 tag", "Im ID3 Tag gespeichertes Album");
-inline constexpr TLangText YearHint = EnDe("Year of publishing saved in id3 tag",
-                                           "Im ID3 Tag gespeichertes Erscheinungsjahr");
-inline constexpr TLangText CommentHint = EnDe("Comment saved in id3 tag", "Im ID3 Tag gespeicherter Kommentar");
-inline constexpr TLangText GenreHint = EnDe("Genre saved in id3 tag", "Im ID3 Tag gespeichertes Genre");
-inline constexpr TLangText TrackHint = EnDe("Track number saved in id3 tag", "Im ID3 Tag gespeicherte Tracknummer");
+inline constexpr TLangText TitleHint = EnDe("Title saved in the tag", "Im Tag gespeicherter Titel");
+inline constexpr TLangText ArtistHint = EnDe("Artist saved in the tag", "Im Tag gespeicherter Interpret");
+inline constexpr TLangText AlbumHint = EnDe("Album saved in the tag", "Im Tag gespeichertes Album");
+inline constexpr TLangText YearHint = EnDe("Year of publishing saved in the tag",
+                                           "Im Tag gespeichertes Erscheinungsjahr");
+inline constexpr TLangText CommentHint = EnDe("Comment saved in the tag", "Im Tag gespeicherter Kommentar");
+inline constexpr TLangText GenreHint = EnDe("Genre saved in the tag", "Im Tag gespeichertes Genre");
+inline constexpr TLangText TrackHint = EnDe("Track number saved in the tag", "Im Tag gespeicherte Tracknummer");
 inline constexpr TLangText TagGroup = EnDe(" ID3 Tag ", " ID3 Tag ");
 inline constexpr TLangText TagGroupHint = EnDe("ID3 Tag Version", "ID3 Tag Version");
 inline constexpr std::array<TLangText, 2> Versions = {{EnDe("V1.0", "V1.0"), EnDe("V1.1", "V1.1")}};

@@ -101,6 +101,16 @@ RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
 
 void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
 {
+    // a pattern being typed is shown in the title strip, with the names as they are
+    if (!report && report.error().code == RenameCheckCode::InvalidPattern) {
+        if (preview && previewDown()) {
+            preview->setFileNamesOld(oldNames);
+            preview->setFileNamesNew(oldNames);
+            preview->ShowNames();
+            preview->ShowPatternError(RenameCheckText(report.error(), language));
+        }
+        return;
+    }
     TRenameSettings shown;
     shown.Language = language;
     FileRenameRun steps(shown, currentSink());

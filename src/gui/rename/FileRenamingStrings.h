@@ -10,7 +10,8 @@ namespace varnelle::FileRenamingStrings {
 // Layer tabs
 inline constexpr TLangText TabGeneral = {"Algemeen", "General", "Général", "Allgemein", "General"};
 inline constexpr TLangText TabFunctions = {"Functies", "Functions", "Fonctions", "Funktionen", "Funciones"};
-inline constexpr TLangText TabMP3 = {"MP3", "MP3", "MP3", "MP3", "MP3"};
+// the layer names files by their music tags: MP3, FLAC, Ogg, Opus, M4A
+inline constexpr TLangText TabMP3 = {"Muziek", "Music", "Musique", "Musik", "Música"};
 inline constexpr TLangText TabTTF = {"TTF", "TTF", "TTF", "TTF", "TTF"};
 
 // "Options" radio group
@@ -77,6 +78,13 @@ inline constexpr TLangText BackHint = EnDe("Back to the first settings of this o
 // Page "Zeichenkette"
 inline constexpr TLangText SymbolSeries = EnDe("Symbol Series", "Zeichenkette");
 inline constexpr TLangText ReplaceThrough = EnDe("Replace Through", "ersetzen durch");
+inline constexpr TLangText RegularExpression = EnDe("Regular expression", "Regulärer Ausdruck");
+inline constexpr TLangText RegularExpressionHint =
+    EnDe("The symbol series is a Perl-compatible regular expression;\n\\1 to \\9 in the replacement stand for its groups.",
+         "Die Zeichenkette ist ein Perl-kompatibler regulärer Ausdruck;\n\\1 bis \\9 im Ersatz stehen für seine Gruppen.");
+inline constexpr TLangText FunctionRegexHint =
+    EnDe("The search text of ZED is a Perl-compatible regular expression;\n\\1 to \\9 in the replacement stand for its groups.",
+         "Der Suchtext von ZED ist ein Perl-kompatibler regulärer Ausdruck;\n\\1 bis \\9 im Ersatz stehen für seine Gruppen.");
 
 // Pages "Zeichenkette einsetzen" and "Zeichenkette ausschneiden"
 inline constexpr TLangText SignSeriesToInsert = EnDe("Sign Series To Be Inserted", "Einzufügende Zeichenkette");

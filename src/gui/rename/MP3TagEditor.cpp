@@ -3,6 +3,7 @@
 #include "core/common/FileTypes.h"
 #include "core/rename/ID3Genres.h"
 #include "core/rename/MP3TagTexts.h"
+#include "core/rename/MusicTag.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/StatusTips.h"
 #include "gui/common/itDialogs.h"
@@ -171,10 +172,12 @@ void MP3TagEditor::ShowTagOf(const QString &file, bool reRead)
                               m_language) == mrYes)
         SaveTagChanges();
     m_filling = true;
-    const bool mp3 = !file.isEmpty() && IsMP3Name(file);
+    // Other music files show their own tags; only MP3 files are written.
+    const bool music = !file.isEmpty() && IsMusicName(file);
+    const bool mp3 = music && IsMP3Name(file);
     m_file = mp3 ? file : QString();
     ID3Fields f;
-    if (mp3) {
+    if (music) {
         // a read error shows the file as untagged (the component never keeps old values)
         if (m_tag.FileName() != file)
             m_tag.SetFileName(file);
@@ -191,7 +194,7 @@ void MP3TagEditor::ShowTagOf(const QString &file, bool reRead)
     m_track->setValue(f.Track.toInt());
     {
         const QSignalBlocker block(m_version);
-        if (mp3)
+        if (music)
             m_version->setItemIndex(f.Version10 ? 0 : 1);
         else
             clearVersion();
@@ -246,7 +249,7 @@ void MP3TagEditor::RemoveTagOfCurrent()
     if (sink().LangMessageDlg(LangStr(MP3TagTexts::RemoveQuestion, m_language), mtConfirmation, mbYes | mbNo,
                               m_language) != mrYes)
         return;
-    TID3Tag::RemoveTag(m_file);
+    RemoveMusicTag(m_file);
     m_changed = false;  // the removal replaces whatever was typed
     ShowTagOf(m_file, true);
 }

@@ -99,6 +99,24 @@ TEST(FolderNames, EmptyReplaceSeriesEndsTheCommand)
     EXPECT_EQ(plan.error().code, FolderCheckCode::NoSymbolSeries);
 }
 
+TEST(FolderNames, ReplaceByRegularExpression)
+{
+    FolderList folders{"/r/", {"/r/2019-05 Trip", "/r/Misc", "/r/2020-01 Ski/1999-12 Old"}, false};
+    FolderRenameParams p = Replace("^(\\d{4})-(\\d{2})", "\\2.\\1");
+    p.regex = true;
+    const auto plan = ComputeFolderNames(p, folders);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->newNames, (QStringList{"/r/05.2019 Trip", "/r/Misc", "/r/2020-01 Ski/12.1999 Old"}));
+    EXPECT_EQ(FolderNewName(p, "2001-02"), "02.2001");
+
+    p.series = "(\\d";
+    const auto bad = ComputeFolderNames(p, folders);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().code, FolderCheckCode::InvalidPattern);
+    EXPECT_EQ(bad.error().position, 3);
+    EXPECT_FALSE(bad.error().detail.isEmpty());
+}
+
 TEST(FolderNames, PlanChangesTheLastComponentAndCaseTurnsTheWholeRelativePath)
 {
     FolderList folders{"/r/Base/", {"/r/Base/ab", "/r/Base/ab/cd"}, true};

@@ -1,6 +1,7 @@
 // The fuzz targets' seed corpora (and inputs that once broke a reader) through the readers, as
 // ordinary tests: each must parse or be refused cleanly.
 #include "core/rename/ID3Tag.h"
+#include "core/rename/MusicTag.h"
 #include "core/common/TTFInfo.h"
 
 #include <QDir>
@@ -39,6 +40,31 @@ TEST(FuzzSeeds, ID3BlocksParseAndSurviveARewrite)
         EXPECT_EQ(TID3Tag::ParseBlock(*block), fields);
     }
     EXPECT_GE(tagged, 4);
+}
+
+TEST(FuzzSeeds, MusicTagsReadFromEveryFormatAndDamagedOnesAsUntagged)
+{
+    const QList<QByteArray> corpus = Corpus("musictag");
+    ASSERT_GE(corpus.size(), 8);
+    const MusicFormat formats[] = {MusicFormat::MP3, MusicFormat::Flac, MusicFormat::OggVorbis, MusicFormat::Opus,
+                                   MusicFormat::MP4};
+    int whole = 0;
+    for (const QByteArray &bytes : corpus) {
+        ASSERT_FALSE(bytes.isEmpty());
+        const ID3Read read = ReadMusicTagData(QByteArrayView(bytes).sliced(1), formats[quint8(bytes[0]) % 5]);
+        // a cut-off tag gives what it still holds, never anything else
+        for (const QString &field : {read.fields.Title, read.fields.Artist, read.fields.Album})
+            EXPECT_TRUE(field.isEmpty() || field == "Zima" || field == QString::fromUtf8("Дельфин") ||
+                        field == QString::fromUtf8("Ágætis"))
+                << field.toStdString();
+        if (read.fields.Title.isEmpty())
+            continue;
+        ++whole;
+        EXPECT_EQ(read.fields.Artist, QString::fromUtf8("Дельфин"));
+        EXPECT_EQ(read.fields.Track, "3");
+        EXPECT_EQ(read.fields.Year, "1999");
+    }
+    EXPECT_EQ(whole, 6);  // one per format and ID3v2 version
 }
 
 TEST(FuzzSeeds, FontNameTablesReadInFewBlocks)

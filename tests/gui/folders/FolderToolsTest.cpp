@@ -198,6 +198,31 @@ TEST_F(FolderToolsTest, PreviewShowsOldAndNewNamesAndGoesOffWithTheSubTab)
     EXPECT_NE(w->panePage(PaneSide::Right), "FolderPreview");
 }
 
+TEST_F(FolderToolsTest, RegularExpressionReplaceInThePreviewAndABadPatternInItsTitleStrip)
+{
+    ShowFolders(0);
+    auto *tool = Child<TFolderRename>("FolderRename01");
+    FolderRenameParams p;
+    p.rule = FolderRule::Replace;
+    p.series = "^(U)(r)";
+    p.replaceBy = "\\2\\1";
+    p.regex = true;
+    tool->setParams(p);
+    EXPECT_TRUE(tool->findChild<QCheckBox *>("CheckBoxRegex")->isChecked());
+    EXPECT_EQ(tool->findChild<QCheckBox *>("CheckBoxRegex")->text(), "Regular expression");
+    Select("Urlaub");
+    tool->setPreviewActive(true);
+    auto *preview = Child<TFilenamePreview>("FolderRenamePreview");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 1) == "rUlaub"; }, 5000));
+    tool->findChild<QLineEdit *>("EditSymbolSeries")->setText("(U");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->PatternError().isEmpty(); }, 5000));
+    EXPECT_TRUE(preview->PatternError().startsWith("The regular expression is not valid: "));
+    EXPECT_TRUE(preview->PatternError().endsWith("(at position 3)."));
+    tool->findChild<QLineEdit *>("EditSymbolSeries")->setText("a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 1) == "Urlub"; }, 5000));
+    EXPECT_TRUE(preview->PatternError().isEmpty());
+}
+
 TEST_F(FolderToolsTest, SeriesCreatesInTheListsFolderAndWarnsPerBadName)
 {
     ShowFolders(1);

@@ -115,7 +115,7 @@ TEST_F(FileRenameTest, StartsOnGeneralWithNumberIndexAndDefaults)
     ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Allgemein"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Funktionen"));
-    EXPECT_EQ(tabs->tabText(2), QStringLiteral("MP3"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Musik"));
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("TTF"));
     const TRenameSettings s = tool.Settings();
     EXPECT_EQ(s.Positions, 1);
@@ -406,6 +406,42 @@ TEST_F(FileRenameTest, CutOffSignTakesOnePrintableCharacter)
     EXPECT_EQ(sign->text(), QStringLiteral("x"));
     QTest::keyClick(sign, Qt::Key_Space);
     EXPECT_EQ(sign->text(), QStringLiteral(" "));
+}
+
+TEST_F(FileRenameTest, RegularExpressionReplaceUpdatesLiveAndNamesABadPatternInTheTitleStrip)
+{
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    selectThreePhotos();
+    auto *regex = child<QCheckBox>(tool, "CheckBoxRegex");
+    EXPECT_EQ(regex->text(), QStringLiteral("Regulärer Ausdruck"));
+    tool.setLanguage(lgEnglish);
+    EXPECT_EQ(regex->text(), QStringLiteral("Regular expression"));
+    tool.setOption(roReplace);
+    child<QPushButton>(tool, "ButtonPreview")->click();
+    regex->setChecked(true);
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral("^(\\w)\\.(jpg)$"));
+    child<QLineEdit>(tool, "EditReplaceThrough")->setText(QStringLiteral("\\2-\\1.\\2"));
+    tool.UpdatePreview();
+    settle();
+    ASSERT_EQ(tool.Settings().Option, roReplace);
+    ASSERT_TRUE(tool.Settings().ReplaceRegex);
+    ASSERT_EQ(preview.RowCount(), 3);
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("jpg-a.jpg"));
+    EXPECT_TRUE(preview.PatternError().isEmpty());
+
+    sink.Clear();
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral("^(\\w"));
+    settle();
+    EXPECT_EQ(sink.Count(), 0);  // no dialog while typing
+    EXPECT_TRUE(preview.PatternError().startsWith(QStringLiteral("The regular expression is not valid: ")))
+        << preview.PatternError().toStdString();
+    EXPECT_TRUE(preview.PatternError().contains(QStringLiteral("(at position 5)")));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("a.jpg"));  // nothing would be renamed
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral("^(\\w)\\.(jpg)$"));
+    settle();
+    EXPECT_TRUE(preview.PatternError().isEmpty());
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("jpg-a.jpg"));
 }
 
 TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)

@@ -98,7 +98,7 @@ TEST_F(MP3TabTest, LayerTabsSetFilterAndSourceBoxes)
     tool.setUseFileList(true);
     tool.setActiveLayer(rlMP3);
     ASSERT_EQ(changes.count(), 1);
-    EXPECT_EQ(changes.last().at(0).toString(), "*.mp3|*.mp+");
+    EXPECT_EQ(changes.last().at(0).toString(), "*.mp3|*.mp+|*.flac|*.ogg|*.opus|*.m4a");
     EXPECT_FALSE(tool.UseFileList());
     EXPECT_FALSE(child<QCheckBox>(tool, "CheckFileList")->isEnabled());
     EXPECT_TRUE(child<QCheckBox>(tool, "CheckRecursive")->isEnabled());

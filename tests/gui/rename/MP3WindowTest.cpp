@@ -90,7 +90,7 @@ TEST_F(MP3WindowTest, TagFromNamesRenameSortAndUndoTheSort)
     Rename()->setActiveLayer(rlMP3);
     // the MP3 tab filters both lists and locks the filter boxes
     for (auto *box : w->findChildren<QComboBox *>("FilterBox")) {
-        EXPECT_EQ(box->currentText(), "*.mp3|*.mp+");
+        EXPECT_EQ(box->currentText(), "*.mp3|*.mp+|*.flac|*.ogg|*.opus|*.m4a");
         EXPECT_FALSE(box->isEnabled());
     }
     EXPECT_TRUE(w->Action("Sort")->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "gui/rename/FileRenamingStrings.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +48,15 @@ FunctionsPage::FunctionsPage(QWidget *parent) : RenameOptionPage("TabFunctions",
     grid->addWidget(m_helpLabel, 1, 2);
     grid->addWidget(m_expressionLabel, 2, 2);
     grid->addWidget(m_expression, 3, 2, Qt::AlignTop);
+    m_regex = new QCheckBox(this);
+    m_regex->setObjectName(QStringLiteral("CheckBoxFunctionRegex"));
+    grid->addWidget(m_regex, 4, 2, Qt::AlignTop);
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(2, 3);
     grid->setRowStretch(1, 1);
 
     watch(m_expression);
+    connect(m_regex, &QCheckBox::toggled, this, &RenameOptionPage::changed);
     connect(m_functions, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { appendCode(m_functions->row(item)); });
 }
@@ -68,15 +73,25 @@ void FunctionsPage::appendCode(int row)
     m_expression->setText(text + code + QLatin1Char('>'));
 }
 
-void FunctionsPage::load(const TRenameSettings &s) { m_expression->setText(s.FunctionExpression); }
+void FunctionsPage::load(const TRenameSettings &s)
+{
+    m_expression->setText(s.FunctionExpression);
+    m_regex->setChecked(s.FunctionRegex);
+}
 
-void FunctionsPage::store(TRenameSettings &s) const { s.FunctionExpression = m_expression->text(); }
+void FunctionsPage::store(TRenameSettings &s) const
+{
+    s.FunctionExpression = m_expression->text();
+    s.FunctionRegex = m_regex->isChecked();
+}
 
 void FunctionsPage::relabel(TLanguage l)
 {
     m_availableLabel->setText(LangStr(S::AvailableFunctions, l));
     m_helpLabel->setText(LangStr(S::FunctionsHelp, l));
     m_expressionLabel->setText(LangStr(S::ComputationFunction, l));
+    m_regex->setText(LangStr(S::RegularExpression, l));
+    m_regex->setToolTip(LangStr(S::FunctionRegexHint, l));
     m_functions->clear();
     m_codes->clear();
     for (const S::FunctionRow &row : S::FunctionCatalogue) {

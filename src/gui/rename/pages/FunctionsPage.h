@@ -5,6 +5,8 @@
 
 class QListWidget;
 
+class QCheckBox;
+
 namespace varnelle {
 
 class FunctionsPage : public RenameOptionPage
@@ -23,6 +25,7 @@ private:
     QLabel *m_availableLabel, *m_helpLabel, *m_expressionLabel;
     QListWidget *m_functions, *m_codes;
     QLineEdit *m_expression;
+    QCheckBox *m_regex;
 };
 
 } // namespace varnelle

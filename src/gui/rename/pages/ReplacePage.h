@@ -3,6 +3,8 @@
 
 #include "gui/rename/pages/RenameOptionPage.h"
 
+class QCheckBox;
+
 namespace varnelle {
 
 class ReplacePage : public RenameOptionPage
@@ -20,6 +22,7 @@ public:
 private:
     QLabel *m_symbolSeriesLabel, *m_replaceThroughLabel;
     QLineEdit *m_symbolSeries, *m_replaceThrough;
+    QCheckBox *m_regex;
 };
 
 } // namespace varnelle
