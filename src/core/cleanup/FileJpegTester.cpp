@@ -185,7 +185,7 @@ Expected<JpegUndoReport, JpegUndoError> UndoJpegMove(const QString &protocolPath
             return unexpected(JpegUndoError::Busy);
     }
     if (UndoService::storedOwner(protocolPath) != QLatin1String(JpegMoveOwner))
-        return unexpected(platform::StatPath(protocolPath, true).kind != platform::FileKind::Missing ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
+        return unexpected(platform::StatPath(protocolPath, true).kind != platform::EntryKind::None ? JpegUndoError::NotOurs : JpegUndoError::NoRecord);
     QStringList lines;
     if (!ProtocolFile::Read(protocolPath, &lines))
         return unexpected(JpegUndoError::NoRecord);

@@ -66,8 +66,8 @@ void RevertPair(const QString &oldPath, const QString &newPath, RenameUndoItem &
         r.outcome = ItemOutcome::Failed;
         r.reason = RenameUndoFailure::UnsafePath;
     } else if (!platform::MoveNoReplace(newPath, oldPath)) {
-        const bool neverMoved = platform::StatPath(oldPath, true).kind != platform::FileKind::Missing
-                                && platform::StatPath(newPath, false).kind == platform::FileKind::Missing;
+        const bool neverMoved = platform::StatPath(oldPath, true).kind != platform::EntryKind::None
+                                && platform::StatPath(newPath, false).kind == platform::EntryKind::None;
         r.outcome = neverMoved ? ItemOutcome::Skipped : ItemOutcome::Failed;
         r.reason = neverMoved ? RenameUndoFailure::None : RenameUndoFailure::MoveFailed;
     }
@@ -86,7 +86,7 @@ std::optional<RenameCheck> ReadOwnRecord(const QString &protocolPath, const QStr
         refused.detail = recordOwner;
         return refused;
     }
-    if (platform::StatPath(protocolPath, false).kind == platform::FileKind::Missing)
+    if (platform::StatPath(protocolPath, false).kind == platform::EntryKind::None)
         return MakeRenameCheck(RenameCheckCode::NoOwnRecord);
     if (!ProtocolFile::Read(protocolPath, &lines)) {
         RenameCheck refused = MakeRenameCheck(RenameCheckCode::RecordUnreadable);

@@ -32,7 +32,7 @@ std::filesystem::path FsPath(const QString &path)
 // An old record that cannot be replaced must not be undone as if it were this run's.
 void RemoveOldRecord(const QString &path)
 {
-    if (platform::StatPath(path, true).kind == platform::FileKind::Regular)
+    if (platform::StatPath(path, true).kind == platform::EntryKind::File)
         platform::RemoveFile(path);
 }
 

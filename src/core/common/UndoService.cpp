@@ -83,7 +83,7 @@ UndoReport UndoService::undo(const QString &record, JobControl &control, TLangua
         if (!lock.take())
             return refused(LangStr(MoveRunStrings::RecordBusy, language).arg(record));
         const platform::FileStatus status = platform::StatPath(record, false);
-        if (status.kind == platform::FileKind::Regular && status.size == 0) {
+        if (status.kind == platform::EntryKind::File && status.size == 0) {
             UndoReport report;
             report.outcome = UndoOutcome::NothingToUndo;
             report.messages.append(UndoMessage{LangStr(NothingToUndo, language), mtInformation});

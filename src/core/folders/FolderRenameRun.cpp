@@ -270,7 +270,7 @@ FolderRenameReport UndoFolderRename(const QString &protocolPath, JobControl &con
     // Only a regular file of sane size: a FIFO or device would block or flood the undo.
     const platform::FileStatus record = platform::StatPath(protocolPath, true);
     QStringList lines;
-    if (record.kind == platform::FileKind::Regular && record.size < MaxRecordBytes)
+    if (record.kind == platform::EntryKind::File && record.size < MaxRecordBytes)
         ProtocolFile::Read(protocolPath, &lines);
     const qsizetype pairs = lines.size() / 2;  // a single line left over is ignored
     control.setTotal(pairs);

@@ -251,7 +251,7 @@ OrdReadResult ReadOrdFile(const QString &path)
     // a template may be a link; a FIFO or device is never opened
     const platform::FileStatus status = platform::StatPath(path, true);
     QByteArray bytes;
-    if (status.kind != platform::FileKind::Regular || status.size > (qint64(1) << 26)
+    if (status.kind != platform::EntryKind::File || status.size > (qint64(1) << 26)
         || !platform::ReadWholeFile(path, &bytes)) {
         OrdReadResult result;
         result.error = OrdError::Unreadable;

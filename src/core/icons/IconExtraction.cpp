@@ -118,7 +118,7 @@ IconSaveReport SaveIcons(const std::vector<IconBitmap> &icons, const QString &ta
             r.target = FirstFreeNumberedName(targetFolder, int(i), extension);
             written = format == IconFormat::Icon ? SaveIconToFile(r.target, icons[i])
                                                  : SaveIconAsBitmap(r.target, icons[i]);
-            if (written == isCannotCreate && platform::StatPath(r.target, false).kind == platform::FileKind::Missing)
+            if (written == isCannotCreate && platform::StatPath(r.target, false).kind == platform::EntryKind::None)
                 break;  // not a race: the folder cannot take the file
         }
         if (written < 0) {

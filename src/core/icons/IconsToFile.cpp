@@ -297,7 +297,7 @@ QString FirstFreeNumberedName(const QString &folder, int start, const QString &e
         base += u'/';
     for (int n = start;; ++n) {
         const QString name = base + QString::number(n) + extension;
-        if (platform::StatPath(name, false).kind == platform::FileKind::Missing)
+        if (platform::StatPath(name, false).kind == platform::EntryKind::None)
             return name;
     }
 }

@@ -37,7 +37,7 @@ QStringList PlanUniqueNames(const QStringList &sources, const QStringList &targe
 
 bool PathTaken(const QString &path)
 {
-    return platform::StatPath(path, false).kind != platform::FileKind::Missing;
+    return platform::StatPath(path, false).kind != platform::EntryKind::None;
 }
 
 } // namespace varnelle
