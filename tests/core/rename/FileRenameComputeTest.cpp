@@ -356,35 +356,35 @@ TEST_F(RenameCompute, FunctionsLayer)
 TEST_F(RenameCompute, RegularExpressionsInReplaceAndZED)
 {
     Select({"IMG_0042.jpg", "IMG_7.JPG", "notes.txt"});
-    TRenameSettings &s = engine.Settings();
+    TRenameSettings &s = tool.Settings();
     s.Option = roReplace;
     s.ReplaceRegex = true;
     s.SymbolSeries = "^IMG_(\\d+)\\.(?i:jpg)$";
     s.ReplaceThrough = "Photo \\1.jpg";
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"Photo 0042.jpg", "Photo 7.jpg", "notes.txt"}));
     s.ReplaceRegex = false;  // the same text as plain series matches nothing
-    ASSERT_TRUE(engine.Preview());
-    EXPECT_EQ(engine.NewNames(), engine.OldNames());
+    ASSERT_TRUE(tool.Preview());
+    EXPECT_EQ(tool.NewNames(), tool.OldNames());
 
     s.ReplaceRegex = true;
     s.SymbolSeries = "IMG_(";
     sink.Clear();
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_TRUE(sink.LastText().startsWith("The regular expression is not valid: ")) << sink.LastText().toStdString();
     EXPECT_TRUE(sink.LastText().endsWith("(at position 6).")) << sink.LastText().toStdString();
 
     s.Layer = rlFunctions;
     s.FunctionExpression = "<N:ZED(\\d+);[\\1]:SZU>";
     s.FunctionRegex = true;
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
     EXPECT_EQ(NewRelative(), (QStringList{"IMG_[0042].jpg", "IMG_[7].JPG", "notes.txt"}));
     s.FunctionExpression = "<N:ZED[;x>";
     sink.Clear();
-    EXPECT_FALSE(engine.Preview());
+    EXPECT_FALSE(tool.Preview());
     EXPECT_TRUE(sink.LastText().startsWith("The regular expression is not valid: "));
     s.FunctionRegex = false;  // the plain ZED takes "[" as it is
-    ASSERT_TRUE(engine.Preview());
+    ASSERT_TRUE(tool.Preview());
 }
 
 TEST_F(RenameCompute, ExternalLibraries)
