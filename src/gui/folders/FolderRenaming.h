@@ -85,7 +85,7 @@ private:
     void previewReady(bool ok, const QStringList &oldNames, const QStringList &newNames);
     static FolderPlanResult plan(const FolderSource &source, const FolderRenameParams &params, JobControl &control);
     /// Messages of a run or an undo.
-    void show(const QString &text, TMsgDlgType type, TLanguage language) const;
+    void showMessage(const QString &text, TMsgDlgType type, TLanguage language) const;
     /// After a run or an undo, no longer busy: its signals, then the preview again.
     void runEnded();
 

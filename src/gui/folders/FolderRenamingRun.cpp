@@ -22,7 +22,7 @@ FolderPlanResult TFolderRename::plan(const FolderSource &source, const FolderRen
     return ComputeFolderNames(params, *folders);
 }
 
-void TFolderRename::show(const QString &text, TMsgDlgType type, TLanguage language) const
+void TFolderRename::showMessage(const QString &text, TMsgDlgType type, TLanguage language) const
 {
     if (!text.isEmpty() && m_sink)
         m_sink->LangMessageDlg(text, type, mbOK, language);
@@ -45,7 +45,7 @@ void TFolderRename::RenameFolders()
     steps.plan = [source, p](JobControl &control) { return plan(source, p, control); };
     steps.question = [this, language = p.language](const FolderPlanResult &planned, ToolRun::Decide decide) {
         if (!planned) {
-            show(FolderCheckText(planned.error(), language), planned.error().type(), language);
+            showMessage(FolderCheckText(planned.error(), language), planned.error().type(), language);
             decide(false);
             return;
         }
@@ -56,9 +56,9 @@ void TFolderRename::RenameFolders()
     };
     steps.report = [this, language = p.language](const FolderRenameReport &report) {
         for (const FolderRenameResult &item : report.items.items)
-            show(FolderFailureText(item, false, language), mtInformation, language);
+            showMessage(FolderFailureText(item, false, language), mtInformation, language);
         if (report.stopped)
-            show(FolderCheckText(*report.stopped, language), report.stopped->type(), language);
+            showMessage(FolderCheckText(*report.stopped, language), report.stopped->type(), language);
         m_ended = Ended::Renamed;
         m_undoPossible = report.recordWritten;
     };
@@ -76,9 +76,9 @@ void TFolderRename::Undo()
         [record](JobControl &control) { return UndoFolderRename(record, control); },
         [this, language](const FolderRenameReport &report) {
             if (report.stopped)
-                show(FolderCheckText(*report.stopped, language), report.stopped->type(), language);
+                showMessage(FolderCheckText(*report.stopped, language), report.stopped->type(), language);
             for (const FolderRenameResult &item : report.items.items)
-                show(FolderFailureText(item, true, language), mtInformation, language);
+                showMessage(FolderFailureText(item, true, language), mtInformation, language);
             m_ended = Ended::Undone;
         });
 }
