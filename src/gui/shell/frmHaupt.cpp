@@ -15,6 +15,7 @@
 #include "gui/explorer/ExplorerPane.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/BuiltInTools.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainActions.h"
 #include "gui/shell/PaneArea.h"
 #include "gui/shell/ToolTabs.h"
@@ -508,8 +509,12 @@ QString TFormHaupt::HelpFile(TLanguage language)
 void TFormHaupt::Help()
 {
     const QString file = HelpFile(m_language);
-    if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));  // failures are ignored
+    if (file.isEmpty() || QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        return;
+    // no launcher on this desktop: the manual in a window of our own
+    if (!m_help)
+        m_help = new THelpWindow(this);
+    m_help->showPage(file, m_language);
 }
 
 void TFormHaupt::ShowError(const QString &text)

@@ -25,6 +25,7 @@ class TExplorerPane;
 class PaneArea;
 class RunStrip;
 class TFormInfo;
+class THelpWindow;
 class TFormOptionen;
 class TFormSprache;
 class ToolTabs;
@@ -74,7 +75,8 @@ public:
     /// Undo by the owner of the Undo entry, then both lists and trees refresh.
     void Undo();
     void Uninstall();
-    /// Opens the manual in the UI language in the desktop's browser.
+    /// Opens the manual in the UI language in the desktop's browser, or in a window of our own
+    /// when the desktop has no launcher for it.
     void Help();
     /// The manual for a language; empty when there is none (only English and German exist).
     static QString HelpFile(TLanguage language);
@@ -101,6 +103,8 @@ public:
     TFormOptionen *optionsDialog() const { return m_options; }
     TFormSprache *languageDialog() const { return m_languageDialog; }
     TFormInfo *aboutDialog() const { return m_about; }
+    /// The manual's own window, once Help found no launcher (else nullptr).
+    THelpWindow *helpWindow() const { return m_help; }
     /// Ends the process after the uninstaller has started (tests replace it).
     std::function<void()> ExitProcess;
 
@@ -175,6 +179,7 @@ private:
     TFormOptionen *m_options = nullptr;
     TFormSprache *m_languageDialog = nullptr;
     TFormInfo *m_about = nullptr;
+    THelpWindow *m_help = nullptr;  ///< made at the first Help without a launcher
 
     std::unique_ptr<GuiMessageSink> m_guiSink;
     MessageSink *m_sink = nullptr;

@@ -38,7 +38,6 @@ MediaPage::MediaPage(QWidget *parent) : QWidget(parent)
     QPalette black = m_panel->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_panel->setPalette(black);
-    m_video = new QVideoWidget(m_panel);
     m_panel->installEventFilter(this);
 
     auto *strip = new QWidget(this);
@@ -73,7 +72,6 @@ MediaPage::MediaPage(QWidget *parent) : QWidget(parent)
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
-    m_player->setVideoOutput(m_video);
     m_timer = new QTimer(this);
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &MediaPage::tick);
@@ -112,7 +110,10 @@ void MediaPage::open(const QString &path)
     m_track->setValue(0);
     m_track->setEnabled(true);
     m_programChange = false;
+    m_video = new QVideoWidget(m_panel);
+    m_player->setVideoOutput(m_video);
     placeDisplay();
+    m_video->show();
     // a missing or unreadable file never reaches the player: the media pipeline would only fail on
     // it, and tearing a pipeline down waits for it on this thread
     if (ViewableFile(path))
@@ -124,6 +125,14 @@ void MediaPage::close()
     m_timer->stop();
     m_player->stop();
     m_player->setSource(QUrl());
+    // The video panel is a native window inside ours. Left behind, it would be carried off when
+    // the top-level window is rebuilt for the web page's surface, and its container would then
+    // reach for a window that is gone; each file gets a new panel instead.
+    if (m_video) {
+        m_player->setVideoOutput(nullptr);
+        delete m_video;
+        m_video = nullptr;
+    }
     m_programChange = true;
     m_track->setValue(0);
     m_track->setEnabled(false);
@@ -192,7 +201,8 @@ void MediaPage::userSeek(int position)
 
 void MediaPage::placeDisplay()
 {
-    m_video->setGeometry(MediaDisplayRect(m_panel->size()));
+    if (m_video)
+        m_video->setGeometry(MediaDisplayRect(m_panel->size()));
 }
 
 bool MediaPage::eventFilter(QObject *watched, QEvent *event)
