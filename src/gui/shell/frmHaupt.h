@@ -150,6 +150,9 @@ private:
     /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
     void toolChanged();
     void mainTabRules();
+    /// The filter-box rule of the tools' places: a tool with a mask locks the boxes to it while
+    /// active, and the boxes get back what they had when it is left.
+    void filterBoxRules(ToolPage *left, ToolPage *entered);
     /// The panes' context menus offer what `tool` contributes (nothing for null).
     void setPaneMenus(ToolPage *tool);
     void runCommand(const QString &command, bool fromContextMenu);
@@ -183,6 +186,9 @@ private:
     std::vector<QString> m_toolIds;
     ToolPage *m_activeTool = nullptr;
     MainTabSpec m_mainTab;
+    /// The filter boxes' texts and states (left, right) from before a tool locked them; empty
+    /// while no tool holds them.
+    QList<QPair<QString, bool>> m_filterBoxesBefore;
     /// The right pane pages the main tabs show while open.
     QStringList m_tabPages;
 };

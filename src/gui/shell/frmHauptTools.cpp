@@ -205,10 +205,13 @@ void TFormHaupt::toolChanged()
     ToolPage *now = m_tabs->activeTool();
     const MainTabSpec &tab = m_tabs->currentMainTab();
     const bool mainChanged = tab.id != m_mainTab.id;
+    ToolPage *before = m_activeTool;
     if (m_activeTool && m_activeTool != now)
         m_activeTool->leave();
     m_activeTool = now;
     m_mainTab = tab;
+    if (before != now)
+        filterBoxRules(before, now);
     if (mainChanged)
         mainTabRules();
     if (m_mainTab.commands)
@@ -217,6 +220,37 @@ void TFormHaupt::toolChanged()
         now->enter();
     updateCommands();
     setPaneMenus(now);
+}
+
+void TFormHaupt::filterBoxRules(ToolPage *left, ToolPage *entered)
+{
+    const ToolPlace *was = left ? m_tabs->placeOf(left) : nullptr;
+    const ToolPlace *now = entered ? m_tabs->placeOf(entered) : nullptr;
+    const QString mask = now ? now->filterMask : QString();
+    const auto boxes = FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right));
+    if (was && !was->filterMask.isEmpty() && !m_filterBoxesBefore.isEmpty() && mask.isEmpty()) {
+        // The boxes get back the masks the user had; each one filters its list again.
+        for (qsizetype i = 0; i < boxes.size() && i < m_filterBoxesBefore.size(); ++i) {
+            TVSTComboBoxFilter *box = boxes[i];
+            const auto &[text, enabled] = m_filterBoxesBefore[i];
+            box->setEnabled(enabled);
+            int index = box->findText(text, Qt::MatchFixedString);
+            if (index < 0) {
+                box->setEditText(text);
+                box->CommitText();
+                index = box->findText(text, Qt::MatchFixedString);
+            }
+            box->setCurrentIndex(index);
+            box->SelectItem(box->currentIndex());
+        }
+        m_filterBoxesBefore.clear();
+    }
+    if (mask.isEmpty())
+        return;
+    if (m_filterBoxesBefore.isEmpty())
+        for (const TVSTComboBoxFilter *box : boxes)
+            m_filterBoxesBefore.append({box->currentText(), box->isEnabled()});
+    setFilterBoxes(mask, false);
 }
 
 void TFormHaupt::mainTabRules()
