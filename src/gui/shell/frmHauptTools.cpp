@@ -210,8 +210,10 @@ void TFormHaupt::toolChanged()
         m_activeTool->leave();
     m_activeTool = now;
     m_mainTab = tab;
-    if (before != now)
+    if (before != now) {
+        m_statusLine->clear();  // what a tool reported belongs to its own tab
         filterBoxRules(before, now);
+    }
     if (mainChanged)
         mainTabRules();
     if (m_mainTab.commands)

@@ -179,6 +179,25 @@ TEST(ToolTabsTest, LeavingAToolWithAFilterMaskGivesTheBoxesBack)
     EXPECT_TRUE(boxes[0]->isEnabled());
 }
 
+// A tool's report in the status line does not outlive its tab.
+TEST(ToolTabsTest, TheStatusLineIsClearedWhenAnotherToolBecomesActive)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools = BuiltInTabs();
+    tools.add("FolderStructure", {"Folders", 3}, Fake(S::TabFolders));
+    tools.add("Jpegs", {"DataGarbage", 1}, Fake(S::TabJPEGs));
+    TFormHaupt w(tools);
+    auto *tabs = w.findChild<QTabWidget *>("PageControlHaupt");
+    auto *status = w.findChild<QLabel *>("StatusLine");
+    ASSERT_TRUE(tabs && status);
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetVerzeichnisse"));
+    w.setStatusText("7 folders created, 0 already there.");
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDatenMuell"));
+    ASSERT_EQ(w.ActiveTool(), w.Tool("Jpegs"));
+    EXPECT_EQ(status->text(), "");
+}
+
 // Off by default the window is exactly the start-up one; the File menu's toggle and the options
 // bring the hidden tabs and sub-tab into their places, keep the open tab, and store the choice.
 TEST(ToolTabsTest, HiddenToolsComeIntoTheirPlacesOnRequest)
