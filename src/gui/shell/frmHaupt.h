@@ -151,8 +151,10 @@ private:
     void toolChanged();
     void mainTabRules();
     /// The filter-box rule of the tools' places: a tool with a mask locks the boxes to it while
-    /// active, and the boxes get back what they had when it is left.
-    void filterBoxRules(ToolPage *left, ToolPage *entered);
+    /// active, and the boxes get back what they had when it is left for one without.
+    QString filterMaskOf(const ToolPage *tool) const;
+    void releaseFilterBoxes(const ToolPage *left, const ToolPage *entered);
+    void lockFilterBoxes(const ToolPage *entered);
     /// The panes' context menus offer what `tool` contributes (nothing for null).
     void setPaneMenus(ToolPage *tool);
     void runCommand(const QString &command, bool fromContextMenu);

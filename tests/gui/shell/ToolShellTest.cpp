@@ -177,6 +177,20 @@ TEST(ToolTabsTest, LeavingAToolWithAFilterMaskGivesTheBoxesBack)
     EXPECT_EQ(w.ActiveTool(), w.Tool("Sort"));
     EXPECT_EQ(boxes[0]->currentText(), "*.bmp");
     EXPECT_TRUE(boxes[0]->isEnabled());
+
+    // A Files tool locked the boxes to its own mask: the masked tool still gets its mask, and
+    // leaving it opens the boxes the way its own main tab did.
+    w.setFilterBoxes("*.mp3|*.mp+", false);
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDatenMuell"));
+    for (TVSTComboBoxFilter *box : boxes) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), "*.jpg|*.jpeg");
+    }
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDateiInfo"));
+    for (TVSTComboBoxFilter *box : boxes) {
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), "*.*");
+    }
 }
 
 // A tool's report in the status line does not outlive its tab.
