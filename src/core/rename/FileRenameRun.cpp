@@ -63,7 +63,8 @@ void FileRenameRun::applied(const RenameRunReport &report)
     }
     // a run stopped before its first pair changed nothing; one stopped later can be undone
     m_outcome.renamed = !report.stopped || report.recordReplaced;
-    m_outcome.undoPossible = report.undoPossible;
+    // a run in which no file moved leaves nothing to undo
+    m_outcome.undoPossible = report.undoPossible && report.items.done() > 0;
 }
 
 void FileRenameRun::undone(const RenameUndoReport &report, ExplorerList *list)

@@ -21,7 +21,7 @@ struct RenameRunOutcome
 {
     bool undo = false;          ///< an undo, not a run
     bool renamed = false;       ///< a confirmed run went through
-    bool undoPossible = false;  ///< false for a copy run
+    bool undoPossible = false;  ///< false for a copy run and for a run that moved no file
     bool stopped = false;       ///< a check ended the plan or stopped the run
     int failures = 0;           ///< failures of single files the user was told about
     QStringList oldNames;       ///< of the plan (empty when a check ended it)

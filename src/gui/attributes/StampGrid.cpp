@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSpinBox>
 
 namespace varnelle {
@@ -29,7 +28,6 @@ QSpinBox *numberBox(const FieldRange &r, QWidget *parent)
     box->setRange(r.min, r.max);
     box->setValue(r.start);
     box->setGroupSeparatorShown(false);  // the year without a thousands separator
-    box->findChild<QLineEdit *>()->setReadOnly(true);  // moved by the arrows only
     box->setAlignment(Qt::AlignRight);
     return box;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The date/time grid of TFileAttributes: rows Created, Last Write (day..second) and Last Access
-// (date only), each field a read-only number box with up/down and an "apply" box under it.
+// (date only), each field a number box that takes typing and steps with the arrows, and an
+// "apply" box under it.
 
 #include "core/attributes/AttributeSettings.h"
 

@@ -213,6 +213,9 @@ void TFileJpegTester::ReduceFiles()
 void TFileJpegTester::reduceEnded(const JpegReduceReport &report)
 {
     FValue->setText(QString::number(report.savings));
+    // the counter moves in steps of five while running; at the end it shows them all
+    if (!report.cancelled)
+        FTested->setText(QString::number(report.items.size()));
     QStringList problems;
     for (const ItemResult<JpegReduceReason> &item : report.items)
         if (item.outcome == ItemOutcome::Failed)

@@ -62,11 +62,4 @@ void FileJpegTesterTool::setMessageSink(MessageSink *sink)
     m_tester->setMessageSink(sink);
 }
 
-void FileJpegTesterTool::enter()
-{
-    // Only JPEG names are listed while the tester is active; the window opens the boxes again
-    // when another main tab becomes active.
-    m_host.setFilterBoxes(QLatin1String(JpegMasks), false);
-}
-
 } // namespace varnelle

@@ -19,7 +19,7 @@ class FileJpegTesterTool : public QObject, public ToolPage
 public:
     /// The owner id of the undo record a move run writes.
     static constexpr const char *MoveOwner = JpegMoveOwner;
-    /// The filter boxes' text while the tool is active.
+    /// The filter boxes' text while the tool is active (its place in the tab table locks them).
     static constexpr const char *JpegMasks = "*.jpg|*.jpeg";
 
     explicit FileJpegTesterTool(ToolHost &host);
@@ -31,7 +31,6 @@ public:
     void bind(ExplorerList *list) override;
     void applySettings(const TSettings &settings) override;
     void setMessageSink(MessageSink *sink) override;
-    void enter() override;
 
 private:
     ToolHost &m_host;

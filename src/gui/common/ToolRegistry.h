@@ -42,6 +42,9 @@ struct ToolPlace
     int order = 0;
     bool hidden = false;
     bool onRequest = false;
+    /// While the tool is active the filter boxes show this mask and are locked; leaving the tool
+    /// gives them back the text and state they had. Empty: the tool leaves the boxes alone.
+    QString filterMask{};
 };
 
 class ToolRegistry

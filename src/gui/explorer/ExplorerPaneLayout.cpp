@@ -204,6 +204,11 @@ void TExplorerPanePrivate::buildTree(QVBoxLayout *outer)
                          if (!syncingTree && cur.isValid())
                              userBrowse(treeModel->PathOf(cur));
                      });
+    // a branch the user opens again shows the folders made meanwhile, by this program or another
+    QObject::connect(tree, &QTreeView::expanded, q, [this](const QModelIndex &index) {
+        if (!syncingTree)
+            treeModel->RefreshFolder(treeModel->PathOf(index), false);
+    });
     QObject::connect(tree, &QWidget::customContextMenuRequested, q, [this](const QPoint &p) { actions->showTreeMenu(p); });
     QObject::connect(treeModel, &TFolderTreeModel::RenameFailed, q,
                      [this](const QString &p, const QString &e) { renameFailed(p, e); });

@@ -126,7 +126,7 @@ void TFolderTreeModel::load(Node *node)
     endInsertRows();
 }
 
-void TFolderTreeModel::reload(Node *node)
+void TFolderTreeModel::reload(Node *node, bool deep)
 {
     if (!node->loaded)
         return;
@@ -159,8 +159,9 @@ void TFolderTreeModel::reload(Node *node)
         endInsertRows();
     }
     node->mayHaveKids = !node->kids.empty();
-    for (auto &k : node->kids)
-        reload(k.get());
+    if (deep)
+        for (auto &k : node->kids)
+            reload(k.get());
 }
 
 void TFolderTreeModel::Refresh()
@@ -169,7 +170,7 @@ void TFolderTreeModel::Refresh()
         reload(r.get());
 }
 
-void TFolderTreeModel::RefreshFolder(const QString &folder)
+void TFolderTreeModel::RefreshFolder(const QString &folder, bool deep)
 {
     std::function<Node *(Node *)> find = [&](Node *n) -> Node * {
         if (n->path == folder)
@@ -183,7 +184,7 @@ void TFolderTreeModel::RefreshFolder(const QString &folder)
     };
     for (auto &r : m_roots)
         if (Node *n = find(r.get())) {
-            reload(n);
+            reload(n, deep);
             return;
         }
 }
@@ -203,14 +204,21 @@ QModelIndex TFolderTreeModel::IndexFor(const QString &folder)
     QString rest = folder.mid(best->path.size());
     const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     Node *node = best;
+    const auto kid = [](Node *n, const QString &name) -> Node * {
+        for (auto &k : n->kids)
+            if (k->name == name)
+                return k.get();
+        return nullptr;
+    };
     for (const QString &part : parts) {
+        const bool readBefore = node->loaded;
         load(node);
-        Node *next = nullptr;
-        for (auto &k : node->kids)
-            if (k->name == part) {
-                next = k.get();
-                break;
-            }
+        Node *next = kid(node, part);
+        if (!next && readBefore) {
+            // made since the level was read, perhaps by another program
+            reload(node, false);
+            next = kid(node, part);
+        }
         if (!next)
             break;
         node = next;

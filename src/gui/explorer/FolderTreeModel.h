@@ -35,8 +35,8 @@ public:
     QString PathOf(const QModelIndex &index) const;
     /// Re-reads every node read so far (adds and removes subfolders).
     void Refresh();
-    /// Re-reads one folder's node when it was read.
-    void RefreshFolder(const QString &folder);
+    /// Re-reads one folder's node when it was read (`deep`: and the nodes below it read so far).
+    void RefreshFolder(const QString &folder, bool deep = true);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -60,7 +60,7 @@ private:
     Node *nodeOf(const QModelIndex &index) const;
     QModelIndex indexOf(Node *node) const;
     void load(Node *node);
-    void reload(Node *node);
+    void reload(Node *node, bool deep = true);
     QStringList readChildren(const QString &path, std::vector<bool> *mayHaveKids) const;
 
     std::vector<std::unique_ptr<Node>> m_roots;

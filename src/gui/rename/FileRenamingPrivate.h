@@ -51,6 +51,8 @@ struct TFileRename::Private
     ToolRun run;
     std::optional<FileRenameRun> fileRun;
     MP3ArtistSort artistSort;
+    /// The sort moved the files of a "rename in place" tool: the mode goes back once it ends.
+    bool sortSwitchedTarget = false;
     MP3BulkTagWriter tagWriter;
 
     // published properties

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace varnelle {
 
 void TFileRename::Private::buildTagPages()
@@ -59,6 +61,12 @@ void TFileRename::Private::tagsWritten()
 void TFileRename::Private::sortFinished(const MP3SortOutcome &outcome)
 {
     setWorking(false);
+    if (std::exchange(sortSwitchedTarget, false)) {
+        // the next rename renames in place again, as the user chose
+        TRenameSettings settings = q->Settings();
+        settings.Target = rtRename;
+        target->load(settings);
+    }
     if (outcome.undo) {
         if (explorer)
             explorer->Refresh();
@@ -100,7 +108,8 @@ void TFileRename::SortByArtist()
     TRenameSettings settings = Settings();
     if (settings.Target == rtRename) {
         settings.Target = rtMove;
-        d->target->load(settings);  // the tool shows the mode the sort uses
+        d->target->load(settings);  // the tool shows the mode the sort uses while it runs
+        d->sortSwitchedTarget = true;
     }
     d->cancelPreview();
     d->setWorking(true);

@@ -60,7 +60,9 @@ ToolRegistry BuiltInTools()
     tools.add<FolderSeriesTool>(QStringLiteral("FolderSeries"), {"Folders", 2});
     tools.add<FolderStructureTool>(QStringLiteral("FolderStructure"), {"Folders", 3});
     tools.add<FileDuplicatesTool>(QLatin1String(FileDuplicatesTool::Id), {"DataGarbage", 0, true, true});
-    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner), {"DataGarbage", 1});
+    tools.add<FileJpegTesterTool>(QLatin1String(FileJpegTesterTool::MoveOwner),
+                                  {.tab = "DataGarbage", .order = 1,
+                                   .filterMask = QLatin1String(FileJpegTesterTool::JpegMasks)});
     tools.add<ComputerInfoTool>(QLatin1String(ComputerInfoTool::Id), {"ComputerInfo", 0});
     tools.add<FolderStatisticTool>(QLatin1String(FolderStatisticTool::Id), {"ComputerInfo", 1, true});
     return tools;

@@ -195,6 +195,15 @@ QString ToolTabs::mainTabOf(const ToolPage *tool) const
     return {};
 }
 
+const ToolPlace *ToolTabs::placeOf(const ToolPage *tool) const
+{
+    for (const Tab &t : m_tabs)
+        for (size_t i = 0; i < t.tools.size(); ++i)
+            if (t.tools[i] == tool)
+                return &t.places[i];
+    return nullptr;
+}
+
 ToolPage *ToolTabs::activeTool() const
 {
     const Tab *t = currentTab();

@@ -31,6 +31,8 @@ public:
     const MainTabSpec &currentMainTab() const;
     /// The id of the main tab a tool sits on (empty for none).
     QString mainTabOf(const ToolPage *tool) const;
+    /// The place a tool was added with (nullptr for a tool without a tab).
+    const ToolPlace *placeOf(const ToolPage *tool) const;
 
     /// Shows or hides the tabs and sub-tabs that are hidden unless the user asks for them; the
     /// open tab stays open unless it goes.

@@ -154,6 +154,11 @@ private:
     /// The main tab or a sub-tab changed: the old tool leaves, the new one enters.
     void toolChanged();
     void mainTabRules();
+    /// The filter-box rule of the tools' places: a tool with a mask locks the boxes to it while
+    /// active, and the boxes get back what they had when it is left for one without.
+    QString filterMaskOf(const ToolPage *tool) const;
+    void releaseFilterBoxes(const ToolPage *left, const ToolPage *entered);
+    void lockFilterBoxes(const ToolPage *entered);
     /// The panes' context menus offer what `tool` contributes (nothing for null).
     void setPaneMenus(ToolPage *tool);
     void runCommand(const QString &command, bool fromContextMenu);
@@ -188,6 +193,9 @@ private:
     std::vector<QString> m_toolIds;
     ToolPage *m_activeTool = nullptr;
     MainTabSpec m_mainTab;
+    /// The filter boxes' texts and states (left, right) from before a tool locked them; empty
+    /// while no tool holds them.
+    QList<QPair<QString, bool>> m_filterBoxesBefore;
     /// The right pane pages the main tabs show while open.
     QStringList m_tabPages;
 };

@@ -205,18 +205,65 @@ void TFormHaupt::toolChanged()
     ToolPage *now = m_tabs->activeTool();
     const MainTabSpec &tab = m_tabs->currentMainTab();
     const bool mainChanged = tab.id != m_mainTab.id;
+    ToolPage *before = m_activeTool;
     if (m_activeTool && m_activeTool != now)
         m_activeTool->leave();
     m_activeTool = now;
     m_mainTab = tab;
+    if (before != now) {
+        m_statusLine->clear();  // what a tool reported belongs to its own tab
+        releaseFilterBoxes(before, now);
+    }
     if (mainChanged)
         mainTabRules();
+    if (before != now)
+        lockFilterBoxes(now);
     if (m_mainTab.commands)
         AdjustActionCaptions(m_mainTab.folders ? 1 : 0);
     if (now)
         now->enter();
     updateCommands();
     setPaneMenus(now);
+}
+
+QString TFormHaupt::filterMaskOf(const ToolPage *tool) const
+{
+    const ToolPlace *place = tool ? m_tabs->placeOf(tool) : nullptr;
+    return place ? place->filterMask : QString();
+}
+
+void TFormHaupt::releaseFilterBoxes(const ToolPage *left, const ToolPage *entered)
+{
+    if (filterMaskOf(left).isEmpty() || !filterMaskOf(entered).isEmpty() || m_filterBoxesBefore.isEmpty())
+        return;
+    // The boxes get back the masks the user had; each one filters its list again.
+    const auto boxes = FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right));
+    for (qsizetype i = 0; i < boxes.size() && i < m_filterBoxesBefore.size(); ++i) {
+        TVSTComboBoxFilter *box = boxes[i];
+        const auto &[text, enabled] = m_filterBoxesBefore[i];
+        box->setEnabled(enabled);
+        int index = box->findText(text, Qt::MatchFixedString);
+        if (index < 0) {
+            box->setEditText(text);
+            box->CommitText();
+            index = box->findText(text, Qt::MatchFixedString);
+        }
+        box->setCurrentIndex(index);
+        box->SelectItem(box->currentIndex());
+    }
+    m_filterBoxesBefore.clear();
+}
+
+void TFormHaupt::lockFilterBoxes(const ToolPage *entered)
+{
+    const QString mask = filterMaskOf(entered);
+    if (mask.isEmpty())
+        return;
+    // After the tab's own rules, so what is kept for later is what the user would see here.
+    if (m_filterBoxesBefore.isEmpty())
+        for (const TVSTComboBoxFilter *box : FilterBoxes(explorer(PaneSide::Left), explorer(PaneSide::Right)))
+            m_filterBoxesBefore.append({box->currentText(), box->isEnabled()});
+    setFilterBoxes(mask, false);
 }
 
 void TFormHaupt::mainTabRules()

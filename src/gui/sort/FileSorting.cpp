@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace varnelle {
 
 namespace T = FileSortingTexts;
@@ -58,9 +60,14 @@ QComboBox *SignBox(QWidget *parent, const char *name)
     return box;
 }
 
-/// A size field times its unit; a field without a number is the number reader's error.
-bool ReadSize(const QLineEdit *field, const QComboBox *unit, qint64 *bytes, SortCheck *check)
+/// A size field times its unit; an empty field is no bound (`none`), a field with something else
+/// than a number is the number reader's error.
+bool ReadSize(const QLineEdit *field, const QComboBox *unit, qint64 none, qint64 *bytes, SortCheck *check)
 {
+    if (field->text().trimmed().isEmpty()) {
+        *bytes = none;
+        return true;
+    }
     bool ok = false;
     const qint64 n = field->text().toLongLong(&ok);
     if (!ok) {
@@ -281,7 +288,8 @@ Expected<TSortParams, SortCheck> TFileSorting::Params() const
     p.dateFormat = m_dateFormat;
     if (p.criterion == scFileSize) {
         SortCheck check;
-        if (!ReadSize(m_minSize, m_minUnit, &p.minSize, &check) || !ReadSize(m_maxSize, m_maxUnit, &p.maxSize, &check))
+        if (!ReadSize(m_minSize, m_minUnit, 0, &p.minSize, &check)
+            || !ReadSize(m_maxSize, m_maxUnit, std::numeric_limits<qint64>::max(), &p.maxSize, &check))
             return unexpected(check);
     }
     return p;

@@ -108,6 +108,8 @@ void TThumbForm::decodeEnded()
         m_picture = image;
         m_image->setPixmap(QPixmap::fromImage(image));
         setFixedSize(image.width() + 4, image.height() + 4);
+        // placed first: mapped under the pointer it would take the hover and hide itself
+        Q_EMIT aboutToShow();
         show();
     }
     Q_EMIT decoded();

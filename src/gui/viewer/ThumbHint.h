@@ -44,6 +44,8 @@ public:
 Q_SIGNALS:
     /// A decode ended (shown or failed).
     void decoded();
+    /// The window is about to appear at its new size: move it now, or it maps where it was.
+    void aboutToShow();
 
 protected:
     void enterEvent(QEnterEvent *event) override;

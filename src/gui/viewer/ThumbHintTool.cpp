@@ -6,6 +6,7 @@
 #include "gui/viewer/ThumbHint.h"
 #include "gui/viewer/ViewerTool.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +18,7 @@ ThumbHintTool::ThumbHintTool(ToolHost &host) : m_host(host), m_hint(std::make_un
     m_placeholder = new QWidget;
     // a shown hint moves with the pointer over the same item; the decoded picture appears later
     connect(m_hint.get(), &TThumbForm::decoded, this, &ThumbHintTool::place);
+    connect(m_hint.get(), &TThumbForm::aboutToShow, this, &ThumbHintTool::position);
     m_watcher.setInterval(250);
     connect(&m_watcher, &QTimer::timeout, this, &ThumbHintTool::watch);
     m_watcher.start();
@@ -67,8 +69,12 @@ void ThumbHintTool::listMouseMove(PaneSide side, const QPoint &pos)
 
 void ThumbHintTool::place()
 {
-    if (!m_hint->isVisible())
-        return;
+    if (m_hint->isVisible())
+        position();
+}
+
+void ThumbHintTool::position()
+{
     const QWidget *main = m_host.pane(PaneSide::Left)->ListViewport()->window();
     const QPoint cursor = QCursor::pos();
     const QScreen *screen = QGuiApplication::screenAt(cursor);
@@ -91,7 +97,8 @@ bool ThumbHintTool::pointerOverLists() const
 
 void ThumbHintTool::watch()
 {
-    if (m_hint->isVisible() && !pointerOverLists())
+    // a context menu over the list covers the hint's place: the hint gives way to it
+    if (m_hint->isVisible() && (!pointerOverLists() || QApplication::activePopupWidget()))
         m_hint->hide();
 }
 

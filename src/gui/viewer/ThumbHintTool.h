@@ -40,7 +40,10 @@ public:
 
 private:
     bool pointerOverLists() const;
+    /// Moves a shown hint beside the pointer.
     void place();
+    /// Moves the hint beside the pointer, shown or not.
+    void position();
 
     ToolHost &m_host;
     QWidget *m_placeholder = nullptr;

@@ -122,6 +122,38 @@ TEST(FileAttributesWidget, FormatsLanguageAndPagesArrangeTheGrids)
     EXPECT_FALSE(Child<QToolButton>(&w, "DatumZeitButton")->isVisible());
 }
 
+// A year, a date and a time are typed into the grid's fields; the arrows still step.
+TEST(FileAttributesWidget, DateAndTimeFieldsTakeTypedNumbers)
+{
+    TFileAttributes w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    StampGrid *grid = w.stampGrid();
+    const struct
+    {
+        int row;
+        StampField field;
+        const char *typed;
+        int value;
+    } cases[] = {{0, StampField::Year, "2024", 2024}, {0, StampField::Day, "17", 17},
+                 {1, StampField::Month, "9", 9},      {1, StampField::Hour, "21", 21},
+                 {1, StampField::Minute, "45", 45},   {2, StampField::Year, "2031", 2031}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QSpinBox *box = grid->box(c.row, c.field);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), c.value);
+    }
+    QSpinBox *year = grid->box(0, StampField::Year);
+    QTest::keyClick(year, Qt::Key_Up);
+    EXPECT_EQ(year->value(), 2025);
+    EXPECT_EQ(w.settings().created.year, 2025);
+    EXPECT_EQ(w.settings().lastWrite.hour, 21);
+}
+
 TEST(FileAttributesWidget, RunAsksThenChangesOnAWorkerAndUndoRestores)
 {
     QTemporaryDir dir;

@@ -93,6 +93,16 @@ TEST_F(CleanupToolsTest, JpegTesterIsTheVisibleDataGarbageToolAndNarrowsTheFilte
         EXPECT_EQ(box->currentText(), "*.jpg|*.jpeg");
     }
     EXPECT_EQ(Tester()->findChild<QPushButton *>("ButtonSearchInvalid")->text(), "Defekte Dateien suchen");
+
+    // On to Files → Rename: the boxes open up again with the mask they had before.
+    w->findChild<QTabWidget *>("PageControlHaupt")->setCurrentWidget(w->findChild<QWidget *>("TabSheetDateien"));
+    EXPECT_EQ(w->ActiveTool(), w->Tool("FileRename"));
+    for (PaneSide side : {PaneSide::Left, PaneSide::Right}) {
+        TVSTComboBoxFilter *box = w->explorer(side)->FilterBox();
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), "*.*");
+        EXPECT_TRUE(box->Includes("text.txt", false));
+    }
 }
 
 TEST_F(CleanupToolsTest, MoveRunOffersUndoMoveAndTheUndoEntryPutsTheFileBack)

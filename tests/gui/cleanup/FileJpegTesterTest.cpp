@@ -200,3 +200,15 @@ TEST_F(JpegPanelTest, ReductionRunsOnlyAfterTheWarningWasAnsweredWithOk)
     EXPECT_EQ(Value(), "300");
     EXPECT_TRUE(readFile(photo).endsWith("\xFF\xD9"));
 }
+
+// Three files are fewer than one step of the running counter; the end still shows all three.
+TEST_F(JpegPanelTest, ReductionEndsWithEveryTestedFileCounted)
+{
+    MakePhotos(3);
+    Child<QTabWidget>("PageControlJpeg")->setCurrentIndex(1);
+    Child<QCheckBox>("CheckComments")->setChecked(true);
+    sink.SetDefaultAnswer(mrOk);
+    Click("ButtonReduce");
+    Settle();
+    EXPECT_EQ(Child<QLabel>("LabelTestedFiles")->text(), "3");
+}

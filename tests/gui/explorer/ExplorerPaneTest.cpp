@@ -321,6 +321,33 @@ TEST_F(ExplorerPaneTest, FolderTreeFollowsTheListAndTheListTheTree)
     EXPECT_EQ(tree->currentIndex().data(Qt::UserRole + 1).toString(), root + "/New");
 }
 
+// Folders made by another program, with no refresh in between: the tree follows the list into
+// one, and a branch opened again shows the ones made meanwhile.
+TEST_F(ExplorerPaneTest, FolderTreeFindsFoldersMadeOutsideWithoutARefresh)
+{
+    ASSERT_TRUE(pane.BrowseTo(root));
+    QTreeView *tree = pane.TreeView();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex rootNode = tree->currentIndex();
+    ASSERT_EQ(rootNode.data(Qt::UserRole + 1).toString(), root);
+    tree->expand(rootNode);
+    if (tree->model()->canFetchMore(rootNode))
+        tree->model()->fetchMore(rootNode);
+    ASSERT_EQ(tree->model()->rowCount(rootNode), 1);  // Sub
+
+    QDir(root).mkdir(QStringLiteral("Other"));
+    ASSERT_TRUE(pane.BrowseTo(root + "/Other"));
+    EXPECT_EQ(tree->currentIndex().data(Qt::UserRole + 1).toString(), root + "/Other");
+
+    tree->collapse(rootNode);
+    QDir(root).mkdir(QStringLiteral("Later"));
+    tree->expand(rootNode);
+    QStringList names;
+    for (int r = 0; r < tree->model()->rowCount(rootNode); ++r)
+        names << tree->model()->index(r, 0, rootNode).data(Qt::UserRole + 1).toString().section(u'/', -1);
+    EXPECT_EQ(names, QStringList({"Later", "Other", "Sub"}));
+}
+
 TEST_F(ExplorerPaneTest, ContextMenuHookAppendsEntries)
 {
     pane.show();

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace varnelle;
 using varnelle::test::FakeExplorerList;
@@ -535,6 +536,35 @@ TEST_F(FileRenameTest, PreviewOfTheFileList)
     tool.setUseFileList(false);
     EXPECT_EQ(preview.RowCount(), 1);
     EXPECT_TRUE(preview.FileNamesNew().isEmpty());
+}
+
+// Files gone between the question and the run: every move fails, and the run offers no undo.
+TEST_F(FileRenameTest, ARunInWhichEveryFileFailedOffersNoUndo)
+{
+    struct VanishingSink : ScriptedMessageSink
+    {
+        QStringList files;
+        int LangMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, TLanguage language,
+                           int helpContext) override
+        {
+            if (buttons == TMsgDlgButtons(mbYes | mbNo))
+                for (const QString &f : std::exchange(files, {}))
+                    QFile::remove(f);
+            return ScriptedMessageSink::LangMessageDlg(text, type, buttons, language, helpContext);
+        }
+    } vanishing;
+    selectThreePhotos();
+    vanishing.files = {photos("a.jpg"), photos("b.jpg"), photos("c.jpg")};
+    vanishing.SetDefaultAnswer(mrYes);
+    tool.setMessageSink(&vanishing);
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("Foto"));
+    QSignalSpy renamed(&tool, &TFileRename::OnRename);
+    tool.RenameFiles();
+    settle();
+    EXPECT_TRUE(fileNames(photos()).isEmpty());
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_FALSE(renamed.at(0).at(0).toBool());
+    tool.setMessageSink(&sink);
 }
 
 TEST_F(FileRenameTest, RenameFilesRenamesConfirmedRunsAndUndoRestores)

@@ -330,7 +330,8 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     settle();
     EXPECT_EQ(files(), (QStringList{"Abba - Two.mp3", "Queen - One.mp3", "c.mp3"}));
 
-    // the sort needs a destination; then "rename in place" becomes "move"
+    // the sort needs a destination; then "rename in place" becomes "move" while the sort runs
+    // and is back once it ended, so the next rename does not move the files
     list.Clear();
     list.SelectFiles({path("music/Queen - One.mp3"), path("music/Abba - Two.mp3"), path("music/c.mp3")});
     tool.SortByArtist();
@@ -341,7 +342,7 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     sink.Answer(mrNo);
     tool.SortByArtist();
     settle();
-    EXPECT_TRUE(radio(tool, "RadioGroupRenameMode", 1)->isChecked());
+    EXPECT_TRUE(radio(tool, "RadioGroupRenameMode", 0)->isChecked());
     EXPECT_TRUE(sink.LastText().startsWith("Möchten Sie die Dateien wirklich sortieren lassen ?\r"));
     EXPECT_EQ(sorted.count(), 0);
     sink.Answer(mrYes);
@@ -352,6 +353,7 @@ TEST_F(MP3TabTest, RenameByTagsThenSortByArtistAndUndo)
     EXPECT_EQ(files("sorted/Queen"), QStringList{"Queen - One.mp3"});
     EXPECT_EQ(files("sorted/Abba"), QStringList{"Abba - Two.mp3"});
     EXPECT_EQ(files(), QStringList{"c.mp3"}) << "an untagged file stays";
+    EXPECT_EQ(tool.Settings().Target, rtRename);
 
     QSignalSpy undone(&tool, &TFileRename::OnUndo);
     tool.Undo();  // the rename tool's undo refuses the sort's record

@@ -8,6 +8,8 @@
 #include "gui/common/ToolPage.h"
 #include "gui/common/ToolRegistry.h"
 #include "gui/common/UndoController.h"
+#include "gui/common/VSTComboBoxFilter.h"
+#include "gui/explorer/ExplorerPane.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/BuiltInTools.h"
 #include "gui/shell/RunProgram.h"
@@ -120,6 +122,96 @@ TEST(ToolTabsTest, MainTabsFollowTheTabTableWhateverTheRegistrationOrder)
     EXPECT_NE(w.Tool("Duplicates"), nullptr);
     EXPECT_NE(w.Tool("Search"), nullptr);
     EXPECT_FALSE(w.isActive(w.Tool("Duplicates")));
+}
+
+// A tool whose place carries a filter mask locks both filter boxes to it while it is active;
+// leaving it for any tab or sub-tab gives the boxes back the mask the user had, enabled, and the
+// lists filter by that mask again (they used to stay locked on the Files tab).
+TEST(ToolTabsTest, LeavingAToolWithAFilterMaskGivesTheBoxesBack)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools = BuiltInTabs();
+    tools.add("FileInfo", {"FileInfo", 0}, Fake(S::TabFileInfo));
+    tools.add("Rename", {"Files", 0}, Fake(S::TabRename));
+    tools.add("Sort", {"Files", 2}, Fake(S::TabSort));
+    tools.add("FolderRename", {"Folders", 0}, Fake(S::TabRename));
+    tools.add("Jpegs", {.tab = "DataGarbage", .order = 1, .filterMask = "*.jpg|*.jpeg"}, Fake(S::TabJPEGs));
+    tools.add("Icons", {"Miscellaneous", 0}, Fake(S::TabIcons));
+
+    TFormHaupt w(tools);
+    auto *tabs = w.findChild<QTabWidget *>("PageControlHaupt");
+    ASSERT_NE(tabs, nullptr);
+    const QList<TVSTComboBoxFilter *> boxes = {w.explorer(PaneSide::Left)->FilterBox(),
+                                               w.explorer(PaneSide::Right)->FilterBox()};
+    ASSERT_TRUE(boxes[0] && boxes[1]);
+    // The user filters the left list by bitmaps and leaves the right one open.
+    boxes[0]->SelectItem(boxes[0]->findText("*.bmp"));
+
+    const struct
+    {
+        const char *tab;
+        const char *tool;
+    } cases[] = {{"Dateien", "Rename"}, {"DateiInfo", "FileInfo"}, {"Verzeichnisse", "FolderRename"},
+                 {"Sonstiges", "Icons"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tool);
+        tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDatenMuell"));
+        ASSERT_EQ(w.ActiveTool(), w.Tool("Jpegs"));
+        for (TVSTComboBoxFilter *box : boxes) {
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_EQ(box->currentText(), "*.jpg|*.jpeg");
+            EXPECT_FALSE(box->Includes("a.bmp", false));
+        }
+        tabs->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet") + c.tab));
+        ASSERT_EQ(w.ActiveTool(), w.Tool(c.tool));
+        for (TVSTComboBoxFilter *box : boxes)
+            EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(boxes[0]->currentText(), "*.bmp");
+        EXPECT_TRUE(boxes[0]->Includes("a.bmp", false));
+        EXPECT_FALSE(boxes[0]->Includes("a.jpg", false));
+        EXPECT_EQ(boxes[1]->currentText(), "*.*");
+        EXPECT_TRUE(boxes[1]->Includes("a.txt", false));
+    }
+    // Between two tools without a mask the boxes stay as the user set them.
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDateien"));
+    w.findChild<QTabWidget *>("PageControlDateien")->setCurrentIndex(1);
+    EXPECT_EQ(w.ActiveTool(), w.Tool("Sort"));
+    EXPECT_EQ(boxes[0]->currentText(), "*.bmp");
+    EXPECT_TRUE(boxes[0]->isEnabled());
+
+    // A Files tool locked the boxes to its own mask: the masked tool still gets its mask, and
+    // leaving it opens the boxes the way its own main tab did.
+    w.setFilterBoxes("*.mp3|*.mp+", false);
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDatenMuell"));
+    for (TVSTComboBoxFilter *box : boxes) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), "*.jpg|*.jpeg");
+    }
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDateiInfo"));
+    for (TVSTComboBoxFilter *box : boxes) {
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), "*.*");
+    }
+}
+
+// A tool's report in the status line does not outlive its tab.
+TEST(ToolTabsTest, TheStatusLineIsClearedWhenAnotherToolBecomesActive)
+{
+    TSettings::DeleteKey();
+    TSettings::WriteLanguage(1, false);
+    ToolRegistry tools = BuiltInTabs();
+    tools.add("FolderStructure", {"Folders", 3}, Fake(S::TabFolders));
+    tools.add("Jpegs", {"DataGarbage", 1}, Fake(S::TabJPEGs));
+    TFormHaupt w(tools);
+    auto *tabs = w.findChild<QTabWidget *>("PageControlHaupt");
+    auto *status = w.findChild<QLabel *>("StatusLine");
+    ASSERT_TRUE(tabs && status);
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetVerzeichnisse"));
+    w.setStatusText("7 folders created, 0 already there.");
+    tabs->setCurrentWidget(w.findChild<QWidget *>("TabSheetDatenMuell"));
+    ASSERT_EQ(w.ActiveTool(), w.Tool("Jpegs"));
+    EXPECT_EQ(status->text(), "");
 }
 
 // Off by default the window is exactly the start-up one; the File menu's toggle and the options

@@ -146,8 +146,7 @@ TEST_F(FileSortingTest, MessagesThatEndARun)
     const Case cases[] = {
         {{}, "0", "10", "No file marked yet !"},
         {{"src/c.txt"}, "2", "1", "Minimum size is bigger then maximum size !"},
-        {{"src/c.txt"}, "", "1", "'' is not a valid integer value"},
-        {{"src/c.txt"}, "1", "", "'' is not a valid integer value"},
+        {{"src/c.txt"}, "99999999999999999999", "", "'99999999999999999999' is not a valid integer value"},
     };
     for (const Case &c : cases) {
         sink.Clear();
@@ -181,4 +180,36 @@ TEST_F(FileSortingTest, LanguageRefillsTheGroupsWithTheirFirstItems)
     EXPECT_EQ(group->itemText(3), QStringLiteral("Dateigrösse"));
     EXPECT_EQ(sorting->findChild<RadioGroup *>("RadioGroupAction")->itemIndex(), 0);
     EXPECT_EQ(sorting->findChild<QStackedWidget *>("PageControlCriterion")->currentIndex(), 0);
+}
+
+// An empty size field is no bound: no minimum puts the small files into folder 0, no maximum lets
+// any size past the minimum in; neither ends the run with a number error any longer.
+TEST_F(FileSortingTest, AnEmptySizeFieldIsNoBound)
+{
+    criterion(scFileSize);
+    action(saCopy);
+    struct Case { const char *folder; const char *min; const char *max; QStringList copied; QStringList notCopied; };
+    const Case cases[] = {
+        {"none", "", "", {"0/small.txt", "0/big.txt"}, {}},
+        {"noMin", "", "100", {"0/small.txt"}, {"0/big.txt"}},
+        {"noMax", "100", "", {"100/big.txt"}, {"100/small.txt"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder) + u'/';
+        write(folder + "small.txt", 10);
+        write(folder + "big.txt", 3000);
+        list.SetCurrentFolder(root + folder);
+        select({folder + "small.txt", folder + "big.txt"});
+        sink.Clear();
+        sorting->findChild<QLineEdit *>("EditMinSize")->setText(QString::fromUtf8(c.min));
+        sorting->findChild<QLineEdit *>("EditMaxSize")->setText(QString::fromUtf8(c.max));
+        run();
+        for (const QString &text : sink.Texts())
+            EXPECT_FALSE(text.contains("valid integer")) << text.toStdString();
+        for (const QString &rel : c.copied)
+            EXPECT_TRUE(exists(folder + rel)) << rel.toStdString();
+        for (const QString &rel : c.notCopied)
+            EXPECT_FALSE(exists(folder + rel)) << rel.toStdString();
+    }
 }

@@ -3,17 +3,28 @@
 #include "gui/viewer/FileViewer.h"
 #include "gui/viewer/MediaPage.h"
 #include "gui/viewer/PicturePage.h"
+#include "core/shell/Settings.h"
+#include "gui/explorer/ExplorerModel.h"
+#include "gui/explorer/ExplorerPane.h"
+#include "gui/shell/frmHaupt.h"
 #include "gui/viewer/ThumbHint.h"
+#include "gui/viewer/ThumbHintTool.h"
 #include "gui/viewer/ViewerRules.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace varnelle;
 
@@ -207,4 +218,63 @@ TEST(ThumbHint, ShowsPicturesOnceAndHidesOthers)
     EXPECT_FALSE(hint.isVisible());
     hint.ShowThumbnail(dir.filePath("notes.txt"));
     EXPECT_FALSE(hint.isVisible());
+}
+
+// In the window: the first hover with the pointer near the screen's top-left shows the hint beside
+// the pointer (placed before it maps, not where it last was), and a context menu over the list
+// sends the hint away.
+TEST(ThumbHint, FirstHoverShowsItBesideThePointerAndAContextMenuHidesIt)
+{
+    QTemporaryDir dir;
+    const QString picture = WriteImage(dir, "bild.jpg", {400, 300});
+    TSettings::DeleteKey();
+    TSettings settings = TSettings::Read();
+    settings.leftStartFolder = dir.path() + u'/';
+    settings.thumbsLeft = true;
+    ASSERT_TRUE(settings.Write());
+    TFormHaupt w;
+    w.resize(1200, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QTabWidget *>("PageControlHaupt")->setCurrentWidget(w.findChild<QWidget *>("TabSheetDateien"));
+    auto *tool = dynamic_cast<ThumbHintTool *>(w.Tool(QLatin1String(ThumbHintTool::Id)));
+    ASSERT_NE(tool, nullptr);
+    TExplorerPane *pane = w.explorer(PaneSide::Left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->Model()->RowOf(picture) >= 0; }, 5000));
+    QAbstractItemView *view = pane->ListView();
+    ASSERT_NE(view, nullptr);
+    const QPoint item = view->visualRect(pane->Model()->index(pane->Model()->RowOf(picture), 0)).center();
+
+    struct ShownAt : QObject
+    {
+        QRect geometry;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                geometry = static_cast<QWidget *>(watched)->geometry();
+            return false;
+        }
+    } shownAt;
+    TThumbForm *hint = tool->hint();
+    hint->installEventFilter(&shownAt);
+    QCursor::setPos(20, 20);
+    QSignalSpy decoded(hint, &TThumbForm::decoded);
+    tool->listMouseMove(PaneSide::Left, item);
+    ASSERT_TRUE(decoded.wait(10000));
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_TRUE(shownAt.geometry.isValid());
+    EXPECT_FALSE(shownAt.geometry.contains(QPoint(20, 20))) << shownAt.geometry.x() << "," << shownAt.geometry.y();
+
+    // the pointer over the list keeps the hint; a context menu there hides it
+    QCursor::setPos(view->viewport()->mapToGlobal(item));
+    tool->watch();
+    ASSERT_TRUE(hint->isVisible());
+    QMenu menu;
+    menu.addAction(QStringLiteral("Umbenennen"));
+    menu.popup(view->viewport()->mapToGlobal(item));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    tool->watch();
+    EXPECT_FALSE(hint->isVisible());
+    menu.close();
+    TSettings::DeleteKey();
 }
