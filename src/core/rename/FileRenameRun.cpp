@@ -51,7 +51,10 @@ bool FileRenameRun::confirmed() const
 void FileRenameRun::applied(const RenameRunReport &report)
 {
     m_outcome.newNames = report.newNames;
+    m_outcome.moved.clear();
     for (const RenameItemResult &item : report.items.items) {
+        if (report.undoPossible && item.outcome == ItemOutcome::Done)
+            m_outcome.moved.append({item.path, item.target});
         if (IsReportedFailure(item)) {
             ++m_outcome.failures;
             message(RenameFailureText(item, m_settings.Language), mtInformation, mbOK);

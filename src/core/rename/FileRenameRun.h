@@ -9,6 +9,8 @@
 #include "core/rename/RenameSettings.h"
 #include "core/rename/RenameTask.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ struct RenameRunOutcome
     QStringList oldNames;       ///< of the plan (empty when a check ended it)
     QStringList newNames;
     int lastNumberEnding = -1;  ///< of a number-index plan, else -1
+    /// The files that really moved (old → new full path), in run order; empty for a copy run.
+    QList<QPair<QString, QString>> moved;
 };
 
 class FileRenameRun

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace varnelle {
 
 namespace {
@@ -33,6 +35,28 @@ QStringList Masks(const QString &filter)
     return masks;
 }
 
+/// The order of a sorted walk below one root: a folder's files by name, then its subfolders by
+/// name, each depth first. Names compare without case first, so "b" stays beside "B".
+bool WalkLess(QStringView a, QStringView b)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype endA = a.indexOf(u'/', from);
+        const qsizetype endB = b.indexOf(u'/', from);
+        if ((endA < 0) != (endB < 0))
+            return endA < 0;  // a folder's files come before its subfolders
+        const QStringView partA = endA < 0 ? a.mid(from) : a.mid(from, endA - from);
+        const QStringView partB = endB < 0 ? b.mid(from) : b.mid(from, endB - from);
+        if (partA != partB) {
+            const int byName = partA.compare(partB, Qt::CaseInsensitive);
+            return (byName != 0 ? byName : partA.compare(partB, Qt::CaseSensitive)) < 0;
+        }
+        if (endA < 0)
+            return false;
+        from = endA + 1;
+    }
+}
+
 Expected<RenameItems, RenameCheck> FromWalk(const TRenameSettings &settings, const RenameSource &source,
                                             JobControl &control)
 {
@@ -44,10 +68,18 @@ Expected<RenameItems, RenameCheck> FromWalk(const TRenameSettings &settings, con
         // one walk per mask; a file matching two masks is listed once (below)
         for (const QString &mask : Masks(settings.FileExtFilter)) {
             options.mask = mask;
+            const qsizetype first = items.paths.size();
             const bool complete = FolderWalk(options).run(
                 items.scanRoot, &control, [&items](const QString &path, bool) { items.paths.append(path); });
             if (!complete)
                 return unexpected(MakeRenameCheck(RenameCheckCode::Cancelled));
+            // the file system's listing order means nothing to the user: the preview and the run
+            // go by name, each mask's files in turn
+            const qsizetype rootLength = items.scanRoot.size();
+            std::stable_sort(items.paths.begin() + first, items.paths.end(),
+                             [rootLength](const QString &a, const QString &b) {
+                                 return WalkLess(QStringView(a).mid(rootLength), QStringView(b).mid(rootLength));
+                             });
         }
     }
     if (items.paths.isEmpty())

@@ -39,6 +39,12 @@ public:
         if (!FOld.isEmpty())
             Q_EMIT dataChanged(index(0, 0), index(int(FOld.size()) - 1, 2));
     }
+    /// Why no names can be computed: every row's problem while it is set.
+    void setProblem(const QString &problem)
+    {
+        FProblem = problem;
+        Q_EMIT dataChanged(index(0, 2), index(rowCount() - 1, 2));
+    }
     RenameConflict mark(int row) const { return row >= 0 && row < FMarks.size() ? FMarks.at(row) : RenameConflict::None; }
     void setCaptions(const QString &oldCaption, const QString &newCaption, const QString &problemCaption)
     {
@@ -59,7 +65,7 @@ public:
     QString cell(int row, int column) const
     {
         if (column == 2)
-            return RenameConflictText(mark(row), FLanguage);
+            return FProblem.isEmpty() ? RenameConflictText(mark(row), FLanguage) : FProblem;
         const QStringList &list = column == 0 ? FOld : FNew;
         if (row < 0 || row >= list.size() || column < 0 || column > 1)
             return {};
@@ -73,7 +79,7 @@ public:
         if (role == Qt::BackgroundRole)
             return marked ? QVariant(QColor(255, 214, 214)) : QVariant();
         if (role == Qt::ForegroundRole)
-            return marked && index.column() == 2 ? QVariant(QColor(150, 0, 0)) : QVariant();
+            return (marked || !FProblem.isEmpty()) && index.column() == 2 ? QVariant(QColor(150, 0, 0)) : QVariant();
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
             if (role == Qt::ToolTipRole && index.column() < 2) {
                 const QStringList &list = index.column() == 0 ? FOld : FNew;
@@ -94,6 +100,7 @@ private:
     QStringList FOld;
     QStringList FNew;
     QList<RenameConflict> FMarks;
+    QString FProblem;
     TLanguage FLanguage = lgGerman;
     QString FCaptions[3];
 };
@@ -192,6 +199,7 @@ void TFilenamePreview::ShowNames()
     if (FFileNamesOld.size() != FFileNamesNew.size())
         return;
     FPatternError.clear();
+    FModel->setProblem({});
     FModel->setNames(FFileNamesOld, FFileNamesNew);
     startMarks();
 }
@@ -199,6 +207,7 @@ void TFilenamePreview::ShowNames()
 void TFilenamePreview::ClearPreview()
 {
     FPatternError.clear();
+    FModel->setProblem({});
     FFileNamesOld.clear();
     FFileNamesNew.clear();
     FModel->setNames({}, {});
@@ -209,6 +218,7 @@ void TFilenamePreview::ShowPatternError(const QString &text)
 {
     FPatternError = text;
     FPatternError.replace(u'\r', u' ');
+    FModel->setProblem(FPatternError);
     showConflictCount();
 }
 
@@ -243,9 +253,10 @@ void TFilenamePreview::marksEnded()
 void TFilenamePreview::showConflictCount()
 {
     const bool wasShown = !FGrid->isColumnHidden(2);
-    FGrid->setColumnHidden(2, FConflictCount == 0);
+    const bool problems = FConflictCount > 0 || !FPatternError.isEmpty();
+    FGrid->setColumnHidden(2, !problems);
     // the reason column fits beside the names while it shows; the box's width comes back after
-    if (FConflictCount > 0)
+    if (problems)
         applyColumnWidth(std::max(60, (width() - 22 - ProblemColumnWidth) / 2));
     else if (wasShown)
         applyColumnWidth(FWidthBox->value());

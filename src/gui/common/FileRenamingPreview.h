@@ -44,8 +44,9 @@ public:
     void ShowNames();
     /// Resets the grid to the header and one empty row and empties both lists.
     void ClearPreview();
-    /// Shows why no names can be computed (a regular expression that does not compile) in the
-    /// title bar, until the next ShowNames or ClearPreview.
+    /// Shows why no names can be computed (a regular expression that does not compile, a rule
+    /// not yet complete) in the title bar and the problem column, until the next ShowNames or
+    /// ClearPreview.
     void ShowPatternError(const QString &text);
     QString PatternError() const { return FPatternError; }
 

@@ -33,5 +33,6 @@ inline constexpr TLangText FileListDeleteEntryHint = EnDe("Delete entry from lis
                                                           "Eintrag aus der Liste löschen");
 inline constexpr TLangText FileListDeleteQuestion =
     EnDe("Do you really want to delete this entry ?", "Möchten Sie den Eintrag wirklich löschen ?");
+inline constexpr TLangText FileListMissing = EnDe("%1\n(the file is missing)", "%1\n(die Datei fehlt)");
 
 } // namespace varnelle::PreviewStrings

@@ -10,6 +10,10 @@
 #include "gui/common/Gfvcl.h"
 #include "gui/common/itDialogs.h"
 
+#include <QColor>
+#include <QFileInfo>
+#include <QFont>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -117,6 +121,9 @@ void TFileList::relabel()
     FDownButton->setToolTip(LangStr(FileListDownHint, FLanguage));
     FDeleteEntryButton->setText(LangStr(FileListDeleteEntry, FLanguage));
     FDeleteEntryButton->setToolTip(LangStr(FileListDeleteEntryHint, FLanguage));
+    for (int i = 0; i < FFiles.size() && i < FGrid->rowCount(); ++i)
+        if (Missing(i) && FGrid->item(i, 0))
+            FGrid->item(i, 0)->setToolTip(LangStr(FileListMissing, FLanguage).arg(FFiles.at(i)));
 }
 
 void TFileList::setLayout(TflLayout layout)
@@ -146,7 +153,29 @@ void TFileList::resizeEvent(QResizeEvent *event)
 void TFileList::setFiles(const QStringList &files)
 {
     FFiles = files;
+    FMissing.clear();
     rebuildGrid(0);
+}
+
+void TFileList::FollowRenames(const QList<QPair<QString, QString>> &moves)
+{
+    // each file moves once in a run, so one lookup per entry follows chains as well
+    QHash<QString, QString> to;
+    to.reserve(moves.size());
+    for (const auto &move : moves)
+        to.insert(move.first, move.second);
+    FMissing.clear();
+    for (QString &path : FFiles) {
+        path = to.value(path, path);
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            FMissing.insert(path);
+    }
+    rebuildGrid(CurrentRow());
+}
+
+bool TFileList::Missing(int row) const
+{
+    return row >= 0 && row < FFiles.size() && FMissing.contains(FFiles.at(row));
 }
 
 int TFileList::CurrentRow() const { return std::max(0, FGrid->currentRow()); }
@@ -180,6 +209,14 @@ void TFileList::rebuildGrid(int currentRow)
         FGrid->setItem(i, 0, new QTableWidgetItem(path.mid(path.lastIndexOf(u'/') + 1)));
         FGrid->setItem(i, 1, new QTableWidgetItem(path));
         FGrid->item(i, 0)->setToolTip(path);
+        if (FMissing.contains(path)) {
+            QTableWidgetItem *item = FGrid->item(i, 0);
+            item->setForeground(QColor(150, 0, 0));
+            QFont font = item->font();
+            font.setStrikeOut(true);
+            item->setFont(font);
+            item->setToolTip(LangStr(PreviewStrings::FileListMissing, FLanguage).arg(path));
+        }
     }
     FGrid->setCurrentCell(std::clamp(currentRow, 0, std::max(0, n - 1)), 0);
     Q_EMIT filesChanged();

@@ -3,6 +3,9 @@
 
 #include "core/common/Allgemein.h"
 
+#include <QList>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +48,12 @@ public:
     QStringList Files() const { return FFiles; }
     /// Replaces the entries (e.g. restoring a list); duplicates are kept as given.
     void setFiles(const QStringList &files);
+
+    /// After a run or undo: the entries named first in `moves` (old → new full path) take their
+    /// new names, and every entry whose file is gone is marked missing. Stats each entry once.
+    void FollowRenames(const QList<QPair<QString, QString>> &moves);
+    /// Whether the entry's file was gone when the list last followed a run or undo.
+    bool Missing(int row) const;
 
     int CurrentRow() const;
     void setCurrentRow(int row);
@@ -91,6 +100,7 @@ private:
     ExplorerList *FListView = nullptr;
     MessageSink *FSink = nullptr;
     QStringList FFiles;
+    QSet<QString> FMissing;
 
     TGradientFill *FTitleBar = nullptr;
     QLabel *FTitle = nullptr;

@@ -4,6 +4,7 @@
 #include "core/shell/Settings.h"
 #include "core/shell/fktStringResource.h"
 #include "gui/common/ToolHost.h"
+#include "gui/common/ToolRun.h"
 #include "gui/common/UndoController.h"
 #include "gui/common/PaneList.h"
 #include "gui/rename/FileList.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+
+#include <utility>
 
 namespace varnelle {
 
@@ -75,6 +78,14 @@ void FileRenameTool::connectWidget()
     connect(m_rename, &TFileRename::OnRename, this, [this, &undo](bool possible) {
         undo.setEntry(this, QLatin1String(RenameOwner), S::UndoRename, S::UndoRenameHint, possible);
         m_host.refreshLists(m_refreshDeferred);
+    });
+    // the window's undo of a rename: the file list and the preview follow the files back
+    connect(undo.run(), &ToolRun::started, this, [this, &undo] {
+        m_undoingRename = undo.owner() == this && undo.ownerId() == QLatin1String(RenameOwner);
+    });
+    connect(&undo, &UndoController::finished, this, [this] {
+        if (std::exchange(m_undoingRename, false))
+            m_rename->FilesReverted();
     });
     connect(m_rename, &TFileRename::OnSort, this, [this, &undo](bool possible) {
         undo.setEntry(this, QLatin1String(SortOwner), S::UndoSort, S::UndoSortHint, possible);

@@ -82,6 +82,7 @@ private:
     TMP3TagAdjustments *m_adjustments = nullptr;
     RenameMenuActions m_actions;
     bool m_refreshDeferred = false;
+    bool m_undoingRename = false;  ///< the window's undo now running reverts a rename
 };
 
 } // namespace varnelle

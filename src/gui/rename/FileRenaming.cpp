@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -134,6 +135,17 @@ void TFileRename::Undo()
     d->cancelPreview();
     d->setWorking(true);
     d->startUndo(Settings());
+}
+
+void TFileRename::FilesReverted()
+{
+    // a pair went back when its old name is there again and its new one is gone
+    QList<QPair<QString, QString>> back;
+    for (auto it = d->lastMoves.crbegin(); it != d->lastMoves.crend(); ++it)
+        if (QFileInfo::exists(it->first) && !QFileInfo::exists(it->second))
+            back.append({it->second, it->first});
+    d->lastMoves.clear();
+    d->followFiles(back);
 }
 
 void TFileRename::UpdatePreview() { d->requestPreview(false); }

@@ -99,6 +99,9 @@ public:
     void RenameFiles();
     /// Reverts the last rename run from the protocol file on a worker; fires OnUndo.
     void Undo();
+    /// The rename record was reverted (by Undo or by the window's undo): the file list takes back
+    /// the moves of the last run whose files went back, and the preview is computed again.
+    void FilesReverted();
     /// Reverts the last sort by artist on a worker; fires OnUndo.
     void UndoSort();
     /// Moves (or copies) the gathered MP3 files into one folder per artist under the destination

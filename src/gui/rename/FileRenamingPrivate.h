@@ -80,6 +80,8 @@ struct TFileRename::Private
     QStringList oldNames;
     QStringList newNames;
     int lastNumberEnding = 0;
+    /// The files the last run moved (old → new), for the file list after its undo.
+    QList<QPair<QString, QString>> lastMoves;
 
     int quiet = 0;            ///< > 0: controls are being set up, no preview per change
     bool showSecond = false;  ///< narrow layout: the second page is showing
@@ -147,6 +149,8 @@ struct TFileRename::Private
     void startUndo(const TRenameSettings &settings);
     void setWorking(bool working);
     void runFinished(const RenameRunOutcome &outcome);
+    /// After a run or undo: the file list follows `moves`, and the preview is computed again.
+    void followFiles(const QList<QPair<QString, QString>> &moves);
 
     // the MP3 and TTF layers (FileRenamingTags.cpp)
     void buildTagPages();

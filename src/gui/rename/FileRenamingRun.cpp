@@ -101,31 +101,36 @@ RenameSource TFileRename::Private::source(const TRenameSettings &settings) const
 
 void TFileRename::Private::previewFinished(const RenamePreviewReport &report)
 {
-    // a pattern being typed is shown in the title strip, with the names as they are
-    if (!report && report.error().code == RenameCheckCode::InvalidPattern) {
-        if (preview && previewDown()) {
+    if (!preview || !previewDown())
+        return;
+    // While the rule is still being set, its checks go to the title strip and the problem column;
+    // only a run says them in a message box.
+    if (!report) {
+        const RenameCheck &check = report.error();
+        if (!check.shown())
+            return;
+        // a pattern being typed renames nothing: the names as they are
+        if (check.code == RenameCheckCode::InvalidPattern) {
             preview->setFileNamesOld(oldNames);
             preview->setFileNamesNew(oldNames);
             preview->ShowNames();
-            preview->ShowPatternError(RenameCheckText(report.error(), language));
         }
+        preview->ShowPatternError(RenameCheckText(check, language));
         return;
     }
-    TRenameSettings shown;
-    shown.Language = language;
-    FileRenameRun steps(shown, currentSink());
-    // a check that ended the computation says why and leaves the shown names alone
-    if (!steps.planned(report) || !previewDown())
-        return;
-    const RenamePlan &plan = steps.plan();
+    const RenamePlan &plan = report.value();
     oldNames = plan.oldNames;
     newNames = plan.newNames;
     if (plan.lastNumberEnding >= 0)
         lastNumberEnding = plan.lastNumberEnding;
-    if (preview) {
-        preview->setFileNamesNew(newNames);
-        preview->setFileNamesOld(oldNames);
-        preview->ShowNames();
+    preview->setFileNamesNew(newNames);
+    preview->setFileNamesOld(oldNames);
+    preview->ShowNames();
+    for (const RenameCheck &notice : plan.notices) {
+        if (notice.shown()) {
+            preview->ShowPatternError(RenameCheckText(notice, language));
+            break;  // the first one, as a run would show it first
+        }
     }
 }
 
@@ -169,6 +174,7 @@ void TFileRename::Private::runFinished(const RenameRunOutcome &outcome)
 {
     setWorking(false);
     if (outcome.undo) {
+        q->FilesReverted();
         Q_EMIT q->OnUndo();
         return;
     }
@@ -178,8 +184,20 @@ void TFileRename::Private::runFinished(const RenameRunOutcome &outcome)
     }
     if (outcome.lastNumberEnding >= 0)
         lastNumberEnding = outcome.lastNumberEnding;
-    if (outcome.renamed)
+    if (outcome.renamed) {
+        // the record now holds this run only: an undo takes back these moves
+        lastMoves = outcome.moved;
         Q_EMIT q->OnRename(outcome.undoPossible);
+        followFiles(outcome.moved);
+    }
+}
+
+void TFileRename::Private::followFiles(const QList<QPair<QString, QString>> &moves)
+{
+    if (fileList)
+        fileList->FollowRenames(moves);
+    // the names shown before the run are stale now, whichever way the files were gathered
+    requestPreview(false);
 }
 
 } // namespace varnelle

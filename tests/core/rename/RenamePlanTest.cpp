@@ -7,6 +7,11 @@
 #include "core/rename/RenameNames.h"
 #include "core/rename/RenameStrings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace varnelle;
 
 namespace {
@@ -206,6 +211,29 @@ TEST(RenamePlan, SourcesFromTheSnapshot)
     EXPECT_EQ(GatherRenameItems(s, source, control).error().code, RenameCheckCode::NoFileFound);
     source.fileList = Paths({"z.txt", "y.txt"});
     EXPECT_EQ(GatherRenameItems(s, source, control)->paths, Paths({"z.txt", "y.txt"}));
+}
+
+// A recursive walk lists each mask's files in turn, each in name order: a folder's files, then its
+// subfolders, depth first, whatever order the disk keeps them in.
+TEST(RenamePlan, RecursiveSourcesAreSortedPerMask)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path() + "/";
+    const QStringList files{"b.txt", "D.txt", "sub/a.txt", "sub/in/c.txt", "Zed/a.txt", "a.jpg", "sub/B.jpg"};
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        QDir().mkpath(QFileInfo(root + *it).path());
+        ASSERT_TRUE(QFile(root + *it).open(QIODevice::WriteOnly));
+    }
+    TRenameSettings s = Base();
+    s.Recursive = true;
+    s.FileExtFilter = "*.txt|*.jpg";
+    RenameSource source;
+    source.currentFolder = dir.path();
+    JobControl control;
+    const auto items = GatherRenameItems(s, source, control);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->paths, Paths(files, root));
 }
 
 TEST(RenamePlan, CheckTextsKeepTheToolsWording)

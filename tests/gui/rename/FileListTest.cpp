@@ -3,8 +3,10 @@
 #include "support/FakeExplorerList.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -142,4 +144,25 @@ TEST(FileList, CaptionsHintsAndLayout)
     list.setLayout(flLeft);
     EXPECT_GT(list.addButton()->x(), list.sortButton()->x());
     EXPECT_GT(list.addButton()->x(), 400);
+}
+
+// After a run each entry takes the new name of its own file only, also along a chain of moves
+// (a → b after b → c); what is not on the disk then is marked missing.
+TEST(FileList, FollowRenamesTakesEachFilesNewNameAndMarksTheMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = dir.path() + "/";
+    for (const char *name : {"c", "b", "x"})
+        ASSERT_TRUE(QFile(d + name).open(QIODevice::WriteOnly));
+    TFileList list;
+    list.setFiles({d + "a", d + "b", d + "gone", d + "x"});
+    list.FollowRenames({{d + "b", d + "c"}, {d + "a", d + "b"}});
+    EXPECT_EQ(list.Files(), (QStringList{d + "b", d + "c", d + "gone", d + "x"}));
+    EXPECT_EQ(column(list, 0), (QStringList{"b", "c", "gone", "x"}));
+    const bool missing[] = {false, false, true, false};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(list.Missing(row), missing[row]) << row;
+    list.setFiles({d + "gone"});  // a new list says nothing of the last run
+    EXPECT_FALSE(list.Missing(0));
 }

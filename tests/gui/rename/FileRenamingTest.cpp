@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -482,7 +484,8 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("B.jpg"));
     tool.setActiveLayer(rlFunctions);
     settle();
-    EXPECT_EQ(sink.Count(), 1);  // "<N>" has no function
+    EXPECT_EQ(sink.Count(), 0);  // "<N>" has no function: said in the title strip, not a dialog
+    EXPECT_FALSE(preview.PatternError().isEmpty());
     child<QLineEdit>(tool, "EditExpression")->setText(QStringLiteral("<N:ZEDb;x>"));
     settle();
     EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("x.jpg"));
@@ -493,15 +496,15 @@ TEST_F(FileRenameTest, LivePreviewShowsTheEngineNames)
     EXPECT_EQ(preview.RowCount(), 1);
     EXPECT_TRUE(preview.FileNamesOld().isEmpty());
 
-    // a check failure while typing shows its message and leaves the preview alone
+    // a check failure while typing shows in the title strip and leaves the names alone
     tool.setActiveLayer(rlGeneral);
     list.SetSelected(photos(QStringLiteral("a.jpg")), true);
     tool.setOption(roCompleteName);
     sink.Clear();
     child<QLineEdit>(tool, "EditMainName")->setText(QString());
     settle();
-    ASSERT_GE(sink.Count(), 1);
-    EXPECT_EQ(sink.LastText(), QStringLiteral("Sie haben noch keinen Stammnamen eingegeben !"));
+    EXPECT_EQ(sink.Count(), 0);
+    EXPECT_EQ(preview.PatternError(), QStringLiteral("Sie haben noch keinen Stammnamen eingegeben !"));
 
     // preview up: changes compute nothing
     child<QPushButton>(tool, "ButtonPreview")->click();
@@ -647,15 +650,17 @@ TEST_F(FileRenameTest, ExternalLibraryNamesAndDescription)
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Replaces every space")));
     EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 1);
 
-    // a missing library warns and leaves the description and the names alone
+    // a missing library is named in the title strip and leaves the description and the names
+    // alone; asking for its description warns
     sink.Clear();
     box->setEditText(dir.path() + QStringLiteral("/missing.so"));
     settle();
-    ASSERT_EQ(sink.Count(), 1);
-    EXPECT_EQ(sink.LastText(), QStringLiteral("Funktion oder DLL nicht gefunden !"));
+    EXPECT_EQ(sink.Count(), 0);
+    EXPECT_EQ(preview.PatternError(), QStringLiteral("Funktion oder DLL nicht gefunden !"));
     EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("my holiday.jpg"));
     child<QPushButton>(tool, "ButtonShowDescription")->click();
-    EXPECT_EQ(sink.Count(), 2);
+    ASSERT_EQ(sink.Count(), 1);
+    EXPECT_EQ(sink.LastText(), QStringLiteral("Funktion oder DLL nicht gefunden !"));
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Replaces every space")));
 }
 
@@ -679,10 +684,149 @@ TEST_F(FileRenameTest, RecursivePreviewWalksTheShownFolderWithTheFilter)
     settle();
 
     ASSERT_EQ(preview.RowCount(), 2);
-    QStringList newNames{preview.CellText(0, 1), preview.CellText(1, 1)};
-    newNames.sort();
-    EXPECT_EQ(newNames, (QStringList{"a_b.jpg", "c_d.jpg"}));
+    EXPECT_EQ(preview.CellText(0, 1), QStringLiteral("a_b.jpg"));
+    EXPECT_EQ(preview.CellText(1, 1), QStringLiteral("c_d.jpg"));
     EXPECT_TRUE(tool.FNewNames().contains(photos(QStringLiteral("sub/c_d.jpg"))));
+
+    // after the run the preview walks again: the new names, nothing left to rename
+    sink.Answer(mrYes);
+    tool.RenameFiles();
+    settle();
+    ASSERT_EQ(preview.RowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(preview.CellText(row, 0), preview.CellText(row, 1)) << row;
+    EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("a_b.jpg"));
+}
+
+// The walk's order on disk means nothing to the user: a folder's files by name, then its
+// subfolders by name, depth first.
+TEST_F(FileRenameTest, RecursivePreviewListsTheFilesSortedLikeTheWalk)
+{
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    const QStringList sorted{"b x.jpg", "C x.jpg", "k x.jpg", "y x.jpg", "Alpha/q x.jpg", "Alpha/deep/e x.jpg",
+                             "beta/a x.jpg", "beta/Z x.jpg", "Zeta/m x.jpg"};
+    QDir().mkpath(photos(QStringLiteral("Alpha/deep")));
+    QDir().mkpath(photos(QStringLiteral("beta")));
+    QDir().mkpath(photos(QStringLiteral("Zeta")));
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it)
+        touch(photos(*it));
+    list.SetCurrentFolder(dir.path() + QStringLiteral("/photos"));
+    tool.setOption(roReplace);
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral(" "));
+    child<QCheckBox>(tool, "CheckRecursive")->setChecked(true);
+    tool.setPreviewActive(true);
+    tool.UpdatePreview();
+    settle();
+
+    QStringList shown;
+    for (const QString &path : tool.FOldNames())
+        shown << path.mid(photos().size());
+    EXPECT_EQ(shown, sorted);
+    ASSERT_EQ(preview.RowCount(), int(sorted.size()));
+    EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("b x.jpg"));
+}
+
+// After a run the file list names the files by their new names, and after the undo by their old
+// ones; a file that went away meanwhile is marked missing. The preview follows each time.
+TEST_F(FileRenameTest, FileListAndPreviewFollowTheRunAndItsUndo)
+{
+    TFilenamePreview preview;
+    TFileList fileList;
+    tool.setFilenamePreview(&preview);
+    tool.setFileList(&fileList);
+    selectThreePhotos();
+    const QStringList original{photos(QStringLiteral("a.jpg")), photos(QStringLiteral("b.jpg")),
+                               photos(QStringLiteral("c.jpg"))};
+    fileList.setFiles(original);
+    child<QLineEdit>(tool, "EditMainName")->setText(QStringLiteral("F"));
+    tool.setUseFileList(true);
+    tool.setPreviewActive(true);
+    settle();
+    ASSERT_EQ(preview.CellText(0, 1), QStringLiteral("F0.jpg"));
+
+    sink.Answer(mrYes);
+    tool.RenameFiles();
+    settle();
+    const QStringList renamed{photos(QStringLiteral("F0.jpg")), photos(QStringLiteral("F1.jpg")),
+                              photos(QStringLiteral("F2.jpg"))};
+    EXPECT_EQ(fileList.Files(), renamed);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_FALSE(fileList.Missing(row)) << row;
+        EXPECT_EQ(preview.CellText(row, 0), QStringLiteral("F%1.jpg").arg(row)) << row;
+        EXPECT_EQ(preview.CellText(row, 1), QStringLiteral("F%1.jpg").arg(row)) << row;
+    }
+
+    ASSERT_TRUE(QFile::remove(photos(QStringLiteral("F2.jpg"))));
+    sink.Clear();
+    tool.Undo();
+    settle();
+    EXPECT_EQ(fileList.Files(), (QStringList{original.at(0), original.at(1), renamed.at(2)}));
+    EXPECT_FALSE(fileList.Missing(0));
+    EXPECT_TRUE(fileList.Missing(2));
+    EXPECT_TRUE(fileList.grid()->item(2, 0)->toolTip().contains(QStringLiteral("die Datei fehlt")));
+    EXPECT_EQ(preview.CellText(0, 0), QStringLiteral("a.jpg"));
+    EXPECT_EQ(preview.CellText(2, 0), QStringLiteral("F2.jpg"));
+}
+
+// With the preview on, a rule not yet complete says so in the title strip and the problem column;
+// only the run shows the message box.
+TEST_F(FileRenameTest, ChecksWhileSettingARuleGoToTheTitleStrip)
+{
+    tool.show();
+    TFilenamePreview preview;
+    tool.setFilenamePreview(&preview);
+    selectThreePhotos();
+    tool.setLanguage(lgEnglish);
+    tool.setPreviewActive(true);
+    settle();
+    auto doubleClick = [&](int row) {
+        auto *functions = child<QListWidget>(tool, "ListFunctions");
+        QListWidgetItem *item = functions->item(row);
+        functions->scrollToItem(item);
+        const QPoint at = functions->visualItemRect(item).center();
+        QTest::mouseDClick(functions->viewport(), Qt::LeftButton, {}, at);
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"replace symbol series", [&] { tool.setOption(roReplace); }},
+        {"external renaming function", [&] { tool.setOption(roExternal); }},
+        {"functions tab", [&] { tool.setActiveLayer(rlFunctions); }},
+        {"function double-clicked", [&] { doubleClick(3); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        sink.Clear();
+        step.act();
+        settle();
+        EXPECT_EQ(sink.Count(), 0) << sink.LastText().toStdString();
+        EXPECT_FALSE(preview.PatternError().isEmpty());
+        EXPECT_FALSE(preview.grid()->isColumnHidden(2));
+        EXPECT_EQ(preview.CellText(0, 2), preview.PatternError());
+    }
+
+    // the run still says it in a message box
+    tool.setActiveLayer(rlGeneral);
+    tool.setOption(roReplace);
+    settle();
+    EXPECT_EQ(preview.PatternError(), QStringLiteral("You haven`t yet entered a symbol series to be replaced !"));
+    sink.Clear();
+    sink.Answer(mrNo);
+    tool.RenameFiles();
+    settle();
+    ASSERT_GE(sink.Count(), 1);
+    EXPECT_EQ(sink.Texts().at(0), QStringLiteral("You haven`t yet entered a\rsymbol series to be replaced !"));
+    EXPECT_EQ(fileNames(photos()), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    // a rule that works clears the strip and the column
+    child<QLineEdit>(tool, "EditSymbolSeries")->setText(QStringLiteral("a"));
+    settle();
+    EXPECT_TRUE(preview.PatternError().isEmpty());
+    EXPECT_TRUE(preview.grid()->isColumnHidden(2));
 }
 
 TEST_F(FileRenameTest, KeystrokesDuringARecursivePreviewEndWithTheNewestSettings)

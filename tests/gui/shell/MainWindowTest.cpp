@@ -296,6 +296,45 @@ TEST_F(MainWindowTest, UndoEntryFollowsCopyRunRenameAndUndo)
     EXPECT_TRUE(NamesIn(photos).contains("DSC_0815.jpg"));
 }
 
+// The file list holds the files themselves: after the run it names them by their new names, after
+// the window's undo by the old ones again, and the preview is computed anew each time.
+TEST_F(MainWindowTest, FileListAndPreviewFollowARunAndTheWindowsUndo)
+{
+    Start();
+    const QStringList original = {photos + "/DSC_0815.jpg", photos + "/DSC_0816.jpg", photos + "/DSC_0817.jpg"};
+    w->OpenPaths(original);
+    auto *list = Child<TFileList>("FileList01");
+    ASSERT_EQ(list->Files(), original);
+    SetUpNumberIndex("Urlaub");
+    QTest::mouseClick(Tool<QAbstractButton>("ButtonPreview"), Qt::LeftButton);
+    Settle();
+    TFilenamePreview *preview = Preview();
+    ASSERT_EQ(preview->RowCount(), 3);
+    EXPECT_EQ(preview->CellText(0, 1), "Urlaub001.jpg");
+
+    sink.Clear();
+    sink.Answer(mrYes);
+    w->Action("Rename")->trigger();
+    Settle();
+    const QStringList renamed = {photos + "/Urlaub001.jpg", photos + "/Urlaub002.jpg", photos + "/Urlaub003.jpg"};
+    EXPECT_EQ(list->Files(), renamed) << Joined().toStdString();
+    // the preview shows the files as they are now: nothing taken, nothing to rename
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 0) == "Urlaub001.jpg"; }, 5000));
+    Settle();
+    QSignalSpy marked(preview, &TFilenamePreview::MarksShown);
+    marked.wait(2000);  // the marks of these names may be in place already
+    EXPECT_EQ(preview->ConflictCount(), 0) << preview->ConflictText().toStdString();
+    EXPECT_EQ(preview->CellText(2, 1), "Urlaub003.jpg");
+
+    w->Action("Undo")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->undoController().isRunning(); }, 10000));
+    EXPECT_EQ(list->Files(), original);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->CellText(0, 0) == "DSC_0815.jpg"; }, 5000));
+    EXPECT_EQ(preview->CellText(0, 1), "Urlaub001.jpg");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(list->Missing(row)) << row;
+}
+
 TEST_F(MainWindowTest, NoAnswerToTheConfirmationRenamesNothing)
 {
     Start();
