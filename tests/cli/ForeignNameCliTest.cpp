@@ -2,6 +2,7 @@
 // folder of a record and as the current folder: the named file or folder is the one read or
 // written; the name a decoding would make of it (each undecodable byte as U+FFFD) stays as it was.
 #include "core/platform/PathNames.h"
+#include "support/ForeignNames.h"
 
 #include <QByteArrayList>
 #include <QProcess>
@@ -15,32 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace varnelle::test;
+
 namespace {
-
-// 0xFF and a Latin-1 "é", and the same name decoded and encoded again
-const QByteArray Foreign = "n\xff\xe9";
-const QByteArray Spelling = "n\xef\xbf\xbd\xef\xbf\xbd";
-
-void put(const QByteArray &path, const QByteArray &data)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path.constData();
-    ASSERT_EQ(::write(fd, data.constData(), size_t(data.size())), data.size());
-    ::close(fd);
-}
-
-QByteArray get(const QByteArray &path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    if (fd < 0)
-        return "(missing)";
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-        out.append(buf, n);
-    ::close(fd);
-    return out;
-}
 
 /// The names in a folder, sorted.
 QByteArray listing(const QByteArray &folder)

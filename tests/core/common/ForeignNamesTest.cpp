@@ -8,6 +8,7 @@
 #include "core/folders/FolderTree.h"
 #include "core/icons/IconExtraction.h"
 #include "core/platform/PathNames.h"
+#include "support/ForeignNames.h"
 #include "core/rename/UniqueNamePlan.h"
 
 #include <QProcess>
@@ -24,33 +25,9 @@
 
 using namespace varnelle;
 
+using namespace varnelle::test;
+
 namespace {
-
-// 0xFF and a Latin-1 "é": neither is UTF-8
-const QByteArray Foreign = "n\xff\xe9";
-// the same name decoded and encoded again
-const QByteArray Spelling = "n\xef\xbf\xbd\xef\xbf\xbd";
-
-void put(const QByteArray &path, const QByteArray &data)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path.constData();
-    ASSERT_EQ(::write(fd, data.constData(), size_t(data.size())), data.size());
-    ::close(fd);
-}
-
-QByteArray get(const QByteArray &path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    if (fd < 0)
-        return "(missing)";
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-        out.append(buf, n);
-    ::close(fd);
-    return out;
-}
 
 /// Every entry below path with the content of each file, in name order: a folder's whole state.
 std::map<QByteArray, QByteArray> snapshot(const QByteArray &path)
